@@ -1,0 +1,34 @@
+// Loading a compiled game: the file names, the fixed tables and the
+// header, record and description files.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "database/model.h"
+
+namespace plove {
+
+// A game file that is missing, short or holds a wrong value. The message
+// names the file and what is wrong; the program ends with it.
+struct GameFileError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The path of one of the game's files by extension (".DA1", ".D$$", ...),
+// found whatever the case of its name.
+std::string GameFilePath(const Game& g, std::string_view extension);
+// The path of a file PLOVE keeps beside the player (save, colour, script).
+std::string LocalFilePath(const Game& g, std::string_view name);
+
+// Takes the game argument (which may hold a directory): sets GameName and
+// GameDir and checks for the description file. When it is missing, prints
+// the missing-game message to standard output and returns false.
+bool CheckGameFiles(Game& g, const std::string& argument);
+void BuildVerbTable(Game& g);
+void BuildTokenArgCounts(Game& g);
+// Reads the header, the record files and opens the description file;
+// prints the introduction. Throws GameFileError.
+void LoadGame(Game& g);
+
+}  // namespace plove

@@ -1,0 +1,347 @@
+// The game model: every record, table and state value of a game in
+// progress lives in one Game object. Subsystems are plain functions over
+// it; a test makes a fresh Game to start from a clean state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "database/pstring.h"
+#include "platform/console.h"
+#include "platform/files.h"
+
+namespace plove {
+
+using ObjectNumber = std::int16_t;
+
+constexpr ObjectNumber LOC_NOWHERE = 0;
+constexpr ObjectNumber LOC_CARRIED = 1;
+constexpr ObjectNumber LOC_WORN = 1000;
+
+constexpr ObjectNumber FIRST_ROOM = 2, LAST_ROOM = 199;
+constexpr ObjectNumber FIRST_NOUN = 200, LAST_NOUN = 299;
+constexpr ObjectNumber FIRST_CREATURE = 300, LAST_CREATURE = 399;
+
+constexpr int MAX_COMMANDS = 400;
+constexpr int MAX_MESSAGES = 250;
+constexpr int MAX_QUESTIONS = 25;
+constexpr int VERB_COUNT = 106;  // built-in verbs 0..105
+constexpr int LastVerbIndex = 105;
+constexpr int INDEX_COUNT = 400;  // StartIndex / EndIndex entries 0..399
+constexpr int TOKEN_CODES = 190;  // token codes 0..189
+constexpr int TOKEN_WORDS = 30;
+
+constexpr ObjectNumber ADDRESSEE_ANYONE = 106;
+constexpr ObjectNumber ADDRESSEE_EVERYONE = 107;
+
+// Sizes of the records in the game files.
+constexpr std::size_t ROOM_RECORD_SIZE = 174;
+constexpr std::size_t NOUN_RECORD_SIZE = 268;
+constexpr std::size_t CREATURE_RECORD_SIZE = 228;
+constexpr std::size_t COMMAND_RECORD_SIZE = 131;
+constexpr std::size_t TEXT_LINE_SIZE = 81;
+
+// Where a description starts in the description file and how many lines
+// it has; Start <= 0 means there is no text.
+struct DescrRef {
+  std::int16_t Start = 0;
+  std::int16_t Lines = 0;
+  bool Exists() const { return Start > 0; }
+};
+
+struct RoomRecord {
+  PString<30> Name;
+  Word RoomVerb;
+  Line RoomSynonyms;
+  std::array<std::int16_t, 12> Exits{};  // N S E W NE NW SE SW U D ENTER EXIT
+  std::int16_t KeyDestination = 0;
+  bool Visited = false;
+  std::int16_t KeyNoun = 0;
+  bool LockedDoor = false;
+  std::int16_t ContentsCount = 0;
+  std::int16_t Points = 0;
+  std::int16_t LightNeeded = 0;
+  bool EndsGame = false;
+  bool WinsGame = false;
+  bool KillsPlayer = false;
+};
+
+struct NounRecord {
+  Word Name;
+  Line ShortDescr;
+  Word Adjective;
+  bool Plural = false;
+  Word Position;
+  bool HasPlacedObjects = false;
+  std::int16_t PlacedOn = 0;
+  bool HasSynonyms = false;
+  Line Synonyms;
+  std::int16_t Location = 0;
+  std::int16_t Weight = 0;
+  std::int16_t Size = 0;
+  std::int16_t KeyNoun = 0;
+  bool Pushable = false;
+  bool Pullable = false;
+  bool Turnable = false;
+  bool Playable = false;
+  bool Readable = false;
+  bool On = false;
+  bool Openable = false;
+  bool Open = false;
+  bool Lockable = false;
+  bool Locked = false;
+  bool Edible = false;
+  bool Wearable = false;
+  bool Drinkable = false;
+  bool Poisonous = false;
+  bool Movable = false;
+  bool LightSource = false;
+  bool CanShoot = false;
+  std::int16_t Shots = 0;
+  std::int16_t Points = 0;
+  std::int16_t ContentsCount = 0;
+  bool WinsWhenTaken = false;
+};
+
+struct CreatureRecord {
+  Word Name;
+  Line ShortDescr;
+  Word Adjective;
+  bool HasSynonyms = false;
+  Line Synonyms;
+  bool FollowsPlayer = false;
+  std::int16_t Location = 0;
+  std::int16_t KillWeapon = 0;
+  bool Hostile = false;
+  std::int16_t Points = 0;
+  std::int16_t ContentsCount = 0;
+  std::int16_t Anger = 0;
+  std::int16_t AngerLimit = 0;
+  std::int16_t AttackAfterTurns = 0;
+  std::int16_t HostileTurns = 0;
+  std::uint8_t Gender = 0;
+};
+
+struct CommandRecord {
+  std::int16_t VerbNumber = 0;
+  Word Verb;
+  Word Noun;
+  Word Object;
+  std::array<std::int16_t, TOKEN_WORDS + 1> Tokens{};  // 1..30; [0] unused
+};
+
+// The changeable state copied by UNDO, field for field and width for width.
+struct UndoSnapshot {
+  std::int16_t TurnCount = 0;
+  std::uint8_t Hour = 0;
+  std::uint8_t Minute = 0;
+  bool IsPM = false;
+  std::int16_t BonusScore = 0;
+  std::int16_t CarriedCount = 0;
+  std::int16_t WornCount = 0;
+  bool Verbose = false;
+  std::int16_t PlayerRoom = 0;
+  std::array<bool, 256> Flags{};
+  std::array<std::int16_t, 26> Counters{};
+  std::array<std::int16_t, 26> Variables{};
+  struct Room {
+    bool Visited = false;
+    std::int16_t ContentsCount = 0;
+    std::array<std::int16_t, 12> Exits{};
+  };
+  struct Noun {
+    bool Open = false, On = false, Locked = false;
+    std::int16_t Location = 0, ContentsCount = 0;
+    Word Position;
+  };
+  struct Creature {
+    std::int16_t Location = 0, ContentsCount = 0, Anger = 0, HostileTurns = 0;
+    bool FollowsPlayer = false;
+  };
+  std::array<Room, 200> Rooms{};
+  std::array<Noun, 100> Nouns{};
+  std::array<Creature, 100> Creatures{};
+};
+
+struct Candidate {
+  ObjectNumber Number = 0;
+  Word Adjective;
+  Word Name;
+};
+
+// The six colour numbers of the screen.
+struct Colours {
+  std::uint8_t NormalFore = 7;
+  std::uint8_t NormalBack = 0;
+  std::uint8_t HighlightFore = 15;
+  std::uint8_t HighlightBack = 0;
+  std::uint8_t StatusFore = 0;
+  std::uint8_t StatusBack = 7;
+};
+
+// Our own options (the command line's "--" options); defaults in place.
+struct Options {
+  bool Plain = false;
+  bool HasSeed = false;
+  std::uint32_t Seed = 0;
+  std::string RestoreName;  // --restore NAME: start from this save file
+};
+
+struct Game {
+  // ---- Tables filled from the game files ----
+  std::array<RoomRecord, 200> Rooms{};          // by room number 2..199
+  std::array<NounRecord, 100> Nouns{};          // noun n at [n - 200]
+  std::array<CreatureRecord, 100> Creatures{};  // creature n at [n - 300]
+  std::array<CommandRecord, MAX_COMMANDS + 1> Commands{};  // 1..400
+
+  std::array<DescrRef, 200> RoomDescr{}, SpecialDescr{}, HelpDescr{};
+  std::array<DescrRef, 100> NounDescr{}, PushDescr{}, PullDescr{}, TurnDescr{}, PlayDescr{},
+      ReadText{};
+  std::array<DescrRef, 100> CreatureDescr{};
+  std::array<DescrRef, MAX_MESSAGES + 1> MessageDescr{};  // 1..250
+  DescrRef IntroDescr;
+
+  std::array<Word, VERB_COUNT> VerbNames{};
+  std::array<Line, VERB_COUNT> VerbSynonyms{};
+  std::array<Line, MAX_QUESTIONS + 1> Questions{};  // 1..25
+  std::array<Line, MAX_QUESTIONS + 1> Answers{};
+  std::array<std::int16_t, INDEX_COUNT> StartIndex{}, EndIndex{};
+  std::array<std::uint8_t, TOKEN_CODES> TokenArgCount{};
+
+  // ---- GameState ----
+  std::int16_t PlayerRoom = 0;
+  std::int16_t StartRoom = 0;
+  std::int16_t LastDescribedRoom = 1000;
+  std::int16_t TurnCount = 0;
+  std::int16_t BonusScore = 0;
+  std::int16_t TreasureRoom = 0;
+  std::int16_t MaxScore = 0;
+  std::int16_t SpareValue = 1;
+  std::uint8_t SaveCount = 0;
+  std::uint8_t RestoreCount = 0;
+  std::int16_t CarriedCount = 0;
+  std::int16_t WornCount = 0;
+  bool Verbose = true;
+  std::array<bool, 256> Flags{};
+  std::array<std::int16_t, 26> Counters{};
+  std::array<std::int16_t, 26> Variables{};
+  std::int16_t Hour = 0;
+  std::int16_t Minute = 0;
+  bool IsPM = false;
+  bool Clock24 = false;
+  std::uint8_t MaxMinutesPerTurn = 0;
+  std::uint8_t LastTimeStep = 0;
+  std::uint8_t StatusMode = 0;
+  bool PlayerDead = false, GameWon = false, GameOver = false;
+  bool StandardVerbPending = false;
+  bool IsFirstTurn = false;
+  std::int16_t CommandCount = 0;
+  bool HasAuthorCommands = false;
+  std::int16_t MaxRoom = 0, MaxNoun = 0, MaxCreature = 0;
+
+  // ---- The parsed command and the parser's memory ----
+  Word VerbWord, NounWord, PrepWord, ObjectWord;
+  Word NounAdjective, ObjectAdjective;
+  ObjectNumber NounNum = 0, ObjectNum = 0;
+  Word TypedVerb;
+  bool CommandFailed = false;
+  Word PreviousVerb;
+  Word LastNounWord, LastNounAdjective;
+  Word MatchAdjective;
+  bool DisambiguationPending = false;
+  std::array<Candidate, 6> CandidateList{};  // 1..5
+  std::int16_t CandidateCount = 0;
+  std::int16_t Addressee = 0, SavedAddressee = 0;
+  Word AddresseeName;
+  bool AskAllowed = false;
+  bool CompoundLine = false, CompoundSeen = false;
+
+  // ---- The main loop ----
+  Line InputLine, SubCommand, LastCommand, AnswerLine;
+  bool RecordsAllocated = false;
+  bool FirstTurnPending = false;
+  bool UndoUnavailable = true;
+  UndoSnapshot Undo;
+  bool RestoreSucceeded = false;
+  bool QuitWithdrawn = false;  // a QUIT taken back at its question
+  bool TurnCounted = false;    // the current sub-command's turn is counted
+  bool RestartRequested = false;
+  bool CursorKeysEnabled = false;
+  std::int16_t NumberAnswer = 0;
+  bool AnswerCorrect = false;
+  bool FirstVisitDescribed = false;
+
+  // ---- Output ----
+  OutText OutLine;
+  std::uint8_t LinesSincePause = 0;
+  bool HighlightOn = false;
+  Colours Palette;
+  plove::Colour TextColour;  // colours the text stream writes in now
+  std::array<Line, 11> QuoteLines{};  // 1..10
+  std::uint8_t QuoteLineCount = 0;
+  bool ScriptOpen = false;
+  AppendFile Script;
+
+  // ---- Files ----
+  Word GameName;          // base name, upper case
+  std::string GameDir;    // where the game's files are ("." by default)
+  std::string SaveDir = ".";  // save, colour and script files
+  RecordFile DescrFile;
+
+  // ---- Run-time ----
+  Options Opt;
+  Console* Io = nullptr;
+  std::uint64_t RandomState = 0x9E3779B97F4A7C15ULL;
+
+  // ---- Range tests and record access ----
+  bool IsRoom(int n) const { return n >= FIRST_ROOM && n <= MaxRoom && n <= LAST_ROOM; }
+  bool IsNoun(int n) const { return n >= FIRST_NOUN && n <= MaxNoun && n <= LAST_NOUN; }
+  bool IsCreature(int n) const {
+    return n >= FIRST_CREATURE && n <= MaxCreature && n <= LAST_CREATURE;
+  }
+  // Records by number. A number outside the used range reaches a blank
+  // scratch record, so a wrong number in a game file can never touch
+  // memory outside the tables; callers test the range where it matters.
+  RoomRecord& Room(int n) {
+    if (IsRoom(n)) return Rooms[n];
+    scratchRoom_ = RoomRecord{};
+    return scratchRoom_;
+  }
+  NounRecord& Noun(int n) {
+    if (IsNoun(n)) return Nouns[n - FIRST_NOUN];
+    scratchNoun_ = NounRecord{};
+    return scratchNoun_;
+  }
+  CreatureRecord& Creature(int n) {
+    if (IsCreature(n)) return Creatures[n - FIRST_CREATURE];
+    scratchCreature_ = CreatureRecord{};
+    return scratchCreature_;
+  }
+
+ private:
+  RoomRecord scratchRoom_;
+  NounRecord scratchNoun_;
+  CreatureRecord scratchCreature_;
+};
+
+// 16-bit signed wrap-around, as the game's arithmetic works.
+inline std::int16_t Wrap16(long v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v)); }
+
+// Seeds the random generator.
+inline void SeedRandom(Game& g, std::uint64_t seed) {
+  g.RandomState = seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL;
+}
+// A uniformly distributed whole number 0 .. n-1 (0 when n < 1).
+inline int Random(Game& g, int n) {
+  if (n < 1) return 0;
+  // splitmix64
+  std::uint64_t z = (g.RandomState += 0x9E3779B97F4A7C15ULL);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  z ^= z >> 31;
+  return static_cast<int>(z % static_cast<std::uint64_t>(n));
+}
+
+}  // namespace plove

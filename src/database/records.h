@@ -1,0 +1,24 @@
+// The byte layout of the game's record files: RoomRecord (174 bytes),
+// NounRecord (268), CreatureRecord (228), CommandRecord (131) and the
+// description file's TextLine (81). Integers are 16-bit little-endian,
+// booleans one byte, strings length-prefixed with a fixed capacity.
+#pragma once
+
+#include <cstdint>
+
+#include "database/model.h"
+
+namespace plove {
+
+void DecodeRoom(const std::uint8_t* bytes, RoomRecord& r);
+void DecodeNoun(const std::uint8_t* bytes, NounRecord& n);
+void DecodeCreature(const std::uint8_t* bytes, CreatureRecord& c);
+void DecodeCommand(const std::uint8_t* bytes, CommandRecord& c);
+
+// The reverse, for the game toolkit. Bytes past a string's length are zero.
+void EncodeRoom(const RoomRecord& r, std::uint8_t* bytes);
+void EncodeNoun(const NounRecord& n, std::uint8_t* bytes);
+void EncodeCreature(const CreatureRecord& c, std::uint8_t* bytes);
+void EncodeCommand(const CommandRecord& c, std::uint8_t* bytes);
+
+}  // namespace plove

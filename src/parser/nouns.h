@@ -1,0 +1,15 @@
+// Resolving words to nouns and creatures, and asking which one is meant.
+#pragma once
+
+#include <string_view>
+
+#include "database/model.h"
+
+namespace plove {
+
+ObjectNumber FindObject(Game& g, std::string_view word);
+ObjectNumber FindCreature(Game& g, std::string_view word);
+// Asks which of the candidates is meant, for the noun or for the object.
+void AskWhich(Game& g, bool forObject);
+
+}  // namespace plove

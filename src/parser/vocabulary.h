@@ -1,0 +1,28 @@
+// Word classes: verbs, directions, noun and creature words, prepositions,
+// noise words, and the verb numbers of the author command index.
+#pragma once
+
+#include <string_view>
+
+#include "database/model.h"
+
+namespace plove {
+
+bool IsVerb(Game& g, std::string_view word);
+bool IsMovementVerb(Game& g, std::string_view word);
+bool IsNounWord(Game& g, std::string_view word);
+bool IsCreatureWord(Game& g, std::string_view word);
+bool IsNounOrCreature(Game& g, std::string_view word);
+bool IsPreposition(std::string_view word);
+bool IsNoiseWord(std::string_view word);
+bool NeedsPrepObject(std::string_view word);
+bool IsSpecialNounWord(std::string_view word);
+// Whether a noun or creature answers to word (synonyms when it has them,
+// else its name).
+bool NounAnswersTo(const NounRecord& n, std::string_view word);
+bool CreatureAnswersTo(const CreatureRecord& c, std::string_view word);
+// The verb number of a verb word: its first position in the verb table, 0
+// when it is not there.
+int VerbIndex(Game& g, std::string_view word);
+
+}  // namespace plove

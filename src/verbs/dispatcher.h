@@ -1,0 +1,18 @@
+// The presence check and the dispatch of the built-in verbs; the light
+// rule; INSTRUCTIONS and MAGIC_WORD.
+#pragma once
+
+#include <string_view>
+
+#include "database/model.h"
+
+namespace plove {
+
+void CheckObjectsPresent(Game& g, std::string_view noun, std::string_view object);
+void DoStandardVerb(Game& g, std::string_view verb, std::string_view noun, std::string_view prep,
+                    std::string_view object);
+bool IsLit(Game& g);
+void ShowInstructions(Game& g);
+void SayMagicWord(Game& g);
+
+}  // namespace plove
