@@ -1,0 +1,8 @@
+#include "database/undo.h"
+
+namespace plove {
+
+void TakeUndoSnapshot(Game&) {}
+void Undo(Game&) {}
+
+}  // namespace plove
