@@ -1,0 +1,19 @@
+// The front ends the program can run on, made by the program entry.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/console.h"
+
+namespace plove {
+
+// Standard input and output as a stream of text: no status line, no paging.
+std::unique_ptr<Console> MakePlainConsole(int inFd = 0, int outFd = 1);
+// nullptr with whyNot set when the terminal cannot be used (not a tty,
+// smaller than 80x25, no terminfo).
+std::unique_ptr<Console> MakeTerminalConsole(std::string& whyNot);
+// True when both stdin and stdout are terminals.
+bool StdioIsTerminal();
+
+}  // namespace plove
