@@ -1,16 +1,223 @@
+// The presence check before a built-in verb, the ordered dispatch of the
+// built-in verbs, the light rule, INSTRUCTIONS and MAGIC_WORD.
 #include "verbs/dispatcher.h"
+
+#include <string>
+
+#include "console/script.h"
+#include "console/text.h"
+#include "console/window.h"
+#include "database/loader.h"
+#include "database/locations.h"
+#include "database/saves.h"
+#include "flow/endgame.h"
+#include "flow/turn.h"
+#include "parser/nouns.h"
+#include "parser/vocabulary.h"
+#include "platform/files.h"
+#include "verbs/combat.h"
+#include "verbs/containers.h"
+#include "verbs/conversation.h"
+#include "verbs/doors.h"
+#include "verbs/food_light.h"
+#include "verbs/helpers.h"
+#include "verbs/looking.h"
+#include "verbs/manipulation.h"
+#include "verbs/movement.h"
+#include "verbs/shooting.h"
+#include "verbs/taking.h"
 
 namespace plove {
 
-void CheckObjectsPresent(Game& g, std::string_view, std::string_view) {
+namespace {
+
+// The four words of the command being dispatched, cut to word size.
+struct Command {
+  Word verb, noun, prep, object;
+};
+
+using Handler = void (*)(Game& g, const Command& c);
+
+// One row of the dispatch: the verb, the noun it needs (empty: any noun)
+// and what it does.
+struct Row {
+  std::string_view verb;
+  std::string_view noun;
+  Handler run;
+};
+
+// A named object that is not here stops the command with a complaint;
+// door words are exempt, so a door elsewhere still reaches the verb.
+bool WordIsHere(Game& g, std::string_view word) {
+  const int n = FindObject(g, word);
+  Word lower = LowerWord(word);
+  if (n == 0 || lower == "door" || lower == "doors" || IsPresent(g, n)) return true;
+  PrintLine(g, {"What ", lower, "?  There ", IsAreFor(g, n), " no ", lower, " here."});
+  return false;
+}
+
+void SetVerbose(Game& g, bool verbose) {
+  g.Verbose = verbose;
+  PrintLine(g, {verbose ? "Maximum verbosity." : "Minimum verbiage."});
+}
+
+void RefuseExamineInDark(Game& g) {
+  if (g.Room(g.PlayerRoom).LightNeeded == 1) {
+    PrintLine(g, {"It is pitch black.  You can't examine anything, not even your hands."});
+  } else {
+    PrintLine(g, {"For some reason, you can't see or examine anything here."});
+  }
+}
+
+// The verbs that need no noun, tried before the noun test.
+constexpr Row kRowsWithoutNoun[] = {
+    {"LOOK", "", [](Game& g, const Command&) { g.Room(g.PlayerRoom).Visited = false; }},
+    {"SCORE", "", [](Game& g, const Command&) { ShowFinalScore(g); }},
+    {"SHOW", "SCORE", [](Game& g, const Command&) { ShowFinalScore(g); }},
+    {"INVENTORY", "", [](Game& g, const Command&) { ShowInventory(g); }},
+    {"HELP", "", [](Game& g, const Command&) { ShowHelp(g); }},
+    {"INSTRUCTIONS", "", [](Game& g, const Command&) { ShowInstructions(g); }},
+    {"WAIT", "", [](Game& g, const Command&) { WaitTurn(g); }},
+    {"YELL", "", [](Game& g, const Command&) { Yell(g); }},
+    {"LIST", "EXITS", [](Game& g, const Command&) { ListExits(g, g.PlayerRoom); }},
+    {"SHOW", "EXITS", [](Game& g, const Command&) { ListExits(g, g.PlayerRoom); }},
+    {"VERBOSE", "", [](Game& g, const Command&) { SetVerbose(g, true); }},
+    {"BRIEF", "", [](Game& g, const Command&) { SetVerbose(g, false); }},
+    {"QUIT", "", [](Game& g, const Command&) { ConfirmQuit(g); }},
+    {"ATTACK", "", [](Game& g, const Command& c) { AttackVerb(g, c.noun, c.prep, c.object); }},
+    {"FIRE", "", [](Game& g, const Command& c) { ShootAt(g, c.noun, c.prep, c.object); }},
+    {"SAVE", "", [](Game& g, const Command&) { SaveGame(g); }},
+    {"RESTORE", "", [](Game& g, const Command&) { RestoreGame(g); }},
+    {"MAGIC_WORD", "", [](Game& g, const Command&) { SayMagicWord(g); }},
+    {"SCRIPT", "", [](Game& g, const Command&) { OpenScript(g); }},
+    {"UNSCRIPT", "", [](Game& g, const Command&) { CloseScript(g); }},
+};
+
+// The verbs that act on a noun, tried once the noun is known to be given.
+constexpr Row kRowsWithNoun[] = {
+    {"GET", "",
+     [](Game& g, const Command& c) { c.noun == "ALL" ? TakeAll(g) : TakeObject(g, c.noun); }},
+    {"WEAR", "",
+     [](Game& g, const Command& c) { c.noun == "ALL" ? WearAll(g) : WearObject(g, c.noun); }},
+    {"DROP", "",
+     [](Game& g, const Command& c) { c.noun == "ALL" ? DropAll(g) : DropObject(g, c.noun); }},
+    {"REMOVE", "",
+     [](Game& g, const Command& c) { c.noun == "ALL" ? RemoveAll(g) : DropObject(g, c.noun); }},
+    {"PUT", "", [](Game& g, const Command& c) { PutObject(g, c.noun, c.prep, c.object); }},
+    {"THROW", "", [](Game& g, const Command& c) { ThrowObject(g, c.noun, c.prep, c.object); }},
+    {"TELL", "", [](Game& g, const Command& c) { TellCreature(g, c.noun, c.object); }},
+    {"ASK", "", [](Game& g, const Command& c) { AskCreature(g, c.noun, c.object); }},
+    {"OPEN", "", [](Game& g, const Command& c) { OpenObject(g, c.noun, c.prep, c.object); }},
+    {"CLOSE", "", [](Game& g, const Command& c) { CloseObject(g, c.noun); }},
+    {"LOCK", "", [](Game& g, const Command& c) { LockObject(g, c.noun, c.prep, c.object); }},
+    {"UNLOCK", "", [](Game& g, const Command& c) { UnlockObject(g, c.noun, c.prep, c.object); }},
+    {"DRINK", "", [](Game& g, const Command& c) { DrinkObject(g, c.noun); }},
+    {"EAT", "", [](Game& g, const Command& c) { EatObject(g, c.noun); }},
+    {"READ", "", [](Game& g, const Command& c) { ReadObject(g, c.noun); }},
+    {"EXAMINE", "",
+     [](Game& g, const Command& c) {
+       IsLit(g) ? ExamineObject(g, c.noun) : RefuseExamineInDark(g);
+     }},
+    {"EX", "",
+     [](Game& g, const Command& c) {
+       IsLit(g) ? ExamineObject(g, c.noun) : RefuseExamineInDark(g);
+     }},
+    {"TURN", "", [](Game& g, const Command& c) { TurnVerb(g, c.noun, c.prep, c.object); }},
+    {"PUSH", "", [](Game& g, const Command& c) { PushVerb(g, c.noun, c.prep, c.object); }},
+    {"PULL", "", [](Game& g, const Command& c) { PullVerb(g, c.noun, c.prep, c.object); }},
+    {"PLAY", "", [](Game& g, const Command& c) { PlayVerb(g, c.noun); }},
+    {"CHANGE_LOCATIONS", "", [](Game& g, const Command& c) { ChangeLocationsVerb(g, c.noun); }},
+    {"LIGHT", "", [](Game& g, const Command& c) { LightObject(g, c.noun); }},
+    {"EXTINGUISH", "", [](Game& g, const Command& c) { ExtinguishObject(g, c.noun); }},
+};
+
+template <std::size_t N>
+bool RunFirstMatch(Game& g, const Row (&rows)[N], const Command& c) {
+  for (const Row& row : rows) {
+    if (c.verb == row.verb && (row.noun.empty() || c.noun == row.noun)) {
+      row.run(g, c);
+      return true;
+    }
+  }
+  return false;
+}
+
+// An object word of DOOR or DOORS with no such object here: the verb is
+// not even tried.
+bool AimsAtAbsentDoor(Game& g, const Command& c) {
+  if (!(c.object == "DOOR" || c.object == "DOORS")) return false;
+  const int n = FindObject(g, c.object);
+  return n == 0 || !IsPresent(g, n);
+}
+
+bool IsHere(Game& g, int n) {
+  const ObjectNumber loc = LocationOf(g, n);
+  return loc == LOC_CARRIED || loc == g.PlayerRoom;
+}
+
+}  // namespace
+
+void CheckObjectsPresent(Game& g, std::string_view noun, std::string_view object) {
+  g.StandardVerbPending = false;
+  if (!WordIsHere(g, Word(noun))) return;
+  if (!WordIsHere(g, Word(object))) return;
   g.StandardVerbPending = true;
 }
-void DoStandardVerb(Game&, std::string_view, std::string_view, std::string_view, std::string_view) {
+
+void DoStandardVerb(Game& g, std::string_view verb, std::string_view noun, std::string_view prep,
+                    std::string_view object) {
+  const Command c{Word(verb), Word(noun), Word(prep), Word(object)};
+  if (AimsAtAbsentDoor(g, c)) {
+    PrintLine(g, {"To ", LowerWord(c.verb), " the ", LowerWord(c.noun), " ", LowerWord(c.prep),
+                  " the ", LowerWord(c.object),
+                  " suddenly seems rather useless, so you decide not to after all."});
+    return;
+  }
+  if (IsMovementVerb(g, c.verb)) {
+    MoveInDirection(g, c.verb);
+    return;
+  }
+  if (RunFirstMatch(g, kRowsWithoutNoun, c)) return;
+  if (c.noun.empty()) {
+    PrintLine(g, {"You need to specify a noun."});
+    return;
+  }
+  if (RunFirstMatch(g, kRowsWithNoun, c)) return;
+  if (!c.verb.empty()) PrintLine(g, {"Sorry, you can't do that...."});
 }
-bool IsLit(Game&) {
-  return true;
+
+bool IsLit(Game& g) {
+  const int needed = g.Room(g.PlayerRoom).LightNeeded;
+  if (needed <= 0) return true;
+  // A particular noun at hand gives light whether it is switched on or not.
+  if (needed > 1) return IsHere(g, needed);
+  for (int i = FIRST_NOUN; i <= g.MaxNoun && i <= LAST_NOUN; ++i) {
+    const NounRecord& n = g.Noun(i);
+    if (n.LightSource && n.On && IsHere(g, i)) return true;
+  }
+  return false;
 }
-void ShowInstructions(Game&) {}
-void SayMagicWord(Game&) {}
+
+void ShowInstructions(Game& g) {
+  RefundTurn(g);
+  const std::string path = GameFilePath(g, ".INS");
+  TextFile file;
+  if (!FileExists(path) || !file.Open(path)) return;
+  std::string text;
+  while (file.ReadLine(text)) {
+    const Line line(text);
+    PrintLine(g, {line});
+    if (line.contains("END OF FILE")) return;
+  }
+}
+
+void SayMagicWord(Game& g) {
+  const RoomRecord& room = g.Room(g.PlayerRoom);
+  if (room.KeyDestination != 0 && room.KeyNoun == 0) {
+    EnterSpecialRoom(g, room.KeyDestination);
+  } else {
+    PrintLine(g, {"That doesn't work here!"});
+  }
+}
 
 }  // namespace plove

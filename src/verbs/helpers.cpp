@@ -1,14 +1,66 @@
+// Agreement words, the refusal of ALL, and the ALL sweep of the verbs
+// that act on every fitting noun at hand.
 #include "verbs/helpers.h"
+
+#include "console/window.h"
+#include "database/locations.h"
+#include "verbs/doors.h"
+#include "verbs/food_light.h"
 
 namespace plove {
 
-std::string_view IsAreFor(Game&, int) {
-  return "is";
+std::string_view IsAreFor(Game& g, int n) {
+  return g.IsNoun(n) ? IsAre[g.Noun(n).Plural ? 1 : 0] : IsAre[0];
 }
-std::string_view ItThemFor(Game&, int) {
-  return "it";
+
+std::string_view ItThemFor(Game& g, int n) {
+  return g.IsNoun(n) ? ItThem[g.Noun(n).Plural ? 1 : 0] : ItThem[0];
 }
-void RefuseAll(Game&) {}
-void SweepPresent(Game&, std::string_view, std::string_view, std::string_view) {}
+
+void RefuseAll(Game& g) {
+  PrintLine(g, {"You can't use \"all\" in that manner."});
+}
+
+namespace {
+
+struct SweepVerb {
+  std::string_view verb;
+  bool NounRecord::*flag;
+  std::string_view nothingHere;
+  void (*handle)(Game& g, std::string_view noun, std::string_view prep, std::string_view object);
+};
+
+// CLOSE, EAT and DRINK take only the noun; the others pass the preposition
+// and the object of the command on unchanged.
+constexpr SweepVerb kSweepVerbs[] = {
+    {"OPEN", &NounRecord::Openable, "There's nothing here to open.", OpenObject},
+    {"CLOSE", &NounRecord::Openable, "There's nothing here to close.",
+     [](Game& g, std::string_view n, std::string_view, std::string_view) { CloseObject(g, n); }},
+    {"LOCK", &NounRecord::Lockable, "There's nothing here to lock.", LockObject},
+    {"UNLOCK", &NounRecord::Lockable, "There's nothing here to unlock.", UnlockObject},
+    {"EAT", &NounRecord::Edible, "There's nothing here to eat.",
+     [](Game& g, std::string_view n, std::string_view, std::string_view) { EatObject(g, n); }},
+    {"DRINK", &NounRecord::Drinkable, "There's nothing here to drink.",
+     [](Game& g, std::string_view n, std::string_view, std::string_view) { DrinkObject(g, n); }},
+};
+
+}  // namespace
+
+void SweepPresent(Game& g, std::string_view verb, std::string_view prep, std::string_view object) {
+  for (const SweepVerb& s : kSweepVerbs) {
+    if (s.verb != verb) continue;
+    // Own copies: a handler may change the parsed words it was given.
+    const Word prepWord(prep), objectWord(object);
+    bool found = false;
+    for (int i = FIRST_NOUN; i <= g.MaxNoun && i <= LAST_NOUN; ++i) {
+      if (!IsPresent(g, i) || !(g.Noun(i).*s.flag)) continue;
+      const Word name = g.Noun(i).Name;
+      s.handle(g, name, prepWord, objectWord);
+      found = true;
+    }
+    if (!found) PrintLine(g, {s.nothingHere});
+    return;
+  }
+}
 
 }  // namespace plove

@@ -1,15 +1,125 @@
+// Moving between rooms by the twelve directions, the creatures that
+// follow the player, and the special move of a room's key action.
 #include "verbs/movement.h"
+
+#include "console/messages.h"
+#include "console/text.h"
+#include "console/window.h"
+#include "flow/turn.h"
+#include "verbs/dispatcher.h"
 
 namespace plove {
 
-void MoveInDirection(Game&, std::string_view) {}
-void MoveFollowers(Game&, int, int) {}
-void EnterSpecialRoom(Game&, int) {}
-int OppositeDirection(int) {
+namespace {
+
+// In the order of the room's Exits: direction d is kDirections[d - 1].
+constexpr std::string_view kDirections[12] = {"NORTH",     "SOUTH",     "EAST",      "WEST",
+                                              "NORTHEAST", "NORTHWEST", "SOUTHEAST", "SOUTHWEST",
+                                              "UP",        "DOWN",      "ENTER",     "EXIT"};
+
+// Exit values above this one print a message instead of leading anywhere.
+constexpr int MESSAGE_EXIT_BASE = 1000;
+
+void RefuseMove(Game& g, std::string_view verb) {
+  if (verb == "ENTER") {
+    PrintLine(g, {"There's nothing to enter here."});
+  } else if (verb == "EXIT") {
+    PrintLine(g, {"Exiting doesn't seem appropriate just now."});
+  } else {
+    // Walking into a wall costs neither a turn nor time.
+    PrintLine(g, {"You can't go ", LowerWord(verb), " from here."});
+    RefundTurn(g);
+    BlankLine(g);
+  }
+}
+
+// The highest-numbered hostile creature in the player's room, 0 for none.
+int BlockingCreature(Game& g) {
+  int blocker = 0;
+  for (int c = FIRST_CREATURE; c <= g.MaxCreature && c <= LAST_CREATURE; ++c) {
+    const CreatureRecord& r = g.Creature(c);
+    if (r.Location == g.PlayerRoom && r.Hostile) blocker = c;
+  }
+  return blocker;
+}
+
+}  // namespace
+
+int DirectionNumber(std::string_view verb) {
+  for (int d = 1; d <= 12; ++d) {
+    if (kDirections[d - 1] == verb) return d;
+  }
   return 0;
 }
-int DirectionNumber(std::string_view) {
-  return 0;
+
+int OppositeDirection(int d) {
+  switch (d) {
+    case 1:
+      return 2;
+    case 2:
+      return 1;
+    case 3:
+      return 4;
+    case 4:
+      return 3;
+    case 5:
+      return 8;
+    case 8:
+      return 5;
+    case 6:
+      return 7;
+    case 7:
+      return 6;
+    case 9:
+      return 10;
+    case 10:
+      return 9;
+    case 11:
+      return 12;
+    case 12:
+      return 11;
+    default:
+      return 0;
+  }
+}
+
+void MoveInDirection(Game& g, std::string_view verb) {
+  const int d = DirectionNumber(verb);
+  const int exit = d == 0 ? 0 : g.Room(g.PlayerRoom).Exits[d - 1];
+  if (exit > MESSAGE_EXIT_BASE) {
+    PrintMessage(g, "MESSAGE", exit - MESSAGE_EXIT_BASE);
+    return;
+  }
+  if (!g.IsRoom(exit)) {
+    RefuseMove(g, verb);
+    return;
+  }
+  // A guard can only stop a player who can see it.
+  const int blocker = BlockingCreature(g);
+  if (blocker != 0 && IsLit(g)) {
+    PrintLine(g, {"The ", LowerWord(g.Creature(blocker).Name),
+                  " blocks your way and will not let you leave!"});
+    return;
+  }
+  MoveFollowers(g, g.PlayerRoom, exit);
+  g.PlayerRoom = static_cast<std::int16_t>(exit);
+}
+
+void MoveFollowers(Game& g, int from, int to) {
+  for (int c = FIRST_CREATURE; c <= g.MaxCreature && c <= LAST_CREATURE; ++c) {
+    CreatureRecord& r = g.Creature(c);
+    if (r.Location == from && r.FollowsPlayer) r.Location = static_cast<std::int16_t>(to);
+  }
+}
+
+void EnterSpecialRoom(Game& g, int room) {
+  const bool hasSpecial =
+      g.IsRoom(room) && g.SpecialDescr[room].Start >= 1 && g.SpecialDescr[room].Lines >= 1;
+  if (hasSpecial) PrintMessage(g, "SPECIAL", room);
+  MoveFollowers(g, g.PlayerRoom, room);
+  g.PlayerRoom = static_cast<std::int16_t>(room);
+  // Arriving this way always earns the full description.
+  g.Room(room).Visited = false;
 }
 
 }  // namespace plove
