@@ -64,7 +64,7 @@ Word FirstWord(std::string_view text);
 Line RestAfterFirstWord(std::string_view text);
 // The first run of decimal digits as a 16-bit signed number, 0 for none.
 std::int16_t FirstNumber(std::string_view text);
-// A whole decimal integer with an optional sign and leading blanks; false
+// A whole decimal integer with an optional sign and blanks around it; false
 // when text is not one.
 bool ParseInteger(std::string_view text, long& value);
 // Whether list (words with a blank before and after each) holds word.

@@ -1,0 +1,180 @@
+#include "console/messages.h"
+
+#include "console/text.h"
+#include "console/window.h"
+#include "database/loader.h"
+#include "database/locations.h"
+#include "parser/nouns.h"
+#include "verbs/looking.h"
+
+namespace plove {
+
+namespace {
+
+// A reference that has lost its digits or its closing "#" cannot shrink
+// the line any further; this bound ends the loop in every case.
+constexpr int kMaxReferences = 100;
+constexpr int kTokenPasses = 10;
+
+// The description of a kind and number, or nullptr when the kind has none.
+const DescrRef* FindDescr(Game& g, std::string_view kind, int n) {
+  auto byNoun = [&](std::array<DescrRef, 100>& t) -> const DescrRef* {
+    return (n >= FIRST_NOUN && n <= LAST_NOUN) ? &t[n - FIRST_NOUN] : nullptr;
+  };
+  auto byRoom = [&](std::array<DescrRef, 200>& t) -> const DescrRef* {
+    return (n >= FIRST_ROOM && n <= LAST_ROOM) ? &t[n] : nullptr;
+  };
+  if (kind == "NOUN_DESCR") return byNoun(g.NounDescr);
+  if (kind == "PLAY_DESCR") return byNoun(g.PlayDescr);
+  if (kind == "PUSH_DESCR") return byNoun(g.PushDescr);
+  if (kind == "PULL_DESCR") return byNoun(g.PullDescr);
+  if (kind == "TURN_DESCR") return byNoun(g.TurnDescr);
+  if (kind == "TEXT") return byNoun(g.ReadText);
+  if (kind == "ROOM_DESCR") return byRoom(g.RoomDescr);
+  if (kind == "SPECIAL") return byRoom(g.SpecialDescr);
+  if (kind == "HELP") return byRoom(g.HelpDescr);
+  if (kind == "MESSAGE" || kind == "QUOTE") {
+    return (n >= 1 && n <= MAX_MESSAGES) ? &g.MessageDescr[n] : nullptr;
+  }
+  if (kind == "CREATURE_DESCR") {
+    return (n >= FIRST_CREATURE && n <= LAST_CREATURE) ? &g.CreatureDescr[n - FIRST_CREATURE]
+                                                       : nullptr;
+  }
+  if (kind == "INTRO") return &g.IntroDescr;
+  return nullptr;
+}
+
+void PrintFallback(Game& g, std::string_view kind, int n) {
+  if (kind == "MESSAGE" || kind == "QUOTE") {
+    PrintLine(g, {"MESSAGE #", Num(n), " is missing from .MSG file!"});
+  } else if (g.IsNoun(n)) {
+    PrintLine(g, {g.Noun(n).ShortDescr});
+  } else if (g.IsCreature(n)) {
+    PrintLine(g, {g.Creature(n).ShortDescr});
+  } else {
+    PrintLine(g, {"Sorry, I can't describe that."});
+  }
+}
+
+bool AllDigits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// "#VAR7#" and "#VAR12#" become the value of that variable (the same for
+// "#CTR" and the counters). A number outside 0..25 reads as 0.
+void SubstituteNumbers(Line& line, std::string_view mark,
+                       const std::array<std::int16_t, 26>& values) {
+  Word closed(mark);
+  closed += '#';
+  for (int round = 0; round < kMaxReferences; ++round) {
+    std::size_t p = line.find(mark);
+    if (p == std::string_view::npos) return;
+    std::size_t after = p + mark.size();
+    if (after >= line.size()) return;  // nothing left to take the number from
+    std::string_view t = line.view().substr(after, 2);
+    std::string_view number = (t.size() == 2 && t[1] == '#') ? t.substr(0, 1) : t;
+    Word digits(number);
+    line.erase(after, digits.size());
+    if (!AllDigits(digits.view())) continue;
+    int index = 0;
+    for (char c : digits.view()) index = index * 10 + (c - '0');
+    int value = (index >= 0 && index < 26) ? values[index] : 0;
+    ReplaceEvery(closed.view(), Num(value).view(), line);
+  }
+}
+
+void SubstituteWords(Game& g, Line& line) {
+  ObjectNumber noun = FindObject(g, g.NounWord.view());
+  Word adjective = AdjectiveOf(g, noun);
+  struct Token {
+    std::string_view name;
+    std::string_view value;
+  };
+  const Token tokens[] = {
+      {"$ADJECTIVE$", adjective.view()}, {"$PREPOSITION$", g.PrepWord.view()},
+      {"$NOUN$", g.NounWord.view()},     {"$VERB$", g.TypedVerb.view()},
+      {"$OBJECT$", g.ObjectWord.view()}, {"$NAME$", g.AddresseeName.view()},
+  };
+  for (int pass = 0; pass < kTokenPasses; ++pass) {
+    std::size_t first = line.find("$");
+    if (first == std::string_view::npos) return;
+    std::size_t second = line.find("$", first + 1);
+    if (second == std::string_view::npos) return;
+    Word written(line.view().substr(first, second - first + 1));
+    Word upper = UpperWord(written.view());
+    bool replaced = false;
+    for (const Token& t : tokens) {
+      if (upper == t.name) {
+        ReplaceAll(written.view(), t.value, line);
+        replaced = true;
+        break;
+      }
+    }
+    // Every pass starts again at the first "$": one that opens no token
+    // stops the substitution of the rest of the line.
+    if (!replaced) return;
+  }
+}
+
+void StoreQuoteLine(Game& g, const Line& line) {
+  if (g.QuoteLineCount < 10) ++g.QuoteLineCount;
+  g.QuoteLines[g.QuoteLineCount] = line;
+}
+
+}  // namespace
+
+Line DecodeLine(std::string_view stored) {
+  Line line(stored);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != ' ')
+      line.at(i) = static_cast<char>(static_cast<unsigned char>(line[i]) - (i + 1));
+  }
+  return line;
+}
+
+Line EncodeLine(std::string_view plain) {
+  Line line(plain);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != ' ')
+      line.at(i) = static_cast<char>(static_cast<unsigned char>(line[i]) + (i + 1));
+  }
+  return line;
+}
+
+void SubstituteLine(Game& g, Line& line) {
+  SubstituteNumbers(line, "#VAR", g.Variables);
+  SubstituteNumbers(line, "#CTR", g.Counters);
+  SubstituteWords(g, line);
+}
+
+void PrintMessage(Game& g, std::string_view kind, int n) {
+  const DescrRef* ref = FindDescr(g, kind, n);
+  if (ref == nullptr || ref->Start <= 0) {
+    PrintFallback(g, kind, n);
+  } else {
+    std::uint8_t record[TEXT_LINE_SIZE];
+    for (int k = 0; k < ref->Lines; ++k) {
+      std::int32_t index = static_cast<std::int32_t>(ref->Start) + k;
+      if (!g.DescrFile.Read(index, record)) {
+        throw GameFileError(g.DescrFile.Path() + ": description line " + std::to_string(index) +
+                            " lies past the end of the file");
+      }
+      std::size_t length = std::min<std::size_t>(record[0], 80);
+      Line line = DecodeLine(std::string_view(reinterpret_cast<const char*>(record + 1), length));
+      SubstituteLine(g, line);
+      if (kind == "QUOTE") {
+        StoreQuoteLine(g, line);
+      } else {
+        g.OutLine = line;
+        PrintLine(g);
+      }
+    }
+  }
+  if (kind == "NOUN_DESCR" && g.IsNoun(n) && g.Noun(n).Open) ListContents(g, n, 2);
+}
+
+}  // namespace plove

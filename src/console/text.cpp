@@ -1,0 +1,147 @@
+#include "console/text.h"
+
+namespace plove {
+
+namespace {
+
+constexpr std::size_t kLookAt = 80;  // the text routines look at 80 characters
+// An honest replacement loop never needs more rounds than a line has
+// characters; the limit keeps a replacement that contains its own pattern
+// from looping for ever.
+constexpr int kMaxReplacements = 256;
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The case rule of "$TOKEN$" patterns: the value goes to lower case, then
+// an upper-case first letter of the token name capitalises the value's
+// first character, an upper-case second letter all the others.
+Word CaseForToken(std::string_view pattern, std::string_view value) {
+  Word w = LowerWord(value);
+  if (pattern.size() > 1 && pattern[1] <= 'Z' && !w.empty()) w.at(0) = ToUpper(w[0]);
+  if (pattern.size() > 2 && pattern[2] <= 'Z') {
+    for (std::size_t i = 1; i < w.size(); ++i) w.at(i) = ToUpper(w[i]);
+  }
+  return w;
+}
+
+void ReplaceOccurrences(std::string_view pattern, std::string_view replacement, Line& line) {
+  if (pattern.empty()) return;
+  for (int round = 0; round < kMaxReplacements; ++round) {
+    std::size_t p = line.find(pattern);
+    if (p == std::string_view::npos) return;
+    line.erase(p, pattern.size());
+    line.insert(p, replacement);
+  }
+}
+
+void ReplaceOnce(std::string_view pattern, std::string_view replacement, Line& line) {
+  if (!pattern.empty() && pattern[0] == '$') {
+    Word value = CaseForToken(pattern, replacement);
+    ReplaceOccurrences(pattern, value.view(), line);
+  } else {
+    ReplaceOccurrences(pattern, replacement, line);
+  }
+}
+
+}  // namespace
+
+bool IsWordChar(char c) {
+  return c == '-' || c == '_' || IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+char ToUpper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+char ToLower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+Word LowerWord(std::string_view s) {
+  Word w(s);
+  LowerCase(w);
+  return w;
+}
+Word UpperWord(std::string_view s) {
+  Word w(s);
+  UpperCase(w);
+  return w;
+}
+Line LowerLine(std::string_view s) {
+  Line l(s);
+  LowerCase(l);
+  return l;
+}
+
+void ReplaceAll(std::string_view pattern, std::string_view replacement, Line& line) {
+  Word pat(pattern);
+  Word rep(replacement);
+  ReplaceOnce(pat.view(), rep.view(), line);
+  // A token written in capitals also replaces its lower-case and
+  // capitalised spellings, each with its own case.
+  if (pat.size() > 2 && pat[0] == '$' && pat[2] <= 'Z') {
+    Word lower = LowerWord(pat.view());
+    ReplaceOnce(lower.view(), rep.view(), line);
+    Word capital = lower;
+    capital.at(1) = ToUpper(capital[1]);
+    ReplaceOnce(capital.view(), rep.view(), line);
+  }
+}
+
+Word FirstWord(std::string_view text) {
+  text = text.substr(0, std::min(text.size(), kLookAt));
+  std::size_t i = 0;
+  while (i < text.size() && !IsWordChar(text[i])) ++i;
+  std::size_t j = i;
+  while (j < text.size() && IsWordChar(text[j])) ++j;
+  return Word(text.substr(i, j - i));
+}
+
+Line RestAfterFirstWord(std::string_view text) {
+  Word first = FirstWord(text);
+  if (first.empty()) return Line(" ");
+  std::size_t at = text.find(first.view());
+  Line rest(text.substr(at + first.size()));
+  rest += ' ';
+  return rest;
+}
+
+std::int16_t FirstNumber(std::string_view text) {
+  text = text.substr(0, std::min(text.size(), kLookAt));
+  std::size_t i = 0;
+  while (i < text.size() && !IsDigit(text[i])) ++i;
+  long long value = 0;
+  for (int digits = 0; i < text.size() && IsDigit(text[i]); ++i) {
+    if (digits++ < 10) value = value * 10 + (text[i] - '0');
+  }
+  return Wrap16(static_cast<long>(value & 0xFFFF));
+}
+
+bool ParseInteger(std::string_view text, long& value) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  if (i >= text.size() || !IsDigit(text[i])) return false;
+  long v = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    v = v * 10 + (text[i] - '0');
+    if (v > 1000000000L) return false;
+  }
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i != text.size()) return false;
+  value = negative ? -v : v;
+  return true;
+}
+
+bool ListHasWord(std::string_view list, std::string_view word) {
+  if (word.empty()) return false;
+  for (std::size_t p = list.find(word); p != std::string_view::npos; p = list.find(word, p + 1)) {
+    bool blankBefore = p > 0 && list[p - 1] == ' ';
+    bool blankAfter = p + word.size() < list.size() && list[p + word.size()] == ' ';
+    if (blankBefore && blankAfter) return true;
+  }
+  return false;
+}
+
+}  // namespace plove

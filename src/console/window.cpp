@@ -1,0 +1,153 @@
+#include "console/window.h"
+
+namespace plove {
+
+namespace {
+
+constexpr std::size_t kWrapWidth = 79;  // no emitted line is longer
+constexpr std::uint8_t kPauseAfter = 23;
+
+void SelectColoursForHighlight(Game& g) {
+  g.TextColour = g.HighlightOn ? HighlightColour(g) : NormalColour(g);
+}
+
+// Writes text, switching highlighting at every backslash; a backslash
+// shows as a blank, except as the first character of the text.
+void WriteHighlighted(Game& g, std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\\') g.HighlightOn = !g.HighlightOn;
+    SelectColoursForHighlight(g);
+    if (c == '\\') {
+      if (i > 0) WriteChar(g, ' ');
+    } else {
+      WriteChar(g, c);
+    }
+  }
+}
+
+}  // namespace
+
+void WriteChar(Game& g, char c) {
+  g.Io->Put(static_cast<std::uint8_t>(c), g.TextColour);
+  if (g.ScriptOpen) g.Script.Write(c);
+}
+
+void WriteLineEnd(Game& g) {
+  g.Io->EndLine();
+  if (g.ScriptOpen) g.Script.Write('\n');
+}
+
+void EmitLine(Game& g, std::string_view piece) {
+  if (++g.LinesSincePause >= kPauseAfter) {
+    MorePause(g);
+    g.LinesSincePause = 0;
+  }
+  if (piece.empty()) piece = " ";
+  WriteHighlighted(g, piece);
+  WriteLineEnd(g);
+}
+
+void PrintLine(Game& g) {
+  OutText rest = g.OutLine;
+  for (;;) {
+    std::string_view text = rest.view();
+    if (text.size() <= kWrapWidth) {
+      EmitLine(g, text);
+      return;
+    }
+    // Break after the last blank at or before column 79; a word longer
+    // than the line has no such blank and is cut at column 79.
+    std::size_t cut = text.substr(0, kWrapWidth).find_last_of(' ');
+    cut = (cut == std::string_view::npos) ? kWrapWidth : cut + 1;
+    EmitLine(g, text.substr(0, cut));
+    rest.erase(0, cut);
+    std::size_t blanks = rest.view().find_first_not_of(' ');
+    rest.erase(0, blanks == std::string_view::npos ? rest.size() : blanks);
+    if (rest.empty()) return;
+  }
+}
+
+void PrintLine(Game& g, std::initializer_list<std::string_view> pieces) {
+  g.OutLine.assign(pieces);
+  PrintLine(g);
+}
+
+void BlankLine(Game& g) {
+  g.OutLine.clear();
+  PrintLine(g);
+}
+
+void PrintPrompt(Game& g) {
+  if (g.OutLine.empty()) {
+    WriteChar(g, ' ');
+    return;
+  }
+  WriteHighlighted(g, g.OutLine.view());
+}
+
+void PrintPrompt(Game& g, std::initializer_list<std::string_view> pieces) {
+  g.OutLine.assign(pieces);
+  PrintPrompt(g);
+}
+
+void MorePause(Game& g) {
+  // A plain front end is read by a program or a screen reader: it never
+  // waits, so nothing of the pause is shown there.
+  if (g.Io->IsPlain()) return;
+  HideCursor(g);
+  int col = g.Io->CursorCol();
+  int row = g.Io->CursorRow();
+  g.OutLine = "\\[More]\\";
+  PrintPrompt(g);
+  g.Io->Flush();
+  g.Io->ReadKey();
+  g.Io->GoTo(col, row);
+  g.Io->ClearToEndOfRow(g.TextColour);
+}
+
+Colour NormalColour(const Game& g) {
+  return {g.Palette.NormalFore, g.Palette.NormalBack};
+}
+Colour HighlightColour(const Game& g) {
+  return {g.Palette.HighlightFore, g.Palette.HighlightBack};
+}
+Colour StatusColour(const Game& g) {
+  return {g.Palette.StatusFore, g.Palette.StatusBack};
+}
+void UseNormalColours(Game& g) {
+  g.TextColour = NormalColour(g);
+}
+void UseHighlightColours(Game& g) {
+  g.TextColour = HighlightColour(g);
+}
+void UseStatusColours(Game& g) {
+  g.TextColour = StatusColour(g);
+}
+
+void SelectTextWindow(Game& g) {
+  g.Io->SetWindow(1, 2, kScreenCols, kScreenRows);
+}
+void SelectFullScreen(Game& g) {
+  g.Io->SetWindow(1, 1, kScreenCols, kScreenRows);
+}
+
+void PaintStatusRow(Game& g) {
+  SelectFullScreen(g);
+  UseStatusColours(g);
+  g.Io->ClearToEndOfRow(g.TextColour);
+  SelectTextWindow(g);
+  UseNormalColours(g);
+}
+
+void ClearWindow(Game& g) {
+  g.Io->ClearWindow(g.TextColour);
+}
+void HideCursor(Game& g) {
+  g.Io->ShowCursor(false);
+}
+void ShowCursor(Game& g) {
+  g.Io->ShowCursor(true);
+}
+
+}  // namespace plove

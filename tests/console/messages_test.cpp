@@ -1,0 +1,123 @@
+#include "console/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/game_fixture.h"
+
+namespace plove {
+namespace {
+
+using testing::GameFixture;
+using testing::TempDir;
+
+// A description file made of the given lines, record 0 unused.
+class MessagesTest : public GameFixture {
+ protected:
+  void WriteDescriptions(const std::vector<std::string>& lines) {
+    std::string bytes(TEXT_LINE_SIZE, '\0');
+    for (const std::string& plain : lines) {
+      Line encoded = EncodeLine(plain);
+      std::string record(TEXT_LINE_SIZE, '\0');
+      record[0] = static_cast<char>(encoded.size());
+      for (std::size_t i = 0; i < encoded.size(); ++i) record[1 + i] = encoded[i];
+      bytes += record;
+    }
+    dir.Write("TEST.D$$", bytes);
+    ASSERT_TRUE(g.DescrFile.Open(dir.File("TEST.D$$"), TEXT_LINE_SIZE));
+  }
+  TempDir dir;
+};
+
+TEST(DecodeLineTest, RoundTripsAndLeavesBlanks) {
+  Line stored = EncodeLine("Hello, world");
+  EXPECT_NE(stored, "Hello, world");
+  EXPECT_EQ(stored[6], ' ');
+  EXPECT_EQ(DecodeLine(stored.view()), "Hello, world");
+  EXPECT_EQ(DecodeLine("    "), "    ");
+  EXPECT_EQ(static_cast<unsigned char>(EncodeLine("A")[0]), 'A' + 1);
+}
+
+TEST_F(MessagesTest, PrintsEachLineAsAParagraph) {
+  WriteDescriptions({"The kitchen.", "It smells of bread."});
+  AddRoom(2, "Kitchen");
+  g.RoomDescr[2] = {1, 2};
+  PrintMessage(g, "ROOM_DESCR", 2);
+  EXPECT_EQ(Output(), "The kitchen.\nIt smells of bread.\n");
+}
+
+TEST_F(MessagesTest, FallbackTexts) {
+  AddRoom(2, "Kitchen");
+  AddNoun(200, "LAMP", 2).ShortDescr = "A brass lamp.";
+  AddCreature(300, "CAT", 2).ShortDescr = "A cat.";
+  g.MaxCreature = 300;
+  PrintMessage(g, "MESSAGE", 17);
+  PrintMessage(g, "QUOTE", 3);  // printed, not collected
+  PrintMessage(g, "PUSH_DESCR", 200);
+  PrintMessage(g, "CREATURE_DESCR", 300);
+  PrintMessage(g, "ROOM_DESCR", 2);
+  PrintMessage(g, "NO_SUCH_KIND", 200);
+  EXPECT_EQ(Output(),
+            "MESSAGE #17 is missing from .MSG file!\n"
+            "MESSAGE #3 is missing from .MSG file!\n"
+            "A brass lamp.\nA cat.\nSorry, I can't describe that.\nA brass lamp.\n");
+  EXPECT_EQ(g.QuoteLineCount, 0);
+}
+
+TEST_F(MessagesTest, VariableAndCounterSubstitutions) {
+  WriteDescriptions({"You have #VAR3# coins and #VAR12# gems.", "Count #CTR7#, #VAR30#, #VAR"});
+  g.MessageDescr[1] = {1, 2};
+  g.Variables[3] = 12;
+  g.Variables[12] = -3;
+  g.Counters[7] = 5;
+  PrintMessage(g, "MESSAGE", 1);
+  // A number outside the table reads as 0; a reference without digits is left.
+  EXPECT_EQ(Output(), "You have 12 coins and -3 gems.\nCount 5, 0, #VAR\n");
+}
+
+TEST_F(MessagesTest, WordTokensWithTheirCase) {
+  WriteDescriptions(
+      {"$Noun$ $NOUN$ $noun$ $verb$ $ADJECTIVE$", "It costs $5, so take the $NOUN$."});
+  g.MessageDescr[1] = {1, 2};
+  AddRoom(2, "Hall");
+  AddNoun(200, "LAMP", 2).Adjective = "BRASS";
+  g.PlayerRoom = 2;
+  g.NounWord = "LAMP";
+  g.NounNum = 200;
+  g.TypedVerb = "pick up";
+  PrintMessage(g, "MESSAGE", 1);
+  EXPECT_EQ(Output(), "Lamp LAMP lamp pick up BRASS\nIt costs $5, so take the $NOUN$.\n");
+}
+
+TEST_F(MessagesTest, QuoteCollectsAtMostTenLines) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 11; ++i) lines.push_back("line " + std::to_string(i));
+  WriteDescriptions(lines);
+  g.MessageDescr[4] = {1, 11};
+  PrintMessage(g, "QUOTE", 4);
+  EXPECT_EQ(Output(), "");
+  EXPECT_EQ(g.QuoteLineCount, 10);
+  EXPECT_EQ(g.QuoteLines[9], "line 9");
+  EXPECT_EQ(g.QuoteLines[10], "line 11");
+}
+
+TEST_F(MessagesTest, OpenNounListsItsContents) {
+  AddRoom(2, "Hall");
+  NounRecord& box = AddNoun(200, "BOX", 2);
+  box.Open = true;
+  box.ShortDescr = "A box.";
+  AddNoun(201, "KEY", 200).ShortDescr = "A key.";
+  g.PlayerRoom = 2;
+  PrintMessage(g, "NOUN_DESCR", 200);
+  EXPECT_EQ(Output(), "A box.\n    A key. (in the box)\n");
+}
+
+TEST_F(MessagesTest, ADescriptionPastTheEndOfTheFileIsAnError) {
+  WriteDescriptions({"only line"});
+  g.MessageDescr[1] = {1, 5};
+  EXPECT_ANY_THROW(PrintMessage(g, "MESSAGE", 1));
+}
+
+}  // namespace
+}  // namespace plove

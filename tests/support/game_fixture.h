@@ -1,0 +1,71 @@
+// A small world built in C++ on a fresh Game, with an in-memory screen and
+// scripted keys: the starting point of most unit tests.
+//
+//   class LampTest : public GameFixture {};
+//   TEST_F(LampTest, TakesIt) {
+//     AddRoom(2, "Kitchen");
+//     AddNoun(200, "LAMP", 2).Movable = true;
+//     Start(2);
+//     EXPECT_EQ(Play("get lamp"), ...);
+//   }
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "database/model.h"
+#include "platform/memory_console.h"
+
+namespace plove::testing {
+
+// A temporary directory, removed with everything in it at the end.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& Path() const { return path_; }
+  std::string File(std::string_view name) const { return path_ + "/" + std::string(name); }
+  void Write(std::string_view name, std::string_view content) const;
+  std::string Read(std::string_view name) const;  // empty when missing
+  bool Exists(std::string_view name) const;
+
+ private:
+  std::string path_;
+};
+
+class GameFixture : public ::testing::Test {
+ protected:
+  // plain: the screen behaves like plain mode (no "[More]" pauses).
+  explicit GameFixture(bool plain = true);
+
+  // Each Add keeps the Max numbers and the contents counts right.
+  RoomRecord& AddRoom(int number, std::string_view name);
+  NounRecord& AddNoun(int number, std::string_view name, int location);
+  CreatureRecord& AddCreature(int number, std::string_view name, int location);
+  // Links two rooms both ways; directions are 1..12 in the order of Exits.
+  void Connect(int from, int direction, int to);
+  // Adds author command number `index` under verb number `verbIndex`
+  // (extending that verb's index range) and returns it.
+  CommandRecord& AddCommand(int verbIndex, std::string_view verb, std::string_view noun,
+                            std::string_view object, std::initializer_list<int> tokens);
+
+  // Puts the player in room and sets the state a loaded game starts with.
+  void Start(int room);
+
+  // Types one line and plays it through the main loop; returns what was
+  // printed for it.
+  std::string Play(std::string_view typed);
+  // Everything printed since the last call of Output or Play.
+  std::string Output();
+
+  MemoryConsole screen;
+  std::unique_ptr<Game> game;
+  Game& g;
+};
+
+}  // namespace plove::testing
