@@ -1,0 +1,158 @@
+// Resolving a word to the noun or creature it names. The typed adjective,
+// presence near the player and the order of object numbers decide between
+// objects that answer to the same word; when several present ones remain,
+// the player is asked which one is meant.
+#include "parser/nouns.h"
+
+#include "console/input.h"
+#include "console/text.h"
+#include "console/window.h"
+#include "database/locations.h"
+#include "parser/vocabulary.h"
+
+namespace plove {
+
+namespace {
+
+constexpr int kMaxCandidates = 5;
+
+// Objects in search order: the nouns by number, then the creatures.
+int FirstObject(const Game& g) {
+  if (g.IsNoun(FIRST_NOUN)) return FIRST_NOUN;
+  return g.IsCreature(FIRST_CREATURE) ? FIRST_CREATURE : 0;
+}
+
+int NextObject(const Game& g, int n) {
+  if (n < FIRST_CREATURE) {
+    if (g.IsNoun(n + 1)) return n + 1;
+    return g.IsCreature(FIRST_CREATURE) ? FIRST_CREATURE : 0;
+  }
+  return g.IsCreature(n + 1) ? n + 1 : 0;
+}
+
+bool AnswersTo(Game& g, int n, std::string_view word) {
+  if (g.IsNoun(n)) return NounAnswersTo(g.Noun(n), word);
+  return CreatureAnswersTo(g.Creature(n), word);
+}
+
+const Word& AdjectiveField(Game& g, int n) {
+  return g.IsNoun(n) ? g.Noun(n).Adjective : g.Creature(n).Adjective;
+}
+
+const Word& NameField(Game& g, int n) {
+  return g.IsNoun(n) ? g.Noun(n).Name : g.Creature(n).Name;
+}
+
+void AddCandidate(Game& g, int n) {
+  ++g.CandidateCount;
+  if (g.CandidateCount > kMaxCandidates) return;
+  Candidate& c = g.CandidateList[g.CandidateCount];
+  c.Number = static_cast<ObjectNumber>(n);
+  c.Adjective = AdjectiveField(g, n);
+  c.Name = NameField(g, n);
+}
+
+// Among several objects answering to word, from the first match on: the
+// present ones become candidates, and the last present one is the choice.
+ObjectNumber ChooseAmongMatches(Game& g, std::string_view word, int first) {
+  g.CandidateCount = 0;
+  int chosen = first;
+  bool anyPresent = false;
+  if (IsPresent(g, first)) {
+    AddCandidate(g, first);
+    anyPresent = true;
+  }
+  for (int n = NextObject(g, first); n != 0; n = NextObject(g, n)) {
+    if (!AnswersTo(g, n, word) || !IsPresent(g, n)) continue;
+    AddCandidate(g, n);
+    chosen = n;
+    anyPresent = true;
+  }
+  if (!anyPresent) chosen = first;
+  g.DisambiguationPending = g.CandidateCount >= 2;
+  return static_cast<ObjectNumber>(chosen);
+}
+
+// "the brass lamp, the rusty lamp or the oil lamp"
+void AppendCandidates(Game& g, OutText& out, int count) {
+  for (int k = 1; k <= count; ++k) {
+    const Candidate& c = g.CandidateList[k];
+    if (k > 1) out += (k == count) ? " or " : ", ";
+    out += "the ";
+    out += LowerWord(c.Adjective);
+    out += ' ';
+    out += LowerWord(c.Name);
+  }
+}
+
+// The candidate whose adjective the answer mentions; a later one wins over
+// an earlier one. An empty adjective is never mentioned.
+ObjectNumber CandidateNamedBy(Game& g, std::string_view answer, int count) {
+  Line lower = LowerLine(answer);
+  ObjectNumber chosen = 0;
+  for (int k = 1; k <= count; ++k) {
+    const Candidate& c = g.CandidateList[k];
+    if (!c.Adjective.empty() && lower.contains(LowerWord(c.Adjective))) chosen = c.Number;
+  }
+  return chosen;
+}
+
+ObjectNumber AskPlayer(Game& g, const Word& word, int count) {
+  OutText& out = g.OutLine;
+  out = "Which \"";
+  out += word;
+  out += "\": ";
+  AppendCandidates(g, out, count);
+  out += "?";
+  PrintLine(g);
+  PrintPrompt(g, {">>"});
+  Line answer = ReadCommandLine(g);
+  BlankLine(g);
+  return CandidateNamedBy(g, answer, count);
+}
+
+}  // namespace
+
+ObjectNumber FindObject(Game& g, std::string_view word) {
+  Word w(word);
+  TrimUpper(w);
+  g.DisambiguationPending = false;
+  if (w.empty()) return 0;
+  // The parser's choice, the player's answer included, for this command.
+  if (w == g.NounWord && g.NounNum != 0) return g.NounNum;
+  if (w == g.ObjectWord && g.ObjectNum != 0) return g.ObjectNum;
+
+  int first = 0;
+  int matches = 0;
+  for (int n = FirstObject(g); n != 0; n = NextObject(g, n)) {
+    if (!AnswersTo(g, n, w)) continue;
+    if (matches++ == 0) first = n;
+    if (AdjectiveField(g, n) == g.MatchAdjective) return static_cast<ObjectNumber>(n);
+  }
+  if (matches <= 1) return static_cast<ObjectNumber>(first);
+  return ChooseAmongMatches(g, w, first);
+}
+
+ObjectNumber FindCreature(Game& g, std::string_view word) {
+  ObjectNumber n = FindObject(g, word);
+  return g.IsCreature(n) ? n : 0;
+}
+
+void AskWhich(Game& g, bool forObject) {
+  g.DisambiguationPending = false;
+  Word word = forObject ? g.ObjectWord : g.NounWord;
+  ObjectNumber chosen = 0;
+  if (g.CandidateCount <= kMaxCandidates) {
+    word = LowerWord(word);
+    chosen = AskPlayer(g, word, g.CandidateCount);
+  }
+  if (chosen == 0) {
+    PrintLine(g, {"Please repeat your command again and this time try to be more specific about",
+                  " which \"", word, "\" you mean."});
+    g.CommandFailed = true;
+    return;
+  }
+  (forObject ? g.ObjectNum : g.NounNum) = chosen;
+}
+
+}  // namespace plove

@@ -1,0 +1,422 @@
+// Parsing one sub-command into verb, noun, preposition and object. Two
+// sentence shapes are accepted, VERB NOUN PREP OBJECT and VERB PREP OBJECT;
+// a sub-command of a compound line may start with a noun and borrow the
+// verb of the sub-command before it.
+#include "parser/sentence.h"
+
+#include <array>
+
+#include "console/text.h"
+#include "console/window.h"
+#include "parser/nouns.h"
+#include "parser/vocabulary.h"
+
+namespace plove {
+
+namespace {
+
+constexpr int MAX_WORDS = 12;
+
+// The words of a sentence, 1-based; words past the count read as empty.
+struct WordList {
+  std::array<Word, MAX_WORDS + 2> words{};
+  int count = 0;
+
+  const Word& operator[](int i) const { return (i >= 1 && i <= count) ? words[i] : words[0]; }
+  void Set(int i, std::string_view w) {
+    if (i >= 1 && i <= count) words[i] = w;
+  }
+  void Delete(int i) {
+    if (i < 1 || i > count) return;
+    for (int k = i; k < count; ++k) words[k] = words[k + 1];
+    words[count--].clear();
+  }
+  static WordList Of(Word a, Word b, Word c, Word d) {
+    WordList list;
+    list.count = 4;
+    list.words[1] = a;
+    list.words[2] = b;
+    list.words[3] = c;
+    list.words[4] = d;
+    return list;
+  }
+  // Puts w in front; a thirteenth word falls off the end.
+  void InsertFront(std::string_view w) {
+    if (count < MAX_WORDS) ++count;
+    for (int k = count; k > 1; --k) words[k] = words[k - 1];
+    words[1] = w;
+  }
+};
+
+// --- Messages -------------------------------------------------------------
+
+// Prints the message and fails the command; false, for the callers' return.
+bool Fail(Game& g, std::initializer_list<std::string_view> pieces) {
+  PrintLine(g, pieces);
+  g.CommandFailed = true;
+  return false;
+}
+
+// A message that quotes a word: text, the word in lower case in quotation
+// marks, text.
+bool FailQuoting(Game& g, std::string_view before, std::string_view word, std::string_view after) {
+  return Fail(g, {before, "\"", LowerLine(word), "\"", after});
+}
+
+bool FailNeedsPrepObject(Game& g, std::string_view verb, std::string_view noun) {
+  Line both(verb);
+  both += ' ';
+  both += noun;
+  return FailQuoting(g, "You need a preposition and object whenever you try to ", both, "");
+}
+
+// --- Splitting ------------------------------------------------------------
+
+bool IsSeparator(char c) {
+  return c < '0' || c > 'z';
+}
+bool ContinuesWord(char c) {
+  return !IsSeparator(c) || c == '-' || c == '\'';
+}
+
+void SplitWords(Game& g, std::string_view text, WordList& list) {
+  list = WordList{};
+  std::size_t pos = 0;
+  auto skipSeparators = [&] {
+    while (pos < text.size() && IsSeparator(text[pos])) ++pos;
+  };
+  skipSeparators();
+  while (pos < text.size() && list.count < MAX_WORDS) {
+    Word& w = list.words[++list.count];
+    w += text[pos++];
+    while (pos < text.size() && ContinuesWord(text[pos])) w += text[pos++];
+    skipSeparators();
+  }
+  if (pos < text.size()) Fail(g, {"Too many words in sentence."});
+  for (int i = list.count; i >= 1; --i) {
+    if (IsNoiseWord(list[i])) list.Delete(i);
+  }
+}
+
+// --- The verb -------------------------------------------------------------
+
+struct Abbreviation {
+  std::string_view typed;
+  std::string_view verb;
+};
+
+constexpr Abbreviation kAbbreviations[] = {
+    {"E", "EAST"},       {"S", "SOUTH"},        {"N", "NORTH"},      {"W", "WEST"},
+    {"U", "UP"},         {"D", "DOWN"},         {"L", "LOOK"},       {"I", "INVENTORY"},
+    {"H", "HELP"},       {"Q", "QUIT"},         {"X", "EXAMINE"},    {"Z", "WAIT"},
+    {"EX", "EXAMINE"},   {"NE", "NORTHEAST"},   {"SE", "SOUTHEAST"}, {"NW", "NORTHWEST"},
+    {"SW", "SOUTHWEST"}, {"EXT", "EXTINGUISH"}, {"LEAVE", "EXIT"}};
+
+// A built-in verb synonym. With a second word, both words must be typed
+// and the second is deleted; typedAs empty means "as word 1 was typed".
+struct VerbRule {
+  std::string_view first;
+  std::string_view second;
+  std::string_view verb;
+  std::string_view typedAs;
+};
+
+constexpr VerbRule kVerbRules[] = {
+    {"PICK", "UP", "GET", "PICK UP"},
+    {"TAKE", "OFF", "REMOVE", "TAKE OFF"},
+    {"TAKE", "", "GET", ""},
+    {"GET", "", "GET", ""},
+    {"THROW", "", "THROW", ""},
+    {"CAST", "", "THROW", ""},
+    {"DUMP", "", "THROW", ""},
+    {"SCREAM", "", "YELL", ""},
+    {"YELL", "", "YELL", ""},
+    {"SHOUT", "", "YELL", ""},
+    {"EXAMINE", "", "EXAMINE", ""},
+    {"INSPECT", "", "EXAMINE", ""},
+    {"CHECK", "", "EXAMINE", ""},
+    {"KILL", "", "ATTACK", ""},
+    {"ATTACK", "", "ATTACK", ""},
+    {"HIT", "", "ATTACK", ""},
+    {"FIGHT", "", "ATTACK", ""},
+    {"PUSH", "", "PUSH", ""},
+    {"TOUCH", "", "PUSH", ""},
+    {"SHOOT", "", "FIRE", ""},
+    {"FIRE", "", "FIRE", ""},
+    {"CLOSE", "", "CLOSE", ""},
+    {"SHUT", "", "CLOSE", ""},
+    {"LOOK", "AT", "EXAMINE", "LOOK AT"},
+    {"LOOK", "IN", "EXAMINE", "LOOK AT"},
+    {"GO", "IN", "ENTER", "GO INTO"},
+    {"GO", "INTO", "ENTER", "GO INTO"},
+    {"TALK", "TO", "TELL", "TALK TO"},
+    {"TALK", "WITH", "TELL", "TALK WITH"},
+    {"PUT", "DOWN", "DROP", "PUT DOWN"},
+    {"PUT", "ON", "WEAR", "PUT ON"},
+    {"PUT", "OUT", "EXTINGUISH", "PUT OUT"},
+    {"PUT", "", "PUT", ""},
+    {"PLACE", "", "PUT", ""},
+};
+
+void ExpandAbbreviation(WordList& list) {
+  for (const Abbreviation& a : kAbbreviations) {
+    if (list[1] == a.typed) list.Set(1, a.verb);
+  }
+}
+
+void ApplyVerbRule(Game& g, WordList& list) {
+  for (const VerbRule& r : kVerbRules) {
+    if (list[1] != r.first) continue;
+    if (!r.second.empty() && list[2] != r.second) continue;
+    g.TypedVerb = r.typedAs.empty() ? std::string_view(list[1]) : r.typedAs;
+    list.Set(1, r.verb);
+    if (!r.second.empty()) list.Delete(2);
+    return;
+  }
+}
+
+// The game's own synonyms (the last verb that lists the word wins), then
+// the player's room's verb words, which win over them.
+void ApplyGameSynonyms(Game& g, WordList& list) {
+  Word w = list[1];
+  if (w.empty()) return;
+  for (int i = 1; i <= LastVerbIndex; ++i) {
+    if (ListHasWord(g.VerbSynonyms[i], w)) {
+      g.TypedVerb = w;
+      list.Set(1, g.VerbNames[i]);
+    }
+  }
+  const RoomRecord& room = g.Room(g.PlayerRoom);
+  if (ListHasWord(room.RoomSynonyms, w)) {
+    g.TypedVerb = w;
+    list.Set(1, room.RoomVerb);
+  }
+}
+
+// Turns word 1 into a canonical verb and sets TypedVerb; false when the
+// first word is not a verb.
+bool ExpandVerb(Game& g, WordList& list) {
+  g.TypedVerb = " ";
+  ExpandAbbreviation(list);
+  ApplyVerbRule(g, list);
+  ApplyGameSynonyms(g, list);
+  if (list[1] == "CHANGE_LOCATION") list.Set(1, "CHANGE_LOCATIONS");
+  bool isVerb = IsVerb(g, list[1]);
+  if (isVerb) {
+    if (g.TypedVerb == " ") g.TypedVerb = list[1];
+  } else {
+    g.TypedVerb = g.PreviousVerb;
+  }
+  LowerCase(g.TypedVerb);
+  return isVerb;
+}
+
+// --- Adjectives, prepositions and objects --------------------------------
+
+bool HasAdjectiveFor(const Word& adjective, const Word& noun, const NounRecord& n) {
+  return n.Adjective == adjective && NounAnswersTo(n, noun);
+}
+
+bool HasAdjectiveFor(const Word& adjective, const Word& noun, const CreatureRecord& c) {
+  return c.Adjective == adjective && CreatureAnswersTo(c, noun);
+}
+
+// Word p is an adjective when some object with that adjective answers to
+// word p + 1; it is then taken out of the list and returned.
+Word StripAdjective(Game& g, WordList& list, int p) {
+  const Word& adjective = list[p];
+  const Word& noun = list[p + 1];
+  if (noun.empty()) return {};
+  bool found = false;
+  for (int n = FIRST_NOUN; g.IsNoun(n) && !found; ++n) {
+    found = HasAdjectiveFor(adjective, noun, g.Noun(n));
+  }
+  for (int c = FIRST_CREATURE; g.IsCreature(c) && !found; ++c) {
+    found = HasAdjectiveFor(adjective, noun, g.Creature(c));
+  }
+  if (!found) return {};
+  Word kept = adjective;
+  list.Delete(p);
+  return kept;
+}
+
+// The first preposition in text and the noun or creature after it.
+bool FindPrepObject(Game& g, std::string_view text, Word& prep, Word& object) {
+  WordList list;
+  SplitWords(g, text, list);
+  prep.clear();
+  object.clear();
+  for (int i = 1; i <= list.count; ++i) {
+    if (!IsPreposition(list[i])) continue;
+    prep = list[i];
+    StripAdjective(g, list, i + 1);
+    if (IsNounOrCreature(g, list[i + 1])) object = list[i + 1];
+    break;
+  }
+  return !prep.empty() && !object.empty();
+}
+
+// --- The sentence shapes ------------------------------------------------
+
+// A sub-command of a compound line that starts with a noun: the verb of the
+// sub-command before it applies ("GET LAMP AND SWORD"). False when a word
+// is rejected.
+bool ParseNounFirst(Game& g, WordList& list) {
+  g.NounAdjective = StripAdjective(g, list, 1);
+  if (!IsNounOrCreature(g, list[1])) {
+    return FailQuoting(g, "I don't understand ", list[1], " as either a verb or a noun.");
+  }
+  if (!NeedsPrepObject(g.PreviousVerb)) {
+    list.InsertFront(g.PreviousVerb);
+    return true;
+  }
+  Word prep, object;
+  if (!FindPrepObject(g, g.InputLine, prep, object)) {
+    return FailNeedsPrepObject(g, g.PreviousVerb, list[1]);
+  }
+  list = WordList::Of(g.PreviousVerb, list[1], prep, object);
+  return true;
+}
+
+// VERB PREP OBJECT: the object is the noun too ("LOOK UNDER BED").
+bool ParsePrepFirst(Game& g, WordList& list) {
+  Word adjective = StripAdjective(g, list, 3);
+  if (!IsNounOrCreature(g, list[3])) {
+    return FailQuoting(g, "I don't understand ", list[3], " as the object of a preposition.");
+  }
+  list = WordList::Of(list[1], list[3], list[2], list[3]);
+  g.NounAdjective = adjective;
+  g.ObjectAdjective = adjective;
+  return true;
+}
+
+// VERB NOUN [PREP [OBJECT]]
+bool ParseNounPhrase(Game& g, WordList& list) {
+  if (list.count == 2) return true;
+  if (!IsPreposition(list[3])) {
+    return FailQuoting(g, "I don't understand ", list[3], " as a preposition.");
+  }
+  g.ObjectAdjective = StripAdjective(g, list, 4);
+  if (!list[4].empty() && !IsNounOrCreature(g, list[4])) {
+    return FailQuoting(g, "I don't understand ", list[4], " as the object of a preposition.");
+  }
+  return true;
+}
+
+// The words after a verb; false when one is rejected.
+bool ParseAfterVerb(Game& g, WordList& list) {
+  // Words after a direction are passed on unchecked.
+  if (list.count == 1 || IsMovementVerb(g, list[1])) return true;
+  g.NounAdjective = StripAdjective(g, list, 2);
+  if (IsNounOrCreature(g, list[2])) return ParseNounPhrase(g, list);
+  if (IsPreposition(list[2])) return ParsePrepFirst(g, list);
+  if (list[1] == "EXAMINE") return Fail(g, {"You see nothing unusual."});
+  return FailQuoting(g, "I don't understand ", list[2], " as a noun.");
+}
+
+// --- After the words ------------------------------------------------------
+
+void StoreWords(Game& g, const WordList& list) {
+  g.VerbWord = list[1];
+  g.NounWord = list[2];
+  g.PrepWord = list[3];
+  g.ObjectWord = list[4];
+}
+
+// "PUT LAMP AND SWORD IN BOX": the preposition and object come from the rest
+// of the line.
+void CompletePrepObject(Game& g) {
+  if (!(g.CompoundLine || g.CompoundSeen) || !g.PrepWord.empty() || !NeedsPrepObject(g.VerbWord))
+    return;
+  Word prep, object;
+  if (!FindPrepObject(g, g.InputLine, prep, object)) {
+    FailNeedsPrepObject(g, g.VerbWord, g.NounWord);
+    return;
+  }
+  g.PrepWord = prep;
+  g.ObjectWord = object;
+}
+
+bool IsPronoun(const Word& w) {
+  return w == "IT" || w == "THEM" || w == "HIM" || w == "HER";
+}
+
+// A command without a noun makes the pronouns stand for nothing.
+void ReplacePronouns(Game& g) {
+  if (IsPronoun(g.ObjectWord)) {
+    g.ObjectWord = g.LastNounWord;
+    g.ObjectAdjective = g.LastNounAdjective;
+  }
+  if (IsPronoun(g.NounWord)) {
+    g.NounWord = g.LastNounWord;
+    g.NounAdjective = g.LastNounAdjective;
+  } else {
+    g.LastNounWord = g.NounWord;
+    g.LastNounAdjective = g.NounAdjective;
+  }
+}
+
+void ResolveNouns(Game& g) {
+  g.MatchAdjective = g.NounAdjective;
+  if (!g.NounWord.empty()) {
+    g.NounNum = FindObject(g, g.NounWord);
+    if (g.DisambiguationPending && g.AskAllowed) AskWhich(g, false);
+  }
+  g.MatchAdjective = g.ObjectAdjective;
+  if (!g.ObjectWord.empty() && !g.CommandFailed) {
+    g.ObjectNum = FindObject(g, g.ObjectWord);
+    if (g.DisambiguationPending && g.AskAllowed) AskWhich(g, true);
+  }
+}
+
+// A synonym the player typed gives way to the object's own name.
+void UseProperName(Game& g, Word& word, ObjectNumber n) {
+  if (word.empty()) return;
+  if (g.IsNoun(n)) word = g.Noun(n).Name;
+  if (g.IsCreature(n)) word = g.Creature(n).Name;
+}
+
+void ClearParse(Game& g) {
+  g.VerbWord.clear();
+  g.NounWord.clear();
+  g.PrepWord.clear();
+  g.ObjectWord.clear();
+  g.NounAdjective.clear();
+  g.ObjectAdjective.clear();
+  g.NounNum = 0;
+  g.ObjectNum = 0;
+  g.CommandFailed = false;
+  g.DisambiguationPending = false;
+}
+
+}  // namespace
+
+void ParseSentence(Game& g, std::string_view subCommand) {
+  ClearParse(g);
+  if (subCommand.empty()) {
+    Fail(g, {"Eh?"});
+    return;
+  }
+  WordList list;
+  SplitWords(g, subCommand, list);
+  bool wordsAccepted;
+  if (ExpandVerb(g, list)) {
+    wordsAccepted = ParseAfterVerb(g, list);
+  } else if (g.CompoundLine || g.CompoundSeen) {
+    wordsAccepted = ParseNounFirst(g, list);
+  } else {
+    wordsAccepted = FailQuoting(g, "I don't understand ", list[1], " as a verb.");
+  }
+  StoreWords(g, list);
+  // At most one message about the words, even after a too-many one.
+  if (wordsAccepted) CompletePrepObject(g);
+  if (g.CommandFailed) return;
+
+  ReplacePronouns(g);
+  ResolveNouns(g);
+  if (g.CommandFailed) return;
+  UseProperName(g, g.NounWord, g.NounNum);
+  UseProperName(g, g.ObjectWord, g.ObjectNum);
+}
+
+}  // namespace plove
