@@ -1,9 +1,100 @@
+// ATTACK, and the end-of-turn step in which hostile creatures grow
+// impatient and strike, and the author's running counters advance.
 #include "verbs/combat.h"
+
+#include "console/text.h"
+#include "console/window.h"
+#include "parser/nouns.h"
+#include "parser/vocabulary.h"
+#include "verbs/containers.h"
+#include "verbs/dispatcher.h"
+#include "verbs/helpers.h"
+#include "verbs/shooting.h"
 
 namespace plove {
 
-void AttackVerb(Game&, std::string_view, std::string_view, std::string_view) {}
-void HostileCreaturesTurn(Game&) {}
-void CreatureAttacks(Game&, int) {}
+namespace {
+
+void FightBareHanded(Game& g, int c, std::string_view noun) {
+  PrintLine(g, {"[With your bare hands]"});
+  const Word name = LowerWord(noun);
+  CreatureRecord& creature = g.Creature(c);
+  const int gender = GenderIndex(creature.Gender);
+  if (creature.Hostile) {
+    PrintLine(g, {"You fight the ", name, " for a while, but end up only ", "making ",
+                  PronounObject[gender], " angry."});
+    BlankLine(g);
+    creature.Anger = Wrap16(creature.Anger + 1);
+  } else {
+    PrintLine(g, {"You fight the ", name, " for a while, but ", PronounSubject[gender],
+                  " writhes in your fingers ", "and slips free, scratching you in the process. ",
+                  "The ", name, " seems puzzled and confused by your actions."});
+  }
+}
+
+// A hostile creature with the player in a lit room counts the turns and
+// warns on the two turns before it strikes.
+void CountHostileTurn(Game& g, int c) {
+  CreatureRecord& creature = g.Creature(c);
+  creature.HostileTurns = Wrap16(creature.HostileTurns + 1);
+  if (creature.HostileTurns == creature.AttackAfterTurns) {
+    CreatureAttacks(g, c);
+  } else if (creature.HostileTurns > creature.AttackAfterTurns - 3) {
+    PrintLine(g, {" The ", LowerWord(creature.Name), " seems to be getting angrier!"});
+  }
+}
+
+}  // namespace
+
+void AttackVerb(Game& g, std::string_view noun, std::string_view prep, std::string_view object) {
+  const Word n(noun), p(prep), o(object);
+  if (n == "ALL" || o == "ALL") {
+    RefuseAll(g);
+    return;
+  }
+  if (!IsCreatureWord(g, n)) {
+    PrintLine(g, {"You want to do what?"});
+    return;
+  }
+  const int c = FindCreature(g, n);
+  const int w = p == "WITH" ? FindObject(g, o) : 0;
+  if (w >= FIRST_NOUN && g.Noun(w).CanShoot) {
+    ShootAt(g, n, p, o);
+  } else if (w >= FIRST_NOUN) {
+    ThrowObject(g, o, "AT", n);
+  } else {
+    FightBareHanded(g, c, n);
+  }
+}
+
+void HostileCreaturesTurn(Game& g) {
+  for (std::int16_t& counter : g.Counters) {
+    if (counter > 0) counter = Wrap16(counter + 1);
+  }
+  for (int c = FIRST_CREATURE; c <= g.MaxCreature && c <= LAST_CREATURE; ++c) {
+    CreatureRecord& creature = g.Creature(c);
+    const bool hereAndHostile = creature.Location == g.PlayerRoom && creature.Hostile;
+    if (hereAndHostile && creature.Anger >= creature.AngerLimit && IsLit(g)) {
+      CreatureAttacks(g, c);
+    } else if (hereAndHostile && creature.AttackAfterTurns > 0 && IsLit(g)) {
+      CountHostileTurn(g, c);
+    } else {
+      creature.HostileTurns = 0;
+    }
+  }
+}
+
+void CreatureAttacks(Game& g, int creature) {
+  CreatureRecord& c = g.Creature(creature);
+  BlankLine(g);
+  PrintLine(
+      g, {"The ", LowerWord(c.Name), " seems to calm down for a moment but suddenly attacks..."});
+  if (c.Anger >= c.AngerLimit) {
+    c.Anger = 0;
+  } else {
+    c.HostileTurns = 0;
+  }
+  g.PlayerDead = true;
+}
 
 }  // namespace plove

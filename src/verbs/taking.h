@@ -18,5 +18,8 @@ void DropAll(Game& g);
 void RemoveAll(Game& g);
 void ShowInventory(Game& g);
 void ClearPosition(Game& g, int noun);
+// Moves a noun to a new location with the contents counts: the old
+// location loses one, the new one gains one. Does nothing for a non-noun.
+void MoveNoun(Game& g, int noun, int to);
 
 }  // namespace plove
