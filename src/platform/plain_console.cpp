@@ -1,10 +1,220 @@
+#include "platform/plain_console.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/cp437.h"
 #include "platform/front_ends.h"
-#include "platform/memory_console.h"
 
 namespace plove {
 
-std::unique_ptr<Console> MakePlainConsole(int, int) {
-  return std::make_unique<MemoryConsole>(true);
+namespace {
+
+constexpr int kEsc = 27;
+
+// The extended key of "ESC [ <final>" or "ESC O <final>"; 0 when none.
+int ScanOfFinalLetter(int letter) {
+  switch (letter) {
+    case 'A':
+      return scan::kUp;
+    case 'B':
+      return scan::kDown;
+    case 'C':
+      return scan::kRight;
+    case 'D':
+      return scan::kLeft;
+    case 'H':
+      return scan::kHome;
+    case 'F':
+      return scan::kEnd;
+    default:
+      return 0;
+  }
+}
+
+int ScanOfFunctionLetter(int letter) {  // ESC O P..S
+  switch (letter) {
+    case 'P':
+      return scan::kF1;
+    case 'Q':
+      return scan::kF2;
+    case 'R':
+      return scan::kF3;
+    case 'S':
+      return scan::kF4;
+    default:
+      return 0;
+  }
+}
+
+int ScanOfTildeNumber(int n) {  // ESC [ n ~
+  switch (n) {
+    case 1:
+      return scan::kHome;
+    case 2:
+      return scan::kIns;
+    case 3:
+      return scan::kDel;
+    case 4:
+      return scan::kEnd;
+    case 5:
+      return scan::kPgUp;
+    case 6:
+      return scan::kPgDn;
+    case 11:
+      return scan::kF1;
+    case 12:
+      return scan::kF2;
+    case 13:
+      return scan::kF3;
+    case 14:
+      return scan::kF4;
+    case 15:
+      return scan::kF5;
+    case 17:
+      return scan::kF6;
+    case 18:
+      return scan::kF7;
+    case 19:
+      return scan::kF8;
+    case 20:
+      return scan::kF9;
+    case 21:
+      return scan::kF10;
+    case 23:
+      return scan::kF11;
+    case 24:
+      return scan::kF12;
+    default:
+      return 0;
+  }
+}
+
+void WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // the reader has gone: nothing more can be shown
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+PlainConsole::PlainConsole(int inFd, int outFd)
+    : inFd_(inFd), outFd_(outFd), echoes_(isatty(inFd) == 1) {
+  out_.reserve(kOutLimit + 8);
+}
+
+PlainConsole::~PlainConsole() {
+  Flush();
+}
+
+void PlainConsole::Put(std::uint8_t ch, Colour) {
+  if (ch == 13) return;
+  if (ch < 128) {
+    out_ += static_cast<char>(ch);
+  } else {
+    AppendUtf8(out_, Cp437ToUnicode(ch));
+  }
+  if (out_.size() >= kOutLimit) Flush();
+}
+
+void PlainConsole::EndLine() {
+  out_ += '\n';
+  if (out_.size() >= kOutLimit) Flush();
+}
+
+void PlainConsole::Flush() {
+  WriteAll(outFd_, out_.data(), out_.size());
+  out_.clear();
+}
+
+int PlainConsole::ReadKey() {
+  Flush();
+  if (keys_.empty()) DecodeNextKey();
+  if (keys_.empty()) throw EndOfInput();
+  int key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+int PlainConsole::ReadByte() {
+  if (!unread_.empty()) {
+    int byte = static_cast<std::uint8_t>(unread_.front());
+    unread_.erase(0, 1);
+    return byte;
+  }
+  if (ended_) return -1;
+  if (inPos_ == inLen_) {
+    ssize_t n;
+    do {
+      n = read(inFd_, in_.data(), in_.size());
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0) {
+      ended_ = true;
+      return -1;
+    }
+    inPos_ = 0;
+    inLen_ = static_cast<std::size_t>(n);
+  }
+  return in_[inPos_++];
+}
+
+void PlainConsole::DecodeNextKey() {
+  int byte = ReadByte();
+  if (byte == '\n' && afterReturn_) byte = ReadByte();
+  afterReturn_ = byte == '\r';
+  if (byte < 0) return;
+  if (byte == '\r' || byte == '\n') {
+    keys_.push_back(13);
+  } else if (byte == kEsc) {
+    DecodeEscape();
+  } else {
+    keys_.push_back(byte);
+  }
+}
+
+// Reads what follows an ESC. A known sequence becomes 0 and its scan code;
+// anything else is the ESC itself, and the bytes read after it are read
+// again as ordinary input.
+void PlainConsole::DecodeEscape() {
+  std::string seen;
+  auto next = [&] {
+    int b = ReadByte();
+    if (b >= 0) seen += static_cast<char>(b);
+    return b;
+  };
+  int scanCode = 0;
+  int intro = next();
+  if (intro == 'O') {
+    int letter = next();
+    scanCode = ScanOfFinalLetter(letter);
+    if (scanCode == 0) scanCode = ScanOfFunctionLetter(letter);
+  } else if (intro == '[') {
+    int b = next();
+    scanCode = ScanOfFinalLetter(b);
+    int number = 0;
+    for (int digits = 0; scanCode == 0 && b >= '0' && b <= '9' && digits < 2; ++digits) {
+      number = number * 10 + (b - '0');
+      b = next();
+      if (b == '~') scanCode = ScanOfTildeNumber(number);
+    }
+  }
+  if (scanCode != 0) {
+    keys_.push_back(0);
+    keys_.push_back(scanCode);
+    return;
+  }
+  keys_.push_back(kEsc);
+  unread_.insert(0, seen);
+}
+
+std::unique_ptr<Console> MakePlainConsole(int inFd, int outFd) {
+  return std::make_unique<PlainConsole>(inFd, outFd);
 }
 
 }  // namespace plove

@@ -1,0 +1,64 @@
+// The plain front end: the text stream goes to an output file descriptor
+// and keys come from an input one, for pipes, scripts and screen readers.
+// There is no screen to draw on, so windows, the status line, sounds and
+// pauses do nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace plove {
+
+class PlainConsole : public Console {
+ public:
+  PlainConsole(int inFd, int outFd);
+  PlainConsole(const PlainConsole&) = delete;
+  PlainConsole& operator=(const PlainConsole&) = delete;
+  ~PlainConsole() override;
+
+  // Bytes 128..255 are written as UTF-8; 13 is not written.
+  void Put(std::uint8_t ch, Colour c) override;
+  void EndLine() override;
+  void SetWindow(int, int, int, int) override {}
+  void GoTo(int, int) override {}
+  int CursorCol() const override { return 1; }
+  int CursorRow() const override { return 1; }
+  void ClearWindow(Colour) override {}
+  void ClearToEndOfRow(Colour) override {}
+  void ShowCursor(bool) override {}
+  void DrawText(int, int, std::string_view, Colour) override {}
+  void ClearRect(int, int, int, int, Colour) override {}
+  // Any line end is one key 13; xterm key sequences are extended keys.
+  int ReadKey() override;
+  void Tone(int) override {}
+  void Silence() override {}
+  void Pause(int) override {}
+  bool IsPlain() const override { return true; }
+  bool EchoesTyping() const override { return echoes_; }
+  void Flush() override;
+
+ private:
+  static constexpr std::size_t kOutLimit = 1 << 16;
+
+  // The next input byte, or -1 at the end of input.
+  int ReadByte();
+  void DecodeNextKey();
+  void DecodeEscape();
+
+  int inFd_, outFd_;
+  bool echoes_;
+  std::string out_;
+  std::array<std::uint8_t, 4096> in_{};
+  std::size_t inPos_ = 0, inLen_ = 0;
+  std::string unread_;  // bytes given back after an escape that meant nothing
+  bool ended_ = false;
+  bool afterReturn_ = false;  // a "\n" right after "\r" belongs to it
+  std::deque<int> keys_;      // decoded, not yet delivered
+};
+
+}  // namespace plove

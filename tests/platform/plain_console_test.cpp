@@ -1,0 +1,137 @@
+#include "platform/plain_console.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/front_ends.h"
+
+namespace plove {
+namespace {
+
+// A pipe that already holds all of input and is closed for writing.
+int InputPipe(std::string_view input) {
+  int fds[2];
+  EXPECT_EQ(pipe(fds), 0);
+  EXPECT_EQ(write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  close(fds[1]);
+  return fds[0];
+}
+
+std::vector<int> KeysOf(std::string_view input) {
+  int in = InputPipe(input);
+  int out = open("/dev/null", O_WRONLY);
+  std::vector<int> keys;
+  {
+    PlainConsole con(in, out);
+    try {
+      for (;;) keys.push_back(con.ReadKey());
+    } catch (const EndOfInput&) {
+    }
+    EXPECT_THROW(con.ReadKey(), EndOfInput);  // and it stays ended
+  }
+  close(in);
+  close(out);
+  return keys;
+}
+
+std::string OutputOf(const std::function<void(Console&)>& write) {
+  std::FILE* file = std::tmpfile();
+  int in = InputPipe("");
+  {
+    auto con = MakePlainConsole(in, fileno(file));
+    write(*con);
+  }  // the console flushes when it goes
+  close(in);
+  std::string text;
+  std::rewind(file);
+  for (int ch; (ch = std::fgetc(file)) != EOF;) text += static_cast<char>(ch);
+  std::fclose(file);
+  return text;
+}
+
+void PutBytes(Console& con, std::string_view bytes) {
+  for (char ch : bytes) con.Put(static_cast<std::uint8_t>(ch), Colour{});
+}
+
+struct KeyCase {
+  const char* input;
+  std::vector<int> keys;
+};
+
+TEST(PlainConsoleTest, DecodesLineEndsAndKeySequences) {
+  const std::vector<KeyCase> cases = {
+      {"ab\n", {'a', 'b', 13}},
+      {"a\r\nb\rc\n\n", {'a', 13, 'b', 13, 'c', 13, 13}},
+      {"\r\r\n\r", {13, 13, 13}},
+      {"\x1b[A\x1b[B\x1b[C\x1b[D", {0, scan::kUp, 0, scan::kDown, 0, scan::kRight, 0, scan::kLeft}},
+      {"\x1b[H\x1bOH\x1b[1~", {0, scan::kHome, 0, scan::kHome, 0, scan::kHome}},
+      {"\x1b[F\x1bOF\x1b[4~", {0, scan::kEnd, 0, scan::kEnd, 0, scan::kEnd}},
+      {"\x1b[5~\x1b[6~\x1b[2~\x1b[3~",
+       {0, scan::kPgUp, 0, scan::kPgDn, 0, scan::kIns, 0, scan::kDel}},
+      {"\x1bOP\x1bOQ\x1bOR\x1bOS", {0, scan::kF1, 0, scan::kF2, 0, scan::kF3, 0, scan::kF4}},
+      {"\x1b[11~\x1b[12~\x1b[13~\x1b[14~",
+       {0, scan::kF1, 0, scan::kF2, 0, scan::kF3, 0, scan::kF4}},
+      {"\x1b[15~\x1b[17~\x1b[18~\x1b[19~",
+       {0, scan::kF5, 0, scan::kF6, 0, scan::kF7, 0, scan::kF8}},
+      {"\x1b[20~\x1b[21~\x1b[23~\x1b[24~",
+       {0, scan::kF9, 0, scan::kF10, 0, scan::kF11, 0, scan::kF12}},
+      // Escapes that start no known sequence are ordinary characters.
+      {"\x1bx", {27, 'x'}},
+      {"\x1b[Z", {27, '[', 'Z'}},
+      {"\x1b[16~", {27, '[', '1', '6', '~'}},
+      {"\x1b[123~", {27, '[', '1', '2', '3', '~'}},
+      {"\x1bO\n", {27, 'O', 13}},
+      {"\x1b\x1b[A", {27, 0, scan::kUp}},
+      {"\x1b[", {27, '['}},
+      {"\x1b", {27}},
+      {"\x08\x7f\xe9", {8, 127, 0xe9}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(KeysOf(c.input), c.keys) << "input: " << c.input + 1;
+  }
+}
+
+TEST(PlainConsoleTest, WritesTheTextStreamWithUnixLineEndsAndUtf8) {
+  std::string out = OutputOf([](Console& con) {
+    PutBytes(con, "Hello\r");
+    con.EndLine();
+    PutBytes(con, "ab\b \b");
+    con.EndLine();
+    PutBytes(con, "\xda\xc4\xbf \x82 \xb0");
+    con.DrawText(1, 1, "status", Colour{});
+    con.EndLine();
+  });
+  EXPECT_EQ(out, "Hello\nab\b \b\n\u250C\u2500\u2510 \u00E9 \u2591\n");
+}
+
+TEST(PlainConsoleTest, OutputIsFlushedBeforeEveryRead) {
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  int in = InputPipe("x");
+  PlainConsole con(in, out[1]);
+  PutBytes(con, "\n>");
+  EXPECT_EQ(con.ReadKey(), 'x');
+  char buf[8] = {};
+  EXPECT_EQ(read(out[0], buf, sizeof buf), 2);
+  EXPECT_STREQ(buf, "\n>");
+  EXPECT_TRUE(con.IsPlain());
+  EXPECT_FALSE(con.EchoesTyping());  // a pipe does not echo
+  close(in);
+  close(out[0]);
+  close(out[1]);
+}
+
+TEST(PlainConsoleTest, LargeOutputArrivesWhole) {
+  std::string text(200000, 'z');
+  std::string out = OutputOf([&](Console& con) { PutBytes(con, text); });
+  EXPECT_EQ(out, text);
+}
+
+}  // namespace
+}  // namespace plove
