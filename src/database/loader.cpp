@@ -1,16 +1,287 @@
 #include "database/loader.h"
 
+#include <cstdio>
+#include <vector>
+
+#include "console/messages.h"
+#include "console/text.h"
+#include "database/records.h"
+#include "platform/files.h"
+
 namespace plove {
 
+namespace {
+
+std::string BaseName(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The header file, read line by line; every fault names the file and line.
+class HeaderReader {
+ public:
+  explicit HeaderReader(const std::string& path) : name_(BaseName(path)) {
+    if (!file_.Open(path)) throw GameFileError(name_ + ": the file is missing or cannot be read");
+  }
+
+  // An integer: optional blanks, an optional sign, digits; the rest of the
+  // line is ignored.
+  std::int16_t Number() {
+    Next("a number");
+    std::size_t i = line_.find_first_not_of(' ');
+    if (i == std::string::npos) i = line_.size();
+    std::size_t digitsFrom = i;
+    if (digitsFrom < line_.size() && (line_[digitsFrom] == '-' || line_[digitsFrom] == '+'))
+      ++digitsFrom;
+    std::size_t end = digitsFrom;
+    long value = 0;
+    while (end < line_.size() && line_[end] >= '0' && line_[end] <= '9') {
+      if (value <= 100000) value = value * 10 + (line_[end] - '0');
+      ++end;
+    }
+    if (end == digitsFrom) Fail("expected a number, found \"" + line_ + "\"");
+    if (line_[i] == '-') value = -value;
+    if (value < -32768 || value > 32767) Fail("number out of range, found \"" + line_ + "\"");
+    return static_cast<std::int16_t>(value);
+  }
+
+  std::uint8_t Byte() { return static_cast<std::uint8_t>(Number()); }
+
+  DescrRef Descr() {
+    DescrRef d;
+    d.Start = Number();
+    d.Lines = Number();
+    return d;
+  }
+
+  // The whole line as text (cut by the caller's capacity).
+  const std::string& Text() {
+    Next("a line of text");
+    return line_;
+  }
+
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw GameFileError(name_ + " line " + std::to_string(file_.LineNumber()) + ": " + what);
+  }
+
+ private:
+  void Next(const char* expected) {
+    if (!file_.ReadLine(line_))
+      throw GameFileError(name_ + " line " + std::to_string(file_.LineNumber() + 1) +
+                          ": expected " + expected + ", found the end of the file");
+  }
+
+  TextFile file_;
+  std::string name_;
+  std::string line_;
+};
+
+void ResetGameState(Game& g) {
+  g.PlayerDead = g.GameWon = g.GameOver = false;
+  g.TurnCount = 0;
+  g.SpareValue = 1;
+  g.SaveCount = g.RestoreCount = 0;
+  g.Verbose = true;
+  g.Counters.fill(0);
+  g.Variables.fill(0);
+  g.Flags.fill(false);
+}
+
+// The highest numbers a header may declare are those the tables hold.
+void CheckDeclared(HeaderReader& h, const char* what, int value, bool fits, const char* limit) {
+  if (!fits)
+    h.Fail(std::string("the game declares ") + what + " " + std::to_string(value) +
+           ", the tables hold " + limit);
+}
+
+void ReadHeader(Game& g, const std::string& path) {
+  HeaderReader h(path);
+  g.StartRoom = h.Number();
+  g.TreasureRoom = h.Number();
+  h.Number();  // two values the game does not use
+  h.Number();
+  g.MaxScore = h.Number();
+  g.MaxRoom = h.Number();
+  CheckDeclared(h, "rooms up to", g.MaxRoom, g.MaxRoom <= LAST_ROOM, "rooms up to 199");
+  g.MaxNoun = h.Number();
+  CheckDeclared(h, "nouns up to", g.MaxNoun, g.MaxNoun <= LAST_NOUN, "nouns up to 299");
+  g.MaxCreature = h.Number();
+  CheckDeclared(
+      h, "creatures up to", g.MaxCreature,
+      g.MaxCreature <= 0 || (g.MaxCreature >= FIRST_CREATURE && g.MaxCreature <= LAST_CREATURE),
+      "creatures 300 to 399 (0 for none)");
+  g.CommandCount = h.Number();
+  CheckDeclared(h, "author commands:", g.CommandCount,
+                g.CommandCount >= 0 && g.CommandCount <= MAX_COMMANDS, "0 to 400");
+  g.CarriedCount = h.Number();
+  g.WornCount = h.Number();
+  g.IntroDescr = h.Descr();
+  for (int q = 1; q <= MAX_QUESTIONS; ++q) {
+    g.Questions[q] = h.Text();
+    g.Answers[q] = h.Text();
+  }
+  g.HasAuthorCommands = Word(h.Text()) == "TRUE";
+  if (g.HasAuthorCommands) {
+    for (int v = 0; v < INDEX_COUNT; ++v) {
+      g.StartIndex[v] = h.Number();
+      g.EndIndex[v] = h.Number();
+    }
+  }
+  for (auto& synonyms : g.VerbSynonyms) synonyms = h.Text();
+  for (int m = 1; m <= MAX_MESSAGES; ++m) g.MessageDescr[m] = h.Descr();
+  for (int r = FIRST_ROOM; r <= g.MaxRoom; ++r) {
+    g.RoomDescr[r] = h.Descr();
+    g.HelpDescr[r] = h.Descr();
+    g.SpecialDescr[r] = h.Descr();
+  }
+  for (int n = FIRST_NOUN; n <= g.MaxNoun; ++n) {
+    int i = n - FIRST_NOUN;
+    g.NounDescr[i] = h.Descr();
+    g.PushDescr[i] = h.Descr();
+    g.PullDescr[i] = h.Descr();
+    g.ReadText[i] = h.Descr();
+    g.TurnDescr[i] = h.Descr();
+    g.PlayDescr[i] = h.Descr();
+  }
+  if (g.MaxCreature > 0)
+    for (int c = FIRST_CREATURE; c <= g.MaxCreature; ++c)
+      g.CreatureDescr[c - FIRST_CREATURE] = h.Descr();
+  g.StatusMode = h.Byte();
+  g.Hour = h.Number();
+  g.Minute = h.Number();
+  g.IsPM = h.Text().substr(0, 255) != "FALSE";
+  g.Clock24 = h.Text().substr(0, 255) != "FALSE";
+  g.MaxMinutesPerTurn = h.Byte();
+  g.PlayerRoom = g.StartRoom;
+}
+
+// Reads a whole record file and hands each of the first `count` records
+// to decode(index, bytes).
+template <typename Decode>
+void ReadRecords(const std::string& path, std::size_t size, int count, Decode decode) {
+  std::vector<std::uint8_t> bytes;
+  std::string name = BaseName(path);
+  if (!ReadWholeFile(path, bytes))
+    throw GameFileError(name + ": the file is missing or cannot be read");
+  std::size_t held = bytes.size() / size;
+  if (count > 0 && held < static_cast<std::size_t>(count))
+    throw GameFileError(name + ": holds " + std::to_string(held) + " records, the game needs " +
+                        std::to_string(count));
+  for (int k = 0; k < count; ++k) decode(k, bytes.data() + static_cast<std::size_t>(k) * size);
+}
+
+void ReadRecordFiles(Game& g) {
+  ReadRecords(GameFilePath(g, ".DA2"), ROOM_RECORD_SIZE, g.MaxRoom - FIRST_ROOM + 1,
+              [&](int k, const std::uint8_t* b) { DecodeRoom(b, g.Rooms[FIRST_ROOM + k]); });
+  ReadRecords(GameFilePath(g, ".DA3"), NOUN_RECORD_SIZE, g.MaxNoun - FIRST_NOUN + 1,
+              [&](int k, const std::uint8_t* b) { DecodeNoun(b, g.Nouns[k]); });
+  if (g.MaxCreature > 0)
+    ReadRecords(GameFilePath(g, ".DA4"), CREATURE_RECORD_SIZE, g.MaxCreature - FIRST_CREATURE + 1,
+                [&](int k, const std::uint8_t* b) { DecodeCreature(b, g.Creatures[k]); });
+  if (g.HasAuthorCommands)
+    ReadRecords(GameFilePath(g, ".DA5"), COMMAND_RECORD_SIZE, g.CommandCount,
+                [&](int k, const std::uint8_t* b) { DecodeCommand(b, g.Commands[k + 1]); });
+}
+
+void OpenDescriptionFile(Game& g) {
+  std::string path = GameFilePath(g, ".D$$");
+  if (!g.DescrFile.Open(path, TEXT_LINE_SIZE))
+    throw GameFileError(BaseName(path) + ": the file is missing or cannot be read");
+}
+
+}  // namespace
+
 std::string GameFilePath(const Game& g, std::string_view extension) {
-  return FindFileIgnoringCase(g.GameDir, g.GameName.str() + std::string(extension));
+  std::string name = g.GameName.str() + std::string(extension);
+  return FindFileIgnoringCase(g.GameDir.empty() ? "." : g.GameDir, name);
 }
+
 std::string LocalFilePath(const Game& g, std::string_view name) {
-  return FindFileIgnoringCase(g.SaveDir, std::string(name));
+  return FindFileIgnoringCase(g.SaveDir.empty() ? "." : g.SaveDir, std::string(name));
 }
-bool CheckGameFiles(Game&, const std::string&) { return false; }
-void BuildVerbTable(Game&) {}
-void BuildTokenArgCounts(Game&) {}
-void LoadGame(Game&) {}
+
+bool CheckGameFiles(Game& g, const std::string& argument) {
+  std::size_t slash = argument.rfind('/');
+  if (slash == std::string::npos) {
+    g.GameDir = ".";
+  } else {
+    g.GameDir = slash == 0 ? "/" : argument.substr(0, slash);
+  }
+  g.GameName = std::string_view(argument).substr(slash == std::string::npos ? 0 : slash + 1);
+  TrimUpper(g.GameName);
+  if (FileExists(GameFilePath(g, ".D$$"))) return true;
+  std::fputs("\n", stdout);
+  std::fputs("Final version data file not present on default drive. You need to compile your\n",
+             stdout);
+  std::fputs("adventure before playing it. PLOVE program terminated.\n", stdout);
+  std::fflush(stdout);
+  return false;
+}
+
+void BuildVerbTable(Game& g) {
+  static constexpr const char* kNames[] = {"ANY",          "NORTH",
+                                           "SOUTH",        "EAST",
+                                           "WEST",         "SOUTHEAST",
+                                           "SOUTHWEST",    "NORTHEAST",
+                                           "NORTHWEST",    "UP",
+                                           "DOWN",         "ENTER",
+                                           "EXIT",         "SPECIAL",
+                                           "THROW",        "OPEN",
+                                           "CLOSE",        "LOCK",
+                                           "UNLOCK",       "LOOK",
+                                           "EXAMINE",      "CHANGE_LOCATIONS",
+                                           "READ",         "EAT",
+                                           "DRINK",        "SCORE",
+                                           "ATTACK",       "WAIT",
+                                           "YELL",         "PUT",
+                                           "QUIT",         "TELL",
+                                           "INVENTORY",    "GET",
+                                           "ASK",          "TURN",
+                                           "PUSH",         "PULL",
+                                           "PLAY",         "LIST",
+                                           "SHOW",         "DROP",
+                                           "BRIEF",        "VERBOSE",
+                                           "SAVE",         "RESTORE",
+                                           "LIGHT",        "EXTINGUISH",
+                                           "FIRE",         "HELP",
+                                           "WEAR",         "REMOVE",
+                                           "INSTRUCTIONS", "SCRIPT",
+                                           "UNSCRIPT",     "MAGIC_WORD"};
+  for (auto& name : g.VerbNames) name = "none";
+  for (auto& synonyms : g.VerbSynonyms) synonyms = "none";
+  int v = 0;
+  for (const char* name : kNames) g.VerbNames[v++] = name;
+  // The author's verbs: two interleaved runs, 1..25 and 26..50.
+  for (int k = 1; k <= 25; ++k) {
+    g.VerbNames[56 + 2 * (k - 1)].assign({"DUMMY_VERB", Num(k)});
+    g.VerbNames[57 + 2 * (k - 1)].assign({"DUMMY_VERB", Num(k + 25)});
+  }
+}
+
+void BuildTokenArgCounts(Game& g) {
+  struct Run {
+    int from, to;
+  };
+  static constexpr Run kNone[] = {{3, 7},     {9, 9},     {32, 37},   {39, 48},   {55, 58},
+                                  {67, 68},   {80, 80},   {86, 93},   {100, 100}, {114, 120},
+                                  {123, 123}, {129, 129}, {136, 136}, {143, 147}, {150, 152},
+                                  {154, 154}, {156, 156}, {159, 159}, {185, 189}};
+  static constexpr Run kTwo[] = {{19, 20},   {72, 79},   {102, 102}, {107, 107},
+                                 {122, 122}, {126, 127}, {130, 131}, {137, 137},
+                                 {160, 161}, {163, 163}, {173, 182}};
+  g.TokenArgCount.fill(1);
+  for (Run r : kNone)
+    for (int t = r.from; t <= r.to; ++t) g.TokenArgCount[t] = 0;
+  for (Run r : kTwo)
+    for (int t = r.from; t <= r.to; ++t) g.TokenArgCount[t] = 2;
+}
+
+void LoadGame(Game& g) {
+  ResetGameState(g);
+  ReadHeader(g, GameFilePath(g, ".DA1"));
+  ReadRecordFiles(g);
+  OpenDescriptionFile(g);
+  if (g.IntroDescr.Start >= 1) PrintMessage(g, "INTRO", 0);
+}
 
 }  // namespace plove

@@ -1,8 +1,101 @@
 #include "database/undo.h"
 
+#include <algorithm>
+
+#include "console/window.h"
+
 namespace plove {
 
-void TakeUndoSnapshot(Game&) {}
-void Undo(Game&) {}
+namespace {
+
+// The used parts of the tables, never beyond what they hold.
+int LastRoom(const Game& g) {
+  return std::min<int>(g.MaxRoom, LAST_ROOM);
+}
+int LastNoun(const Game& g) {
+  return std::min<int>(g.MaxNoun, LAST_NOUN);
+}
+int LastCreature(const Game& g) {
+  return std::min<int>(g.MaxCreature, LAST_CREATURE);
+}
+
+}  // namespace
+
+void TakeUndoSnapshot(Game& g) {
+  UndoSnapshot& u = g.Undo;
+  u.TurnCount = g.TurnCount;
+  u.Hour = static_cast<std::uint8_t>(g.Hour);
+  u.Minute = static_cast<std::uint8_t>(g.Minute);
+  u.IsPM = g.IsPM;
+  u.BonusScore = g.BonusScore;
+  u.CarriedCount = g.CarriedCount;
+  u.WornCount = g.WornCount;
+  u.Verbose = g.Verbose;
+  u.PlayerRoom = g.PlayerRoom;
+  u.Flags = g.Flags;
+  u.Counters = g.Counters;
+  u.Variables = g.Variables;
+  for (int r = FIRST_ROOM; r <= LastRoom(g); ++r) {
+    const RoomRecord& room = g.Rooms[r];
+    u.Rooms[r] = {room.Visited, room.ContentsCount, room.Exits};
+  }
+  for (int n = FIRST_NOUN; n <= LastNoun(g); ++n) {
+    const NounRecord& noun = g.Nouns[n - FIRST_NOUN];
+    u.Nouns[n - FIRST_NOUN] = {noun.Open,          noun.On,      noun.Locked, noun.Location,
+                               noun.ContentsCount, noun.Position};
+  }
+  for (int c = FIRST_CREATURE; c <= LastCreature(g); ++c) {
+    const CreatureRecord& cr = g.Creatures[c - FIRST_CREATURE];
+    u.Creatures[c - FIRST_CREATURE] = {cr.Location, cr.ContentsCount, cr.Anger, cr.HostileTurns,
+                                       cr.FollowsPlayer};
+  }
+}
+
+void Undo(Game& g) {
+  if (g.UndoUnavailable) {
+    PrintLine(g, {"No undo information is available."});
+    BlankLine(g);
+    return;
+  }
+  const UndoSnapshot& u = g.Undo;
+  g.PlayerDead = false;
+  g.TurnCount = u.TurnCount;
+  g.Hour = u.Hour;
+  g.Minute = u.Minute;
+  g.IsPM = u.IsPM;
+  g.BonusScore = u.BonusScore;
+  g.CarriedCount = u.CarriedCount;
+  g.WornCount = u.WornCount;
+  g.Verbose = u.Verbose;
+  g.PlayerRoom = u.PlayerRoom;
+  g.Flags = u.Flags;
+  g.Counters = u.Counters;
+  g.Variables = u.Variables;
+  for (int r = FIRST_ROOM; r <= LastRoom(g); ++r) {
+    RoomRecord& room = g.Rooms[r];
+    room.Visited = u.Rooms[r].Visited;
+    room.ContentsCount = u.Rooms[r].ContentsCount;
+    room.Exits = u.Rooms[r].Exits;
+  }
+  for (int n = FIRST_NOUN; n <= LastNoun(g); ++n) {
+    NounRecord& noun = g.Nouns[n - FIRST_NOUN];
+    const UndoSnapshot::Noun& s = u.Nouns[n - FIRST_NOUN];
+    noun.Open = s.Open;
+    noun.On = s.On;
+    noun.Locked = s.Locked;
+    noun.Location = s.Location;
+    noun.ContentsCount = s.ContentsCount;
+    noun.Position = s.Position;
+  }
+  for (int c = FIRST_CREATURE; c <= LastCreature(g); ++c) {
+    CreatureRecord& cr = g.Creatures[c - FIRST_CREATURE];
+    const UndoSnapshot::Creature& s = u.Creatures[c - FIRST_CREATURE];
+    cr.Location = s.Location;
+    cr.ContentsCount = s.ContentsCount;
+    cr.Anger = s.Anger;
+    cr.HostileTurns = s.HostileTurns;
+    cr.FollowsPlayer = s.FollowsPlayer;
+  }
+}
 
 }  // namespace plove

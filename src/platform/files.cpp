@@ -1,29 +1,306 @@
 #include "platform/files.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+
 namespace plove {
 
-bool FileExists(const std::string&) { return false; }
-std::string FindFileIgnoringCase(const std::string& dir, const std::string& name) {
+namespace {
+
+constexpr char kEndMark = 26;  // Ctrl-Z, DOS's end-of-text mark
+
+std::string JoinPath(const std::string& dir, const std::string& name) {
+  if (dir.empty()) return name;
+  if (dir.back() == '/') return dir + name;
   return dir + "/" + name;
 }
-std::vector<std::string> ListFilesWithExtension(const std::string&, std::string_view) { return {}; }
-std::uint64_t FreeSpace(const std::string&) { return UINT64_MAX; }
 
-bool RecordFile::Open(const std::string&, std::size_t) { return false; }
-void RecordFile::Close() {}
-bool RecordFile::Read(std::int32_t, void*) { return false; }
+bool IsOrdinaryFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
-bool TextFile::Open(const std::string&) { return false; }
-bool TextFile::ReadLine(std::string&) { return false; }
+char Upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
-bool SafeTextWriter::Begin(const std::string&) { return false; }
-void SafeTextWriter::WriteLine(std::string_view) {}
-bool SafeTextWriter::Commit() { return false; }
-void SafeTextWriter::Abort() {}
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Upper(a[i]) != Upper(b[i])) return false;
+  return true;
+}
 
-bool AppendFile::Open(const std::string&) { return false; }
-void AppendFile::Write(std::string_view) {}
-void AppendFile::Write(char) {}
-bool AppendFile::Close() { return true; }
+// Makes a rename into dir durable; a failure here loses nothing already
+// written, so it is not reported.
+void SyncDirectory(const std::string& dir) {
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+std::string DirectoryOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+  if (!IsOrdinaryFile(path)) return false;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  std::fclose(f);
+  return true;
+}
+
+std::string FindFileIgnoringCase(const std::string& dir, const std::string& name) {
+  std::string exact = JoinPath(dir, name);
+  if (IsOrdinaryFile(exact)) return exact;
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (d == nullptr) return exact;
+  std::string found = exact;
+  while (dirent* e = ::readdir(d)) {
+    if (SameIgnoringCase(e->d_name, name) && IsOrdinaryFile(JoinPath(dir, e->d_name))) {
+      found = JoinPath(dir, e->d_name);
+      break;
+    }
+  }
+  ::closedir(d);
+  return found;
+}
+
+std::vector<std::string> ListFilesWithExtension(const std::string& dir, std::string_view ext) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (d == nullptr) return names;
+  while (dirent* e = ::readdir(d)) {
+    std::string_view name = e->d_name;
+    if (name.size() <= ext.size()) continue;
+    if (!SameIgnoringCase(name.substr(name.size() - ext.size()), ext)) continue;
+    if (!IsOrdinaryFile(JoinPath(dir, e->d_name))) continue;
+    names.emplace_back(name);
+  }
+  ::closedir(d);
+  return names;
+}
+
+std::uint64_t FreeSpace(const std::string& dir) {
+  struct statvfs st {};
+  if (::statvfs(dir.empty() ? "." : dir.c_str(), &st) != 0)
+    return std::numeric_limits<std::uint64_t>::max();
+  return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  bytes.clear();
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  std::uint8_t chunk[65536];
+  bool ok = true;
+  for (;;) {
+    std::size_t n = std::fread(chunk, 1, sizeof chunk, f);
+    bytes.insert(bytes.end(), chunk, chunk + n);
+    if (n < sizeof chunk) {
+      ok = !std::ferror(f);
+      break;
+    }
+  }
+  std::fclose(f);
+  return ok;
+}
+
+// ---- RecordFile ----
+
+bool RecordFile::Open(const std::string& path, std::size_t recordSize) {
+  Close();
+  if (recordSize == 0 || !IsOrdinaryFile(path)) return false;
+  file_ = std::fopen(path.c_str(), "rb");
+  if (file_ == nullptr) return false;
+  struct stat st {};
+  if (::fstat(::fileno(file_), &st) != 0) {
+    Close();
+    return false;
+  }
+  recordSize_ = recordSize;
+  std::uint64_t records = static_cast<std::uint64_t>(st.st_size) / recordSize;
+  count_ = static_cast<std::int32_t>(
+      std::min<std::uint64_t>(records, std::numeric_limits<std::int32_t>::max()));
+  next_ = 0;
+  path_ = path;
+  return true;
+}
+
+void RecordFile::Close() {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+  count_ = 0;
+  next_ = -1;
+}
+
+bool RecordFile::Read(std::int32_t index, void* buf) {
+  if (file_ == nullptr || index < 0 || index >= count_) return false;
+  if (index != next_) {
+    long offset = static_cast<long>(index) * static_cast<long>(recordSize_);
+    if (std::fseek(file_, offset, SEEK_SET) != 0) {
+      next_ = -1;
+      return false;
+    }
+  }
+  if (std::fread(buf, 1, recordSize_, file_) != recordSize_) {
+    next_ = -1;
+    return false;
+  }
+  next_ = index + 1;
+  return true;
+}
+
+// ---- TextFile ----
+
+bool TextFile::Open(const std::string& path) {
+  lines_.clear();
+  next_ = 0;
+  path_ = path;
+  std::vector<std::uint8_t> bytes;
+  if (!IsOrdinaryFile(path) || !ReadWholeFile(path, bytes)) return false;
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  std::size_t mark = text.find(kEndMark);
+  if (mark != std::string_view::npos) text = text.substr(0, mark);
+  while (!text.empty()) {
+    std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines_.emplace_back(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return true;
+}
+
+bool TextFile::ReadLine(std::string& line) {
+  if (next_ >= lines_.size()) return false;
+  line = lines_[next_++];
+  return true;
+}
+
+// ---- SafeTextWriter ----
+
+bool SafeTextWriter::Begin(const std::string& path) {
+  Abort();
+  path_ = path;
+  temp_ = path + ".XXXXXX";
+  int fd = ::mkstemp(temp_.data());
+  if (fd < 0) {
+    temp_.clear();
+    return false;
+  }
+  // mkstemp makes the file private; give it the mode an ordinary new file gets.
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  file_ = ::fdopen(fd, "wb");
+  if (file_ == nullptr) {
+    ::close(fd);
+    ::unlink(temp_.c_str());
+    temp_.clear();
+    return false;
+  }
+  failed_ = false;
+  return true;
+}
+
+void SafeTextWriter::WriteLine(std::string_view line) {
+  if (file_ == nullptr || failed_) return;
+  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
+      std::fputc('\n', file_) == EOF)
+    failed_ = true;
+}
+
+bool SafeTextWriter::Commit() {
+  if (file_ == nullptr) return false;
+  bool ok = !failed_ && std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
+  ok = (std::fclose(file_) == 0) && ok;
+  file_ = nullptr;
+  if (ok) ok = std::rename(temp_.c_str(), path_.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp_.c_str());
+    temp_.clear();
+    return false;
+  }
+  temp_.clear();
+  SyncDirectory(DirectoryOf(path_));
+  return true;
+}
+
+void SafeTextWriter::Abort() {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+  temp_.clear();
+}
+
+// ---- AppendFile ----
+
+namespace {
+
+// Cuts the file at the first end mark among its last 128 bytes, so that a
+// transcript closed earlier goes on without the old mark in the middle.
+bool CutAtEndMark(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return true;  // does not exist yet
+  bool ok = std::fseek(f, 0, SEEK_END) == 0;
+  long size = ok ? std::ftell(f) : -1;
+  if (size < 0) {
+    std::fclose(f);
+    return false;
+  }
+  long from = size > 128 ? size - 128 : 0;
+  char tail[128];
+  std::size_t n = 0;
+  if (std::fseek(f, from, SEEK_SET) == 0) n = std::fread(tail, 1, sizeof tail, f);
+  std::fclose(f);
+  for (std::size_t i = 0; i < n; ++i)
+    if (tail[i] == kEndMark) return ::truncate(path.c_str(), from + static_cast<long>(i)) == 0;
+  return true;
+}
+
+}  // namespace
+
+bool AppendFile::Open(const std::string& path) {
+  Close();
+  if (!CutAtEndMark(path)) return false;
+  file_ = std::fopen(path.c_str(), "ab");
+  failed_ = false;
+  return file_ != nullptr;
+}
+
+void AppendFile::Write(std::string_view bytes) {
+  if (file_ == nullptr) return;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+}
+
+void AppendFile::Write(char c) {
+  if (file_ == nullptr) return;
+  if (std::fputc(static_cast<unsigned char>(c), file_) == EOF) failed_ = true;
+}
+
+bool AppendFile::Close() {
+  if (file_ == nullptr) return true;
+  bool ok = !failed_;
+  ok = (std::fclose(file_) == 0) && ok;
+  file_ = nullptr;
+  failed_ = false;
+  return ok;
+}
 
 }  // namespace plove

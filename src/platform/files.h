@@ -27,6 +27,9 @@ std::vector<std::string> ListFilesWithExtension(const std::string& dir, std::str
 // it cannot be measured.
 std::uint64_t FreeSpace(const std::string& dir);
 
+// Reads a whole file into bytes; false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);
+
 // A file of fixed-size records, opened once and read by record number.
 class RecordFile {
  public:
@@ -60,6 +63,7 @@ class TextFile {
   // (an end mark, Ctrl-Z, ends the file too).
   bool ReadLine(std::string& line);
   bool AtEnd() const { return next_ >= lines_.size(); }
+  void Rewind() { next_ = 0; }  // reads again from the first line
   std::size_t LineNumber() const { return next_; }  // lines read so far
   const std::string& Path() const { return path_; }
 
