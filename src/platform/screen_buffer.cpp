@@ -54,6 +54,7 @@ void ScreenBuffer::ScrollWindowUp() {
   }
   Fill(left_, bottom_, right_, bottom_, fill_);
   changed_ |= RowBits(top_, bottom_);
+  ++scrolls_;
 }
 
 void ScreenBuffer::SetWindow(int left, int top, int right, int bottom) {

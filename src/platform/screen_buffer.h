@@ -54,6 +54,9 @@ class ScreenBuffer {
   int WindowRight() const { return right_; }
   int WindowBottom() const { return bottom_; }
 
+  // How many times a window has scrolled up since the start.
+  std::uint32_t Scrolls() const { return scrolls_; }
+
   // Rows changed since the last call, as bits 1..25; clears them.
   std::uint32_t TakeChangedRows();
   void MarkAllChanged() { changed_ = kAllRows; }
@@ -76,6 +79,7 @@ class ScreenBuffer {
   // as the console's current attribute.
   Colour fill_;
   std::uint32_t changed_ = kAllRows;
+  std::uint32_t scrolls_ = 0;
 };
 
 }  // namespace plove

@@ -1,16 +1,454 @@
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include "platform/terminal_console.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <bitset>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <exception>
+#include <thread>
+
+#include "platform/cp437.h"
 #include "platform/front_ends.h"
 
 namespace plove {
 
-std::unique_ptr<Console> MakeTerminalConsole(std::string& whyNot) {
-  whyNot = "the terminal front end is not built yet";
-  return nullptr;
+// ---------------------------------------------------------------------------
+// Curses-free logic
+// ---------------------------------------------------------------------------
+
+namespace {
+
+PcKeys One(int key) {
+  return PcKeys{1, {key, 0}};
+}
+PcKeys Extended(int scanCode) {
+  return PcKeys{2, {0, scanCode}};
 }
 
+// PC colour numbers 0..7 as curses colours.
+constexpr std::array<short, 8> kCursesOfPc = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
+                                              COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
+                                              COLOR_YELLOW, COLOR_WHITE};
+// The PC palette in the 256-colour cube, so brown is brown whatever the
+// terminal's theme makes of its first sixteen colours.
+constexpr std::array<short, 16> kXterm256OfPc = {16,  19, 34, 37, 124, 127, 130, 248,
+                                                 240, 63, 83, 87, 203, 207, 227, 231};
+
+}  // namespace
+
+PcKeys PcKeysOfCursesKey(int code) {
+  switch (code) {
+    case KEY_UP:
+      return Extended(scan::kUp);
+    case KEY_DOWN:
+      return Extended(scan::kDown);
+    case KEY_LEFT:
+      return Extended(scan::kLeft);
+    case KEY_RIGHT:
+      return Extended(scan::kRight);
+    case KEY_HOME:
+    case KEY_FIND:
+    case KEY_A1:
+      return Extended(scan::kHome);
+    case KEY_END:
+    case KEY_SELECT:
+    case KEY_C1:
+      return Extended(scan::kEnd);
+    case KEY_PPAGE:
+    case KEY_A3:
+      return Extended(scan::kPgUp);
+    case KEY_NPAGE:
+    case KEY_C3:
+      return Extended(scan::kPgDn);
+    case KEY_IC:
+      return Extended(scan::kIns);
+    case KEY_DC:
+      return Extended(scan::kDel);
+    case KEY_B2:
+    case KEY_BEG:
+      return Extended(76);  // the keypad's centre key
+    case KEY_ENTER:
+      return One(13);
+    case KEY_BACKSPACE:
+      return One(8);
+    case KEY_F(11):
+      return Extended(scan::kF11);
+    case KEY_F(12):
+      return Extended(scan::kF12);
+    default:
+      break;
+  }
+  if (code >= KEY_F(1) && code <= KEY_F(10)) return Extended(scan::kF1 + code - KEY_F(1));
+  return {};
+}
+
+PcKeys PcKeysOfKeyName(std::string_view name) {
+  struct Named {
+    std::string_view name;
+    int key;
+  };
+  static constexpr Named kKeypad[] = {
+      {"kpADD", '+'}, {"kpSUB", '-'}, {"kpMUL", '*'}, {"kpDIV", '/'},
+      {"kpDOT", '.'}, {"kpCMA", ','}, {"kpZRO", '0'}, {"kpEQL", '='},
+  };
+  for (const auto& k : kKeypad) {
+    if (k.name == name) return One(k.key);
+  }
+  return {};
+}
+
+PcKeys PcKeysOfCharacter(char32_t ch) {
+  if (ch == '\n' || ch == '\r') return One(13);
+  if (ch == 127 || ch == 8) return One(8);
+  if (ch < 32) return One(static_cast<int>(ch));
+  int byte = UnicodeToCp437(ch);
+  if (byte < 0) return {};
+  return One(byte);
+}
+
+CursesLook LookOf(Colour c, int colours) {
+  int fore = c.fore & 15;
+  int back = c.back & 7;
+  CursesLook look;
+  look.blink = c.fore > 15;
+  if (colours >= 256) {
+    look.fore = kXterm256OfPc[fore];
+    look.back = kXterm256OfPc[back];
+  } else if (colours >= 16) {
+    look.fore = static_cast<short>(kCursesOfPc[fore & 7] + (fore & 8));
+    look.back = kCursesOfPc[back];
+  } else {
+    look.fore = kCursesOfPc[fore & 7];
+    look.back = kCursesOfPc[back];
+    look.bold = (fore & 8) != 0;
+  }
+  return look;
+}
+
+std::string FinalRowsText(const ScreenBuffer& screen, int fromRow) {
+  constexpr int kTextTop = 2;
+  auto rowText = [&](int row) {
+    std::string bytes;
+    for (int col = 1; col <= kScreenCols; ++col) bytes += static_cast<char>(screen.At(col, row).ch);
+    bytes.erase(bytes.find_last_not_of(' ') + 1);
+    return bytes;
+  };
+  int last = kScreenRows;
+  while (last >= kTextTop && rowText(last).empty()) --last;
+  std::string out;
+  for (int row = std::max(fromRow, kTextTop); row <= last; ++row) {
+    for (char ch : rowText(row)) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(ch)));
+    out += '\n';
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// The console on curses
+// ---------------------------------------------------------------------------
+
+namespace {
+
+class TerminalConsole;
+TerminalConsole* g_active = nullptr;  // the one the exit paths must restore
+
+// Puts the terminal back as the shell had it; safe to call again.
+void RestoreTerminal() {
+  if (g_active != nullptr && !isendwin()) {
+    curs_set(1);
+    endwin();
+  }
+}
+
+class TerminalConsole : public Console {
+ public:
+  explicit TerminalConsole(SCREEN* screen) : screen_(screen) { SetUpColours(); }
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+  ~TerminalConsole() override { End(); }
+
+  void Put(std::uint8_t ch, Colour c) override { buffer_.Put(ch, c); }
+  void EndLine() override { buffer_.EndLine(); }
+  void SetWindow(int left, int top, int right, int bottom) override {
+    buffer_.SetWindow(left, top, right, bottom);
+  }
+  void GoTo(int col, int row) override { buffer_.GoTo(col, row); }
+  int CursorCol() const override { return buffer_.CursorCol(); }
+  int CursorRow() const override { return buffer_.CursorRow(); }
+  void ClearWindow(Colour c) override { buffer_.ClearWindow(c); }
+  void ClearToEndOfRow(Colour c) override { buffer_.ClearToEndOfRow(c); }
+  void ShowCursor(bool visible) override { buffer_.ShowCursor(visible); }
+  void DrawText(int col, int row, std::string_view text, Colour c) override {
+    buffer_.DrawText(col, row, text, c);
+  }
+  void ClearRect(int left, int top, int right, int bottom, Colour c) override {
+    buffer_.ClearRect(left, top, right, bottom, c);
+  }
+  int ReadKey() override;
+  void Tone(int hertz) override {
+    if (hertz > 0) beep();  // a terminal has no speaker to tune
+  }
+  void Silence() override {}
+  void Pause(int milliseconds) override {
+    Flush();
+    if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  }
+  bool IsPlain() const override { return false; }
+  void Flush() override;
+
+  // The orderly end: the terminal restored, the last lines left in the shell.
+  void End();
+
+ private:
+  void SetUpColours();
+  short PairOf(Colour c);
+  void DrawRow(int row);
+  bool NextKeys();  // reads one key press into pending_; false at end of input
+
+  SCREEN* screen_;
+  ScreenBuffer buffer_;
+  int colours_ = 0;  // 0: no colours, else 8, 16 or 256
+  std::bitset<128> pairsMade_;
+  std::deque<int> pending_;
+  int promptRow_ = 2;
+  std::uint32_t scrollsAtPrompt_ = 0;
+  bool ended_ = false;
+};
+
+void TerminalConsole::SetUpColours() {
+  if (!has_colors() || start_color() == ERR) return;
+  if (COLORS >= 16 && COLOR_PAIRS >= 128) {
+    colours_ = COLORS >= 256 ? 256 : 16;
+  } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
+    colours_ = 8;
+  } else {
+    return;
+  }
+  // Pair 0 is light grey on black, the colours most text uses.
+  CursesLook normal = LookOf(Colour{7, 0}, colours_);
+  assume_default_colors(normal.fore, normal.back);
+}
+
+// Pair numbers follow the PC attribute, turned so that light grey on black
+// is pair 0; eight-colour terminals need only the first 64.
+short TerminalConsole::PairOf(Colour c) {
+  int fore = colours_ == 8 ? c.fore & 7 : c.fore & 15;
+  int per = colours_ == 8 ? 8 : 16;
+  int pair = ((c.back & 7) * per + fore) ^ 7;
+  if (pair != 0 && !pairsMade_[pair]) {
+    CursesLook look = LookOf(c, colours_);
+    init_pair(static_cast<short>(pair), look.fore, look.back);
+    pairsMade_[pair] = true;
+  }
+  return static_cast<short>(pair);
+}
+
+void TerminalConsole::DrawRow(int row) {
+  for (int col = 1; col <= kScreenCols; ++col) {
+    const Cell& cell = buffer_.At(col, row);
+    attr_t attrs = A_NORMAL;
+    short pair = 0;
+    if (colours_ != 0) {
+      CursesLook look = LookOf(cell.colour, colours_);
+      if (look.bold) attrs |= A_BOLD;
+      if (look.blink) attrs |= A_BLINK;
+      pair = PairOf(cell.colour);
+    } else {
+      if ((cell.colour.back & 7) != 0) attrs |= A_REVERSE;
+      if ((cell.colour.fore & 8) != 0) attrs |= A_BOLD;
+      if (cell.colour.fore > 15) attrs |= A_BLINK;
+    }
+    wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), 0};
+    cchar_t shown;
+    setcchar(&shown, text, attrs, pair, nullptr);
+    mvadd_wch(row - 1, col - 1, &shown);  // the bottom right cell reports ERR but is drawn
+  }
+}
+
+void TerminalConsole::Flush() {
+  if (ended_) return;
+  std::uint32_t rows = buffer_.TakeChangedRows();
+  for (int row = 1; row <= kScreenRows; ++row) {
+    if ((rows & (1u << row)) != 0) DrawRow(row);
+  }
+  curs_set(buffer_.CursorVisible() ? 1 : 0);
+  move(buffer_.CursorScreenRow() - 1, buffer_.CursorScreenCol() - 1);
+  refresh();
+}
+
+int TerminalConsole::ReadKey() {
+  if (pending_.empty()) {
+    promptRow_ = buffer_.CursorScreenRow();
+    scrollsAtPrompt_ = buffer_.Scrolls();
+    Flush();
+    while (pending_.empty()) {
+      if (!NextKeys()) throw EndOfInput();
+    }
+  }
+  int key = pending_.front();
+  pending_.pop_front();
+  return key;
+}
+
+bool TerminalConsole::NextKeys() {
+  // Errors without a cause (a terminal that has gone away) end the input
+  // rather than spin.
+  for (int failures = 0; failures < 100;) {
+    wint_t ch = 0;
+    int kind = get_wch(&ch);
+    if (kind == ERR) {
+      if (errno != EINTR) ++failures;
+      continue;
+    }
+    PcKeys keys;
+    if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
+      clear();
+      buffer_.MarkAllChanged();
+      Flush();
+      continue;
+    }
+    if (kind == KEY_CODE_YES) {
+      keys = PcKeysOfCursesKey(static_cast<int>(ch));
+      if (keys.count == 0) {
+        const char* name = keyname(static_cast<int>(ch));
+        if (name != nullptr) keys = PcKeysOfKeyName(name);
+      }
+    } else {
+      keys = PcKeysOfCharacter(static_cast<char32_t>(ch));
+    }
+    for (int i = 0; i < keys.count; ++i) pending_.push_back(keys.keys[i]);
+    return true;
+  }
+  return false;
+}
+
+void TerminalConsole::End() {
+  if (ended_) return;
+  Flush();
+  int fromRow =
+      promptRow_ - static_cast<int>(buffer_.Scrolls() - scrollsAtPrompt_);  // where it is now
+  RestoreTerminal();
+  ended_ = true;
+  g_active = nullptr;
+  delscreen(screen_);
+  std::string last = FinalRowsText(buffer_, fromRow);
+  for (std::size_t done = 0; done < last.size();) {
+    ssize_t n = write(STDOUT_FILENO, last.data() + done, last.size() - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+// --- Every way out restores the terminal. ---
+
+std::terminate_handler g_previousTerminate = nullptr;
+
+void EndOnSignal(int sig) {
+  RestoreTerminal();
+  _exit(128 + sig);
+}
+
+void EndOnFault(int sig) {
+  RestoreTerminal();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void EndOnTerminate() {
+  if (g_active != nullptr) g_active->End();
+  if (g_previousTerminate != nullptr) g_previousTerminate();
+  std::abort();
+}
+
+void EndAtExit() {
+  if (g_active != nullptr) g_active->End();
+}
+
+void InstallExitPaths() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = EndOnSignal;
+  for (int sig : {SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
+  action.sa_handler = EndOnFault;
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(sig, &action, nullptr);
+  g_previousTerminate = std::set_terminate(EndOnTerminate);
+  std::atexit(EndAtExit);
+}
+
+// Box characters need a UTF-8 character type; the shell's, or the C one.
+void UseUtf8Characters() {
+  std::setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+bool TerminalIsLargeEnough(int cols, int rows, std::string& whyNot) {
+  if (cols >= kScreenCols && rows >= kScreenRows) return true;
+  whyNot = "the terminal has " + std::to_string(cols) + " x " + std::to_string(rows) +
+           " characters and needs at least 80 x 25";
+  return false;
+}
+
+}  // namespace
+
 bool StdioIsTerminal() {
-  return isatty(0) && isatty(1);
+  return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
+}
+
+std::unique_ptr<Console> MakeTerminalConsole(std::string& whyNot) {
+  if (!StdioIsTerminal()) {
+    whyNot = "standard input and output are not a terminal";
+    return nullptr;
+  }
+  if (g_active != nullptr) {
+    whyNot = "the terminal is already in use";
+    return nullptr;
+  }
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 &&
+      !TerminalIsLargeEnough(size.ws_col, size.ws_row, whyNot)) {
+    return nullptr;
+  }
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') {
+    whyNot = "the terminal type (TERM) is not set";
+    return nullptr;
+  }
+  UseUtf8Characters();
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    whyNot = std::string("the terminal type \"") + term + "\" is not known";
+    return nullptr;
+  }
+  if (!TerminalIsLargeEnough(COLS, LINES, whyNot)) {
+    endwin();
+    delscreen(screen);
+    return nullptr;
+  }
+  raw();  // Ctrl-C, Ctrl-\ and Ctrl-Z arrive as characters, not signals
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  set_escdelay(25);
+  InstallExitPaths();
+  auto console = std::make_unique<TerminalConsole>(screen);
+  g_active = console.get();
+  clear();
+  return console;
 }
 
 }  // namespace plove

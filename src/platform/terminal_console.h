@@ -1,0 +1,48 @@
+// The terminal front end on ncursesw: the 80 x 25 screen in the terminal's
+// top left corner, PC colours and characters, PC keys. MakeTerminalConsole
+// (front_ends.h) makes it; what is here is its curses-free logic.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/screen_buffer.h"
+
+namespace plove {
+
+// What one key press gives the core: nothing, one character, or a zero
+// and a scan code.
+struct PcKeys {
+  int count = 0;
+  std::array<int, 2> keys{};
+  friend bool operator==(const PcKeys&, const PcKeys&) = default;
+};
+
+// A curses key code (get_wch gave KEY_CODE_YES) as PC keys.
+PcKeys PcKeysOfCursesKey(int code);
+// A key curses knows only by its terminfo name (the keypad's "kpADD"...).
+PcKeys PcKeysOfKeyName(std::string_view name);
+// A typed character (get_wch gave OK) as PC keys.
+PcKeys PcKeysOfCharacter(char32_t ch);
+
+// How a PC colour is shown on a terminal that has `colours` colours:
+// curses colour numbers, and bold standing in for bright colours when the
+// terminal has only eight.
+struct CursesLook {
+  short fore = 7;
+  short back = 0;
+  bool bold = false;
+  bool blink = false;
+  friend bool operator==(const CursesLook&, const CursesLook&) = default;
+};
+CursesLook LookOf(Colour c, int colours);
+
+// The rows of the text window from fromRow to its last non-empty row, as
+// UTF-8 lines without trailing blanks: what stays in the shell once the
+// screen is gone.
+std::string FinalRowsText(const ScreenBuffer& screen, int fromRow);
+
+}  // namespace plove
