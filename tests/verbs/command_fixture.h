@@ -1,0 +1,76 @@
+// A world for the built-in verbs: author texts in a description file, and
+// commands played from their parsed words the way the main loop plays
+// them (presence check, built-in verb, room description).
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "console/messages.h"
+#include "console/text.h"
+#include "database/locations.h"
+#include "database/model.h"
+#include "flow/turn.h"
+#include "parser/nouns.h"
+#include "support/game_fixture.h"
+#include "verbs/dispatcher.h"
+#include "verbs/looking.h"
+
+namespace plove::testing {
+
+class CommandFixture : public GameFixture {
+ protected:
+  // Writes the description file with these lines as records 1, 2, ...; a
+  // DescrRef {k, n} then names n lines from line k.
+  void WriteTexts(std::initializer_list<std::string_view> lines) {
+    std::string bytes(TEXT_LINE_SIZE, '\0');
+    for (std::string_view plain : lines) {
+      const Line encoded = EncodeLine(plain);
+      std::string record(TEXT_LINE_SIZE, '\0');
+      record[0] = static_cast<char>(encoded.size());
+      for (std::size_t i = 0; i < encoded.size(); ++i) record[1 + i] = encoded[i];
+      bytes += record;
+    }
+    dir.Write("TEST.D$$", bytes);
+    ASSERT_TRUE(g.DescrFile.Open(dir.File("TEST.D$$"), TEXT_LINE_SIZE));
+  }
+
+  // Plays one parsed command and returns what it printed. The turn is
+  // counted first, as the main loop counts it.
+  std::string Run(std::string_view verb, std::string_view noun = "", std::string_view prep = "",
+                  std::string_view object = "") {
+    g.VerbWord = verb;
+    g.NounWord = noun;
+    g.PrepWord = prep;
+    g.ObjectWord = object;
+    if (typedVerb.empty()) {
+      g.TypedVerb = LowerWord(verb);
+    } else {
+      g.TypedVerb = typedVerb;
+    }
+    g.NounNum = 0;
+    g.ObjectNum = 0;
+    g.NounNum = FindObject(g, noun);
+    g.ObjectNum = FindObject(g, object);
+    g.TurnCount = Wrap16(g.TurnCount + 1);
+    AdvanceClock(g);
+    g.StandardVerbPending = true;
+    CheckObjectsPresent(g, g.NounWord, g.ObjectWord);
+    if (g.StandardVerbPending) DoStandardVerb(g, g.VerbWord, g.NounWord, g.PrepWord, g.ObjectWord);
+    DescribeRoom(g);
+    return Output();
+  }
+
+  // Puts a noun somewhere else, keeping the contents counts right.
+  void Place(int noun, int location) {
+    AdjustCount(g, g.Noun(noun).Location, -1);
+    g.Noun(noun).Location = static_cast<std::int16_t>(location);
+    AdjustCount(g, location, +1);
+  }
+
+  std::string typedVerb;  // the verb as typed, when it is not the verb word
+  TempDir dir;
+};
+
+}  // namespace plove::testing
