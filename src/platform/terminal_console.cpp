@@ -30,10 +30,10 @@ namespace plove {
 
 namespace {
 
-PcKeys One(int key) {
+constexpr PcKeys One(int key) {
   return PcKeys{1, {key, 0}};
 }
-PcKeys Extended(int scanCode) {
+constexpr PcKeys Extended(int scanCode) {
   return PcKeys{2, {0, scanCode}};
 }
 
@@ -94,19 +94,28 @@ PcKeys PcKeysOfCursesKey(int code) {
   return {};
 }
 
-PcKeys PcKeysOfKeyName(std::string_view name) {
-  struct Named {
-    std::string_view name;
-    int key;
+std::span<const KeypadSequence> KeypadSequences() {
+  static constexpr KeypadSequence kSequences[] = {
+      {"\033Op", Extended(scan::kIns)},
+      {"\033Oq", Extended(scan::kEnd)},
+      {"\033Or", Extended(scan::kDown)},
+      {"\033Os", Extended(scan::kPgDn)},
+      {"\033Ot", Extended(scan::kLeft)},
+      {"\033Ou", Extended(76)},
+      {"\033Ov", Extended(scan::kRight)},
+      {"\033Ow", Extended(scan::kHome)},
+      {"\033Ox", Extended(scan::kUp)},
+      {"\033Oy", Extended(scan::kPgUp)},
+      {"\033On", Extended(scan::kDel)},
+      {"\033OM", One(13)},
+      {"\033Ok", One('+')},
+      {"\033Om", One('-')},
+      {"\033Oj", One('*')},
+      {"\033Oo", One('/')},
+      {"\033Ol", One(',')},
+      {"\033OX", One('=')},
   };
-  static constexpr Named kKeypad[] = {
-      {"kpADD", '+'}, {"kpSUB", '-'}, {"kpMUL", '*'}, {"kpDIV", '/'},
-      {"kpDOT", '.'}, {"kpCMA", ','}, {"kpZRO", '0'}, {"kpEQL", '='},
-  };
-  for (const auto& k : kKeypad) {
-    if (k.name == name) return One(k.key);
-  }
-  return {};
+  return kSequences;
 }
 
 PcKeys PcKeysOfCharacter(char32_t ch) {
@@ -163,6 +172,23 @@ namespace {
 
 class TerminalConsole;
 TerminalConsole* g_active = nullptr;  // the one the exit paths must restore
+
+// Key codes above curses' own for the keypad sequences.
+constexpr int kFirstOwnCode = KEY_MAX + 1;
+
+void DefineKeypadSequences() {
+  auto sequences = KeypadSequences();
+  for (std::size_t i = 0; i < sequences.size(); ++i) {
+    define_key(std::string(sequences[i].sequence).c_str(), kFirstOwnCode + static_cast<int>(i));
+  }
+}
+
+PcKeys PcKeysOfOwnCode(int code) {
+  auto sequences = KeypadSequences();
+  std::size_t i = static_cast<std::size_t>(code - kFirstOwnCode);
+  if (code >= kFirstOwnCode && i < sequences.size()) return sequences[i].keys;
+  return PcKeysOfCursesKey(code);
+}
 
 // Puts the terminal back as the shell had it; safe to call again.
 void RestoreTerminal() {
@@ -320,11 +346,7 @@ bool TerminalConsole::NextKeys() {
       continue;
     }
     if (kind == KEY_CODE_YES) {
-      keys = PcKeysOfCursesKey(static_cast<int>(ch));
-      if (keys.count == 0) {
-        const char* name = keyname(static_cast<int>(ch));
-        if (name != nullptr) keys = PcKeysOfKeyName(name);
-      }
+      keys = PcKeysOfOwnCode(static_cast<int>(ch));
     } else {
       keys = PcKeysOfCharacter(static_cast<char32_t>(ch));
     }
@@ -443,6 +465,7 @@ std::unique_ptr<Console> MakeTerminalConsole(std::string& whyNot) {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
+  DefineKeypadSequences();
   set_escdelay(25);
   InstallExitPaths();
   auto console = std::make_unique<TerminalConsole>(screen);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,15 @@ struct PcKeys {
 
 // A curses key code (get_wch gave KEY_CODE_YES) as PC keys.
 PcKeys PcKeysOfCursesKey(int code);
-// A key curses knows only by its terminfo name (the keypad's "kpADD"...).
-PcKeys PcKeysOfKeyName(std::string_view name);
+// The keypad in application mode sends "ESC O <letter>", which terminfo
+// does not always name; the console teaches these to curses itself. The
+// keypad then acts as the PC's with Num Lock off: 7 is Home, 8 the Up
+// arrow, 0 Insert, "." Delete, and + and - are themselves.
+struct KeypadSequence {
+  std::string_view sequence;
+  PcKeys keys;
+};
+std::span<const KeypadSequence> KeypadSequences();
 // A typed character (get_wch gave OK) as PC keys.
 PcKeys PcKeysOfCharacter(char32_t ch);
 

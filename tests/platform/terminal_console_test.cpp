@@ -28,9 +28,24 @@ TEST(TerminalKeysTest, CursesKeysBecomePcKeys) {
       {KEY_F(13), PcKeys{}},          {KEY_MOUSE, PcKeys{}},
   };
   for (const auto& [code, keys] : cases) EXPECT_EQ(PcKeysOfCursesKey(code), keys) << code;
-  EXPECT_EQ(PcKeysOfKeyName("kpSUB"), Key('-'));
-  EXPECT_EQ(PcKeysOfKeyName("kpADD"), Key('+'));
-  EXPECT_EQ(PcKeysOfKeyName("kLFT5"), PcKeys{});
+}
+
+TEST(TerminalKeysTest, KeypadSequencesGiveTheTwelveMovementKeys) {
+  auto keysOf = [](std::string_view sequence) {
+    for (const auto& k : KeypadSequences()) {
+      if (k.sequence == sequence) return k.keys;
+    }
+    return PcKeys{};
+  };
+  const std::vector<std::pair<std::string_view, PcKeys>> cases = {
+      {"\033Ow", Ext(scan::kHome)}, {"\033Ox", Ext(scan::kUp)},    {"\033Oy", Ext(scan::kPgUp)},
+      {"\033Ot", Ext(scan::kLeft)}, {"\033Ov", Ext(scan::kRight)}, {"\033Oq", Ext(scan::kEnd)},
+      {"\033Or", Ext(scan::kDown)}, {"\033Os", Ext(scan::kPgDn)},  {"\033Op", Ext(scan::kIns)},
+      {"\033On", Ext(scan::kDel)},  {"\033Om", Key('-')},          {"\033Ok", Key('+')},
+      {"\033OM", Key(13)},
+  };
+  for (const auto& [sequence, keys] : cases)
+    EXPECT_EQ(keysOf(sequence), keys) << sequence.substr(1);
 }
 
 TEST(TerminalKeysTest, TypedCharactersBecomePcBytes) {
