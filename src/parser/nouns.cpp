@@ -106,7 +106,11 @@ ObjectNumber AskPlayer(Game& g, const Word& word, int count) {
   out += "?";
   PrintLine(g);
   PrintPrompt(g, {">>"});
+  // The answer is words only: cursor keys enter no movement here.
+  bool cursorKeys = g.CursorKeysEnabled;
+  g.CursorKeysEnabled = false;
   Line answer = ReadCommandLine(g);
+  g.CursorKeysEnabled = cursorKeys;
   BlankLine(g);
   return CandidateNamedBy(g, answer, count);
 }
