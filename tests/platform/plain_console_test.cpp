@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -125,6 +126,18 @@ TEST(PlainConsoleTest, OutputIsFlushedBeforeEveryRead) {
   close(in);
   close(out[0]);
   close(out[1]);
+}
+
+TEST(PlainConsoleTest, EchoesTypingOnlyWhenInputIsATerminal) {
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  EXPECT_TRUE(PlainConsole(terminal, terminal).EchoesTyping());
+  close(terminal);
+  close(master);
 }
 
 TEST(PlainConsoleTest, LargeOutputArrivesWhole) {
