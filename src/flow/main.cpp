@@ -1,1 +1,126 @@
-int main() { return 0; }
+// The program: our own "--" options, the front end, and the game.
+//
+//   plove [--plain] [--seed N] [--restore NAME] GAME [/B]
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "database/loader.h"
+#include "database/model.h"
+#include "flow/main_loop.h"
+#include "platform/front_ends.h"
+
+namespace {
+
+using plove::GameArguments;
+
+constexpr std::string_view kOurOptions[] = {
+    "Options:",
+    "  --plain         plain text on standard input and output (no status line)",
+    "  --seed N        start the random numbers from N at every start and restart",
+    "  --restore NAME  start from the save file NAME",
+    "  --help          this text",
+};
+
+void PrintUsage(std::ostream& out) {
+  for (std::string_view line : plove::kUsageLines) out << line << '\n';
+}
+
+void PrintHelp() {
+  PrintUsage(std::cout);
+  std::cout << '\n';
+  for (std::string_view line : kOurOptions) std::cout << line << '\n';
+}
+
+bool ParseSeed(std::string_view text, std::uint32_t& seed) {
+  if (text.empty() || text.size() > 10) return false;
+  std::uint64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (v > 0xFFFFFFFFULL) return false;
+  seed = static_cast<std::uint32_t>(v);
+  return true;
+}
+
+enum class OptionResult { Play, Help, Error };
+
+// Takes out the options that begin with "--"; the rest are the game's.
+OptionResult ParseOptions(int argc, char** argv, plove::Options& opt, GameArguments& game) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg.substr(0, 2) != "--") {
+      game.args.emplace_back(arg);
+    } else if (arg == "--help") {
+      return OptionResult::Help;
+    } else if (arg == "--plain") {
+      opt.Plain = true;
+    } else if (arg == "--seed" && i + 1 < argc && ParseSeed(argv[i + 1], opt.Seed)) {
+      opt.HasSeed = true;
+      ++i;
+    } else if (arg == "--restore" && i + 1 < argc) {
+      opt.RestoreName = argv[++i];
+    } else {
+      std::cerr << "plove: bad option " << arg << " (see plove --help)\n";
+      return OptionResult::Error;
+    }
+  }
+  return OptionResult::Play;
+}
+
+// The terminal when it can be used, else plain text (with the reason on
+// standard error when the terminal was refused).
+std::unique_ptr<plove::Console> ChooseFrontEnd(const plove::Options& opt) {
+  if (opt.Plain || !plove::StdioIsTerminal()) return plove::MakePlainConsole();
+  std::string whyNot;
+  std::unique_ptr<plove::Console> terminal = plove::MakeTerminalConsole(whyNot);
+  if (terminal) return terminal;
+  std::cerr << "plove: plain mode: " << whyNot << '\n';
+  return plove::MakePlainConsole();
+}
+
+int Run(int argc, char** argv) {
+  auto game = std::make_unique<plove::Game>();
+  plove::Game& g = *game;
+  GameArguments args;
+  switch (ParseOptions(argc, argv, g.Opt, args)) {
+    case OptionResult::Help:
+      PrintHelp();
+      return 0;
+    case OptionResult::Error:
+      return 2;
+    case OptionResult::Play:
+      break;
+  }
+  std::string name;
+  if (!plove::ParseCommandLine(args, name)) {
+    PrintUsage(std::cout);
+    return 0;
+  }
+  // The missing-game message belongs on standard output, before any
+  // terminal screen is set up.
+  std::unique_ptr<plove::Console> console = plove::MakePlainConsole();
+  g.Io = console.get();
+  if (!plove::CheckGameFiles(g, name)) return 0;
+  console.reset();
+  console = ChooseFrontEnd(g.Opt);
+  g.Io = console.get();
+  try {
+    return plove::RunGame(g, args);
+  } catch (const plove::GameFileError& e) {
+    console.reset();  // gives the terminal back before the message
+    std::cerr << "plove: " << e.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::signal(SIGPIPE, SIG_IGN);
+  return Run(argc, argv);
+}

@@ -1,9 +1,405 @@
 #include "flow/main_loop.h"
 
+#include <chrono>
+
+#include "commands/engine.h"
+#include "console/colours.h"
+#include "console/input.h"
+#include "console/script.h"
+#include "console/text.h"
+#include "console/window.h"
+#include "database/loader.h"
+#include "database/saves.h"
+#include "database/undo.h"
+#include "flow/debug.h"
+#include "flow/endgame.h"
+#include "flow/turn.h"
+#include "parser/normalise.h"
+#include "parser/sentence.h"
+#include "platform/files.h"
+#include "verbs/combat.h"
+#include "verbs/dispatcher.h"
+#include "verbs/looking.h"
+
 namespace plove {
 
-int RunGame(Game&, const GameArguments&) { return 0; }
-void StartGame(Game&, const GameArguments&) {}
-void PlayTypedLine(Game&) {}
+namespace {
+
+constexpr std::size_t kArgumentLength = 22;
+constexpr std::string_view kBanner = "PLOVE adventure interpreter, version " PLOVE_VERSION;
+constexpr std::string_view kNotice =
+    "Type KEYS for the cursor keys, COLOR for the colors, HELP when stuck.";
+
+// ---- Command line ----
+
+Word ArgumentWord(const std::string& arg) {
+  Word w(std::string_view(arg).substr(0, kArgumentLength));
+  TrimUpper(w);
+  return w;
+}
+
+bool IsBiosSwitch(const std::string& arg) {
+  Word w = ArgumentWord(arg);
+  return w == "/B" || w == "B";
+}
+
+// ---- Start-up ----
+
+void SeedFromClockOrOption(Game& g) {
+  if (g.Opt.HasSeed) {
+    SeedRandom(g, g.Opt.Seed);
+  } else {
+    SeedRandom(
+        g, static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  }
+}
+
+void ClearScreen(Game& g) {
+  SelectFullScreen(g);
+  ClearWindow(g);
+}
+
+// The title file up to its "END OF FILE" line; its last line is never
+// shown, as the file is expected to end with that line.
+void ShowTitleFile(Game& g) {
+  std::string path = GameFilePath(g, ".TTL");
+  TextFile title;
+  if (!FileExists(path) || !title.Open(path)) return;
+  std::string line;
+  while (title.ReadLine(line)) {
+    if (line == "END OF FILE" || title.AtEnd()) break;
+    PrintLine(g, {line});
+  }
+}
+
+void ShowTitle(Game& g) {
+  ShowTitleFile(g);
+  BlankLine(g);
+  PrintLine(g, {kBanner});
+  PrintLine(g, {kNotice});
+  BlankLine(g);
+}
+
+// What the main loop itself keeps from one game to the next is set afresh.
+void ResetLoopState(Game& g) {
+  g.PlayerDead = g.GameWon = g.GameOver = false;
+  g.QuitWithdrawn = g.TurnCounted = g.RestartRequested = false;
+  g.CursorKeysEnabled = false;
+  g.VerbWord.clear();
+}
+
+// ---- One typed line ----
+
+bool IsLineEndNoise(char c) {
+  return c == ' ' || c == '.' || c == ';' || c == ',';
+}
+
+void TrimLineEnd(Line& line) {
+  while (!line.empty() && IsLineEndNoise(line.back())) line.pop_back();
+}
+
+void DescribeAfterKeyword(Game& g) {
+  g.VerbWord = "LOOK";
+  DescribeRoom(g);
+}
+
+void AskRestart(Game& g) {
+  ShowCursor(g);
+  PrintPrompt(g, {"Are you sure you want to start over? (y/n) "});
+  g.AnswerLine = ReadCommandLine(g);
+  if (ToUpper(g.AnswerLine.front()) == 'Y') g.RestartRequested = true;
+}
+
+// The whole-line keywords; true when the line was one. None costs a turn.
+bool HandleKeyword(Game& g) {
+  const Line& line = g.InputLine;
+  if (line == "UNDO") {
+    Undo(g);
+    DescribeAfterKeyword(g);
+    g.UndoUnavailable = true;
+  } else if (line == "KEYS") {
+    ShowKeysHelp(g);
+    DescribeAfterKeyword(g);
+  } else if (line == "COLOR") {
+    ColourMenu(g);
+    UseNormalColours(g);
+    ClearWindow(g);
+    DescribeAfterKeyword(g);
+  } else if (line == "RESTART") {
+    AskRestart(g);
+  } else if (line == "VOQ") {
+    g.Flags[0] = !g.Flags[0];
+    DescribeAfterKeyword(g);
+  } else if (g.Flags[0] && IsDebugCommand(line)) {
+    RunDebugCommand(g, line);
+    DescribeAfterKeyword(g);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// ---- Sub-commands ----
+
+bool IsAgain(const Line& line) {
+  return line == "AGAIN" || line == "G";
+}
+
+// AGAIN repeats the last command. As a later part of a compound line the
+// remembered command is this very line, which would play for ever, so
+// there it repeats the sub-command just before it.
+void RepeatForAgain(Game& g) {
+  if (!IsAgain(g.InputLine)) {
+    g.LastCommand = g.InputLine;
+  } else if (g.CompoundSeen) {
+    g.InputLine = g.SubCommand;
+    g.LastCommand = g.SubCommand;
+  } else {
+    g.InputLine = g.LastCommand;
+  }
+}
+
+// Splits off the part before the first " THEN " or " AND ". The rest
+// starts five characters on for both words, so after " THEN " it keeps
+// one leading blank.
+void SplitOffSubCommand(Game& g) {
+  std::size_t then = g.InputLine.find(" THEN ");
+  std::size_t andAt = g.InputLine.find(" AND ");
+  std::size_t p = std::min(then, andAt);
+  if (p == std::string_view::npos) {
+    g.SubCommand = g.InputLine;
+    g.CompoundLine = false;
+    return;
+  }
+  g.CompoundLine = true;
+  g.CompoundSeen = true;
+  g.SubCommand = g.InputLine.view().substr(0, p);
+  g.InputLine = Line(g.InputLine.view().substr(p + 5));
+}
+
+void Parse(Game& g) {
+  Line sub = g.SubCommand;
+  ParseSentence(g, sub);
+  g.PreviousVerb = g.VerbWord;
+}
+
+void TakeEndConditions(Game& g) {
+  RoomRecord& room = g.Room(g.PlayerRoom);
+  g.GameWon = room.WinsGame;
+  g.GameOver = room.EndsGame;
+  if (!g.PlayerDead) g.PlayerDead = room.KillsPlayer;
+}
+
+// The death prompt; it ends after UNDO, a restore that worked, RESTART or
+// an answer beginning with Q (then the player stays dead).
+void DeathPrompt(Game& g) {
+  BlankLine(g);
+  PrintLine(g, {"*** You have died ***"});
+  BlankLine(g);
+  for (;;) {
+    ShowCursor(g);
+    g.AnswerLine.clear();
+    PrintPrompt(g, {"Do you want to RESTART, RESTORE, UNDO or QUIT? "});
+    g.AnswerLine = ReadWholeLine(g);
+    TrimUpper(g.AnswerLine);
+    if (g.AnswerLine == "RESTART") {
+      g.RestartRequested = true;
+      return;
+    }
+    if (g.AnswerLine == "RESTORE") {
+      RestoreGame(g);
+      if (g.RestoreSucceeded) return;
+      g.AnswerLine = "n";
+    }
+    if (g.AnswerLine == "UNDO") {
+      Undo(g);
+      g.VerbWord = "LOOK";
+      DescribeRoom(g);
+      g.UndoUnavailable = true;
+      return;
+    }
+    if (g.AnswerLine.front() == 'Q') return;
+  }
+}
+
+// A sub-command the parser accepted: one turn.
+void PlayTurn(Game& g) {
+  g.TurnCount = Wrap16(g.TurnCount + 1);
+  g.TurnCounted = true;
+  AdvanceClock(g);
+  g.IsFirstTurn = g.FirstTurnPending;
+  g.FirstTurnPending = false;
+  if (g.HasAuthorCommands) AuthorCommandPass(g);
+  if (g.StandardVerbPending) CheckObjectsPresent(g, Word(g.NounWord), Word(g.ObjectWord));
+  if (g.StandardVerbPending) {
+    Word verb = g.VerbWord, noun = g.NounWord, prep = g.PrepWord, object = g.ObjectWord;
+    DoStandardVerb(g, verb, noun, prep, object);
+  }
+  DescribeRoom(g);
+  HostileCreaturesTurn(g);
+  // The world may have changed: the words are resolved again, silently.
+  g.AskAllowed = false;
+  Parse(g);
+  if (g.HasAuthorCommands) {
+    g.StandardVerbPending = true;
+    AuthorCommandPass(g);
+  }
+  TakeEndConditions(g);
+  if (g.PlayerDead) DeathPrompt(g);
+}
+
+void PlaySubCommand(Game& g) {
+  TakeUndoSnapshot(g);
+  g.UndoUnavailable = false;
+  g.QuitWithdrawn = false;
+  g.TurnCounted = false;
+  RepeatForAgain(g);
+  SplitOffSubCommand(g);
+  g.StandardVerbPending = true;
+  g.AskAllowed = true;
+  Parse(g);
+  if (!g.CommandFailed) PlayTurn(g);
+}
+
+void PlaySubCommands(Game& g) {
+  do {
+    PlaySubCommand(g);
+    if (g.RestartRequested) return;
+    if (g.CompoundLine) BlankLine(g);
+  } while (g.CompoundLine && !g.CommandFailed && !MainLoopEnds(g));
+}
+
+bool QuitChosen(const Game& g) {
+  return (g.VerbWord == "QUIT" || g.VerbWord == "Q") && !g.QuitWithdrawn;
+}
+
+// Input ended at a prompt: the game ends as a QUIT confirmed at the main
+// prompt would end it, with the same turn count. The final score gives
+// back one turn, so a turn that was never counted is counted here first.
+void EndOfInputEndsGame(Game& g) {
+  WriteLineEnd(g);  // the prompt's row was left open for the answer
+  if (!g.TurnCounted) {
+    g.TurnCount = Wrap16(g.TurnCount + 1);
+    g.Minute = Wrap16(g.Minute + g.LastTimeStep);
+  }
+  g.CursorKeysEnabled = false;
+}
+
+void PlayGame(Game& g, const GameArguments& args) {
+  bool firstStart = true;
+  do {
+    g.RestartRequested = false;
+    if (!StartGame(g, args)) return;
+    if (firstStart && !g.Opt.RestoreName.empty()) RestoreFromFile(g, g.Opt.RestoreName);
+    firstStart = false;
+    do {
+      PlayTypedLine(g);
+    } while (!MainLoopEnds(g));
+  } while (g.RestartRequested);
+  EndGame(g);
+}
+
+}  // namespace
+
+bool ParseCommandLine(const GameArguments& args, std::string& game) {
+  const std::vector<std::string>& a = args.args;
+  std::size_t count = a.size();
+  std::string first = count > 0 ? a[0] : std::string();
+  std::string second = count > 1 ? a[1] : std::string();
+  if (count > 0 && IsBiosSwitch(first)) {
+    first = second;
+    --count;
+  }
+  if (count > 0 && a.size() > 1 && IsBiosSwitch(a[1])) --count;
+  Word word = ArgumentWord(first);
+  if (count != 1 || word == "?" || word == "HELP") return false;
+  // The argument may name a directory too, so it is kept whole; the
+  // loader takes the game name from it.
+  std::size_t b = first.find_first_not_of(' ');
+  std::size_t e = first.find_last_not_of(' ');
+  game = b == std::string::npos ? std::string() : first.substr(b, e - b + 1);
+  return true;
+}
+
+bool StartGame(Game& g, const GameArguments& args) {
+  g.UndoUnavailable = true;
+  g.LinesSincePause = 0;
+  SeedFromClockOrOption(g);
+  g.HighlightOn = false;
+  std::string game;
+  if (!ParseCommandLine(args, game) || !CheckGameFiles(g, game)) return false;
+  g.FirstTurnPending = true;
+  g.LastDescribedRoom = 1000;
+  g.LastCommand = " ";
+  ResetLoopState(g);
+  BuildVerbTable(g);
+  g.BonusScore = 0;
+  BuildTokenArgCounts(g);
+  LoadColours(g);
+  UseNormalColours(g);
+  ClearScreen(g);
+  PaintStatusRow(g);
+  LoadGame(g);
+  ShowTitle(g);
+  DescribeRoom(g);
+  g.RecordsAllocated = true;
+  return true;
+}
+
+void PlayTypedLine(Game& g) {
+  g.TurnCounted = false;
+  DrawStatusLine(g);
+  ShowPrompt(g);
+  g.PreviousVerb = " ";
+  g.CursorKeysEnabled = true;
+  g.InputLine = ReadCommandLine(g);
+  TrimLineEnd(g.InputLine);
+  g.CursorKeysEnabled = false;
+  NormaliseLine(g, g.InputLine);
+  DetectAddressee(g, g.InputLine);
+  g.CompoundSeen = false;
+  g.CompoundLine = false;
+  if (!HandleKeyword(g)) PlaySubCommands(g);
+}
+
+bool MainLoopEnds(const Game& g) {
+  return g.RestartRequested || QuitChosen(g) || g.PlayerDead || g.GameWon || g.GameOver;
+}
+
+void EndGame(Game& g) {
+  try {
+    ShowFinalScore(g);
+  } catch (const EndOfInput&) {
+    // A pause while the score is shown finds no more keys: we end anyway.
+  }
+  g.DescrFile.Close();
+  CloseScriptAtExit(g);
+  ShowCursor(g);
+  g.Io->Flush();
+}
+
+int RunGame(Game& g, const GameArguments& args) {
+  std::string game;
+  if (!ParseCommandLine(args, game)) {
+    for (std::string_view line : kUsageLines) {
+      if (line.empty()) {
+        WriteLineEnd(g);  // an empty line, not one holding a blank
+      } else {
+        PrintLine(g, {line});
+      }
+    }
+    g.Io->Flush();
+    return 0;
+  }
+  g.RecordsAllocated = false;
+  g.ScriptOpen = false;
+  try {
+    PlayGame(g, args);
+  } catch (const EndOfInput&) {
+    EndOfInputEndsGame(g);
+    EndGame(g);
+  }
+  return 0;
+}
 
 }  // namespace plove

@@ -1,7 +1,9 @@
 // Program entry, start and restart, and the read-parse-act loop.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/model.h"
@@ -14,12 +16,26 @@ struct GameArguments {
   std::vector<std::string> args;
 };
 
+// The usage text, line by line ("" is an empty line).
+constexpr std::array<std::string_view, 3> kUsageLines = {
+    "", "Command format: PLOVE filename",
+    " (where \"filename\" is 1..8 characters. Do not specify any file extension."};
+
+// The game argument of the command line; false when the usage text is due.
+bool ParseCommandLine(const GameArguments& args, std::string& game);
+
 // Plays a whole game on g (whose Io and Opt are set) and returns the exit
 // code. Prints the usage text for a bad command line.
 int RunGame(Game& g, const GameArguments& args);
 
 // Pieces of the loop, exposed for tests.
-void StartGame(Game& g, const GameArguments& args);
+// The start sequence (also entered by RESTART); false when the game's
+// description file is missing (the message has been printed).
+bool StartGame(Game& g, const GameArguments& args);
 void PlayTypedLine(Game& g);  // one line from the keyboard, all its sub-commands
+// Whether the main loop is over (a QUIT, a win, the end, a death, a restart).
+bool MainLoopEnds(const Game& g);
+// The orderly end: the final score, the files closed.
+void EndGame(Game& g);
 
 }  // namespace plove

@@ -1,0 +1,240 @@
+#include "flow/main_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/game_fixture.h"
+
+namespace plove {
+namespace {
+
+using testing::GameFixture;
+using testing::TempDir;
+
+constexpr int kNorth = 1, kDown = 10;
+
+std::size_t Occurrences(const std::string& text, std::string_view part) {
+  std::size_t n = 0;
+  for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+  return n;
+}
+
+// Hall (2) north to Garden (3) north to Pond (4); down from the Hall is
+// the Pit (5), which kills.
+class MainLoopTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    AddRoom(2, "Hall");
+    AddRoom(3, "Garden");
+    AddRoom(4, "Pond");
+    AddRoom(5, "Pit").KillsPlayer = true;
+    Connect(2, kNorth, 3);
+    Connect(3, kNorth, 4);
+    Connect(2, kDown, 5);
+    g.SaveDir = dir.Path();
+    Start(2);
+  }
+  // Plays a line whose questions get the answers typed after it.
+  std::string PlayAnswering(std::string_view line,
+                            std::initializer_list<std::string_view> answers) {
+    screen.TypeLine(line);
+    for (std::string_view a : answers) screen.TypeLine(a);
+    PlayTypedLine(g);
+    return Output();
+  }
+  void Reset() {
+    g.PlayerRoom = 2;
+    g.TurnCount = 0;
+  }
+  TempDir dir;
+};
+
+TEST_F(MainLoopTest, CompoundLinesPlayEveryPartAsATurn) {
+  struct Case {
+    std::string_view line;
+    int room, turns;
+  };
+  const Case cases[] = {
+      {"north then north", 4, 2},           {"north and north", 4, 2}, {"north, north.", 4, 2},
+      {"north then north and south", 3, 3},  // cut at THEN first, then at AND
+      {"north and south then north", 3, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Reset();
+    std::string out = Play(c.line);
+    EXPECT_EQ(g.PlayerRoom, c.room);
+    EXPECT_EQ(g.TurnCount, c.turns);
+    // a blank line after every part but the last
+    EXPECT_EQ(Occurrences(out, "\n \n"), static_cast<std::size_t>(c.turns - 1)) << out;
+  }
+}
+
+TEST_F(MainLoopTest, UndoAfterACompoundLineTakesBackItsLastPart) {
+  Play("north then north");
+  ASSERT_EQ(g.PlayerRoom, 4);
+  Play("undo");
+  EXPECT_EQ(g.PlayerRoom, 3);
+  EXPECT_EQ(g.TurnCount, 1);
+  EXPECT_NE(Play("undo").find("No undo information is available."), std::string::npos);
+  EXPECT_EQ(g.PlayerRoom, 3);
+}
+
+TEST_F(MainLoopTest, AgainRepeatsTheLastPartOfTheLastLine) {
+  Play("north and south and north");
+  ASSERT_EQ(g.PlayerRoom, 3);
+  Play("again");
+  EXPECT_EQ(g.PlayerRoom, 4);
+  Play("south");
+  Play("g");
+  EXPECT_EQ(g.PlayerRoom, 2);
+  EXPECT_EQ(g.TurnCount, 6);
+}
+
+TEST_F(MainLoopTest, AgainAsALaterPartRepeatsThePartBeforeIt) {
+  for (std::string_view line : {"north and g", "north and again", "north, again"}) {
+    SCOPED_TRACE(line);
+    Reset();
+    Play(line);
+    EXPECT_EQ(g.PlayerRoom, 4);
+    EXPECT_EQ(g.TurnCount, 2);
+    EXPECT_EQ(g.LastCommand, "NORTH");
+  }
+}
+
+TEST_F(MainLoopTest, RejectedPartCostsNothingAndDropsTheRest) {
+  struct Case {
+    std::string_view line;
+    int room, turns;
+  };
+  const Case cases[] = {
+      {"frobnicate and north", 2, 0},
+      {"north and frobnicate and north", 3, 1},
+      {"", 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Reset();
+    Play(c.line);
+    EXPECT_EQ(g.PlayerRoom, c.room);
+    EXPECT_EQ(g.TurnCount, c.turns);
+    EXPECT_FALSE(MainLoopEnds(g));
+  }
+}
+
+TEST_F(MainLoopTest, KeywordsCostNoTurnAndTakeNoSnapshot) {
+  Play("north");
+  Play("undo");
+  ASSERT_TRUE(g.UndoUnavailable);
+  const std::int16_t turns = g.TurnCount;
+  struct Case {
+    std::string_view line;
+    std::initializer_list<std::string_view> answers;
+    std::string_view shows;
+  };
+  const Case cases[] = {
+      {"keys", {}, "You may use the cursor keys to enter movement commands:"},
+      {"KEYS.", {}, "CURSOR KEYS"},
+      {"voq", {}, "Hall"},
+      {"voq", {}, "Hall"},
+      {"restart", {"no"}, "Are you sure you want to start over? (y/n) "},
+      {"restart", {""}, "Are you sure you want to start over? (y/n) "},
+      {"undo", {}, "No undo information is available."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string out = PlayAnswering(c.line, c.answers);
+    EXPECT_NE(out.find(c.shows), std::string::npos) << out;
+    EXPECT_EQ(g.TurnCount, turns);
+    EXPECT_TRUE(g.UndoUnavailable);
+    EXPECT_FALSE(MainLoopEnds(g));
+  }
+  EXPECT_FALSE(g.Flags[0]);
+  PlayAnswering("restart", {"yes"});
+  EXPECT_TRUE(g.RestartRequested);
+  EXPECT_TRUE(MainLoopEnds(g));
+}
+
+TEST_F(MainLoopTest, DebugModeFlipsWithVoq) {
+  Play("voq");
+  EXPECT_TRUE(g.Flags[0]);
+  Play("voq");
+  EXPECT_FALSE(g.Flags[0]);
+  std::string out = Play("listrooms");  // an ordinary (unknown) command now
+  EXPECT_EQ(out.find("#2: Hall"), std::string::npos);
+}
+
+TEST_F(MainLoopTest, QuitAnswers) {
+  struct Case {
+    std::string_view answer;
+    bool ends;
+  };
+  const Case cases[] = {{"y", true}, {"Yes", true}, {"n", false}, {"", false}, {"maybe", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    Reset();
+    std::string out = PlayAnswering("quit", {c.answer});
+    EXPECT_NE(out.find("Are you sure you want to quit now? (y/n) "), std::string::npos);
+    EXPECT_EQ(out.find("OK - quitting game.") != std::string::npos, c.ends);
+    EXPECT_EQ(MainLoopEnds(g), c.ends);
+    EXPECT_EQ(g.TurnCount, 1);
+  }
+}
+
+TEST_F(MainLoopTest, WithdrawnQuitLetsTheRestOfTheLinePlay) {
+  PlayAnswering("quit and north", {"n"});
+  EXPECT_EQ(g.PlayerRoom, 3);
+  EXPECT_FALSE(MainLoopEnds(g));
+  PlayAnswering("north then quit", {"y"});
+  EXPECT_EQ(g.PlayerRoom, 4);
+  EXPECT_TRUE(MainLoopEnds(g));
+}
+
+TEST_F(MainLoopTest, DeathPromptAnswers) {
+  constexpr std::string_view kPrompt = "Do you want to RESTART, RESTORE, UNDO or QUIT? ";
+  struct Case {
+    std::initializer_list<std::string_view> answers;
+    std::size_t prompts;
+    bool dead, restart;
+  };
+  const Case cases[] = {
+      {{"quit"}, 1, true, false},
+      {{"  queue "}, 1, true, false},
+      {{"hello", "", "Q"}, 3, true, false},
+      {{"restore", "q"}, 2, true, false},  // no saved game: asked again
+      {{"undo"}, 1, false, false},
+      {{"restart"}, 1, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(*c.answers.begin());
+    Reset();
+    g.PlayerDead = false;
+    g.RestartRequested = false;
+    std::string out = PlayAnswering("down", c.answers);
+    EXPECT_NE(out.find(" \n*** You have died ***\n \n"), std::string::npos);
+    EXPECT_EQ(Occurrences(out, kPrompt), c.prompts);
+    EXPECT_EQ(g.PlayerDead, c.dead);
+    EXPECT_EQ(g.RestartRequested, c.restart);
+    EXPECT_EQ(MainLoopEnds(g), c.dead);
+    EXPECT_EQ(g.PlayerRoom, c.dead ? 5 : 2);
+  }
+}
+
+TEST_F(MainLoopTest, LineAfterAnUndoneDeathGoesOn) {
+  PlayAnswering("down and north", {"undo"});
+  EXPECT_FALSE(g.PlayerDead);
+  EXPECT_EQ(g.PlayerRoom, 3);
+}
+
+TEST_F(MainLoopTest, WinningAndEndingRoomsEndTheLoop) {
+  g.Room(3).WinsGame = true;
+  g.Room(4).EndsGame = true;
+  Play("north and north");
+  EXPECT_TRUE(g.GameWon);
+  EXPECT_EQ(g.PlayerRoom, 3);  // the rest of the line is dropped
+  EXPECT_TRUE(MainLoopEnds(g));
+}
+
+}  // namespace
+}  // namespace plove
