@@ -19,7 +19,7 @@ constexpr int MAX_WORDS = 12;
 
 // The words of a sentence, 1-based; words past the count read as empty.
 struct WordList {
-  std::array<Word, MAX_WORDS + 2> words{};
+  std::array<Word, MAX_WORDS + 1> words{};  // [0] stays empty
   int count = 0;
 
   const Word& operator[](int i) const { return (i >= 1 && i <= count) ? words[i] : words[0]; }
