@@ -11,7 +11,7 @@ namespace {
 
 using testing::GameFixture;
 
-class TypedLineTest : public GameFixture {
+class ParsedLineTest : public GameFixture {
  protected:
   void SetUp() override {
     AddRoom(2, "Hall");
@@ -30,7 +30,7 @@ class TypedLineTest : public GameFixture {
   }
 };
 
-TEST_F(TypedLineTest, LastSubCommandAsParsed) {
+TEST_F(ParsedLineTest, LastSubCommandAsParsed) {
   struct Case {
     const char* typed;
     const char* words;  // of the last sub-command played
@@ -50,7 +50,7 @@ TEST_F(TypedLineTest, LastSubCommandAsParsed) {
   }
 }
 
-TEST_F(TypedLineTest, AFailedSubCommandDropsTheRestOfTheLine) {
+TEST_F(ParsedLineTest, AFailedSubCommandDropsTheRestOfTheLine) {
   std::string out = Play("GET FOO AND GET LAMP");
   EXPECT_NE(out.find("I don't understand \"foo\" as a noun."), std::string::npos) << out;
   EXPECT_EQ(Words(), "GET|FOO||");
@@ -59,7 +59,7 @@ TEST_F(TypedLineTest, AFailedSubCommandDropsTheRestOfTheLine) {
   EXPECT_EQ(g.Noun(200).Location, LOC_CARRIED);
 }
 
-TEST_F(TypedLineTest, AddressedCreature) {
+TEST_F(ParsedLineTest, AddressedCreature) {
   Play("BOB, GET LAMP");
   EXPECT_EQ(g.Addressee, 300);
   EXPECT_EQ(g.AddresseeName, "Bob");
