@@ -169,5 +169,18 @@ TEST_F(ManipulationTest, TurnWorksTheLightSwitch) {
   EXPECT_FALSE(lamp.On);
 }
 
+TEST_F(ManipulationTest, TypedSynonymOfChangeLocations) {
+  AddNoun(200, "SHOVEL", 2);
+  AddCreature(300, "MOLE", 2);
+  for (int i = 0; i <= LastVerbIndex; ++i) {
+    if (g.VerbNames[i] == "CHANGE_LOCATIONS") g.VerbSynonyms[i] = " DIG ";
+  }
+  EXPECT_NE(Play("dig shovel")
+                .find("\nYou dig the shovel for a while, but nothing significant happens.\n"),
+            std::string::npos);
+  EXPECT_NE(Play("dig the mole").find("\nTo \"dig\" the mole doesn't make much sense.\n"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace plove
