@@ -219,34 +219,21 @@ bool CheckGameFiles(Game& g, const std::string& argument) {
 }
 
 void BuildVerbTable(Game& g) {
-  static constexpr const char* kNames[] = {"ANY",          "NORTH",
-                                           "SOUTH",        "EAST",
-                                           "WEST",         "SOUTHEAST",
-                                           "SOUTHWEST",    "NORTHEAST",
-                                           "NORTHWEST",    "UP",
-                                           "DOWN",         "ENTER",
-                                           "EXIT",         "SPECIAL",
-                                           "THROW",        "OPEN",
-                                           "CLOSE",        "LOCK",
-                                           "UNLOCK",       "LOOK",
-                                           "EXAMINE",      "CHANGE_LOCATIONS",
-                                           "READ",         "EAT",
-                                           "DRINK",        "SCORE",
-                                           "ATTACK",       "WAIT",
-                                           "YELL",         "PUT",
-                                           "QUIT",         "TELL",
-                                           "INVENTORY",    "GET",
-                                           "ASK",          "TURN",
-                                           "PUSH",         "PULL",
-                                           "PLAY",         "LIST",
-                                           "SHOW",         "DROP",
-                                           "BRIEF",        "VERBOSE",
-                                           "SAVE",         "RESTORE",
-                                           "LIGHT",        "EXTINGUISH",
-                                           "FIRE",         "HELP",
-                                           "WEAR",         "REMOVE",
-                                           "INSTRUCTIONS", "SCRIPT",
-                                           "UNSCRIPT",     "MAGIC_WORD"};
+  // clang-format off
+  static constexpr const char* kNames[] = {
+      "ANY", "NORTH", "SOUTH", "EAST", "WEST",                          //  0
+      "SOUTHEAST", "SOUTHWEST", "NORTHEAST", "NORTHWEST", "UP",         //  5
+      "DOWN", "ENTER", "EXIT", "SPECIAL", "THROW",                      // 10
+      "OPEN", "CLOSE", "LOCK", "UNLOCK", "LOOK",                        // 15
+      "EXAMINE", "CHANGE_LOCATIONS", "READ", "EAT", "DRINK",            // 20
+      "SCORE", "ATTACK", "WAIT", "YELL", "PUT",                         // 25
+      "QUIT", "TELL", "INVENTORY", "GET", "ASK",                        // 30
+      "TURN", "PUSH", "PULL", "PLAY", "LIST",                           // 35
+      "SHOW", "DROP", "BRIEF", "VERBOSE", "SAVE",                       // 40
+      "RESTORE", "LIGHT", "EXTINGUISH", "FIRE", "HELP",                 // 45
+      "WEAR", "REMOVE", "INSTRUCTIONS", "SCRIPT", "UNSCRIPT",           // 50
+      "MAGIC_WORD"};                                                    // 55
+  // clang-format on
   for (auto& name : g.VerbNames) name = "none";
   for (auto& synonyms : g.VerbSynonyms) synonyms = "none";
   int v = 0;
