@@ -3,6 +3,7 @@
 //   plove [--plain] [--seed N] [--restore NAME] GAME [/B]
 #include <csignal>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -111,8 +112,8 @@ int Run(int argc, char** argv) {
   g.Io = console.get();
   try {
     return plove::RunGame(g, args);
-  } catch (const plove::GameFileError& e) {
-    console.reset();  // gives the terminal back before the message
+  } catch (const std::exception& e) {  // a game file that cannot be read, above all
+    console.reset();                   // gives the terminal back before the message
     std::cerr << "plove: " << e.what() << '\n';
     return 1;
   }
