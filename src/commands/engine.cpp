@@ -110,7 +110,6 @@ void Redirect(Game& g, Scan& s) {
     s.finished = true;
     return;
   }
-  const std::int16_t addressee = g.Addressee;
   ObjectNumber nounNum = g.NounNum, objectNum = g.ObjectNum;
   s.i += 1;
   const CommandRecord& target = g.Commands[s.i];
@@ -122,7 +121,6 @@ void Redirect(Game& g, Scan& s) {
   *s.words.verb = verb;
   *s.words.noun = noun;
   *s.words.object = object;
-  g.Addressee = addressee;
   g.NounNum = nounNum;
   g.ObjectNum = objectNum;
 
