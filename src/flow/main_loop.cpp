@@ -238,8 +238,13 @@ void PlayTurn(Game& g) {
   DescribeRoom(g);
   HostileCreaturesTurn(g);
   // The world may have changed: the words are resolved again, silently.
+  // A verb that refused in a way that drops the rest of the line (PUT,
+  // LOCK, UNLOCK) keeps that effect through the new parse, which would
+  // otherwise clear it.
+  bool verbDropsRest = g.CommandFailed;
   g.AskAllowed = false;
   Parse(g);
+  g.CommandFailed = g.CommandFailed || verbDropsRest;
   if (g.HasAuthorCommands) {
     g.StandardVerbPending = true;
     AuthorCommandPass(g);

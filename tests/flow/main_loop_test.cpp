@@ -123,6 +123,18 @@ TEST_F(MainLoopTest, RejectedPartCostsNothingAndDropsTheRest) {
   }
 }
 
+// PUT with a preposition it cannot use refuses in a way that drops the
+// rest of the line, although the turn's second parse of the same words
+// succeeds.
+TEST_F(MainLoopTest, AVerbThatDropsTheRestOfTheLineKeepsItThroughTheSecondParse) {
+  AddNoun(200, "LAMP", LOC_CARRIED).Movable = true;
+  AddNoun(201, "TABLE", 2);
+  std::string out = Play("put lamp over table and north");
+  EXPECT_NE(out.find("Sorry, I don't understand what you mean."), std::string::npos) << out;
+  EXPECT_EQ(g.PlayerRoom, 2);
+  EXPECT_EQ(g.TurnCount, 1);
+}
+
 TEST_F(MainLoopTest, KeywordsCostNoTurnAndTakeNoSnapshot) {
   Play("north");
   Play("undo");
