@@ -186,5 +186,16 @@ TEST(RoundTripFixture, KeepsTheIndexOfACommandTableLaidOutElsewhere) {
   EXPECT_EQ(FileDifferences(Packed(again), files), "");
 }
 
+TEST(FormatDocument, ItsExampleIsAGoodGame) {
+  std::string doc = ReadSource("docs/game-format.md");
+  std::size_t from = doc.find("```yaml\n");
+  ASSERT_NE(from, std::string::npos);
+  from += 8;
+  GameDescription d;
+  Read(doc.substr(from, doc.find("```", from) - from), d);
+  EXPECT_EQ(d.name, "CELLAR");
+  EXPECT_EQ(d.commands.size(), 2u);
+}
+
 }  // namespace
 }  // namespace plove::toolkit::testing
