@@ -127,10 +127,19 @@ Case ReadCase(const std::string& path) {
 
 void WriteCase(const Case& c) {
   std::string text;
+  auto exit = c.header.find("exit");
+  bool exitWritten = false;
   for (const std::string& line : Lines(ReadFile(c.path))) {
     if (line.rfind("--- ", 0) == 0) break;
+    if (line.rfind("exit:", 0) == 0 && exit != c.header.end()) {
+      text += "exit: " + exit->second + "\n";
+      exitWritten = true;
+      continue;
+    }
     text += line + "\n";
   }
+  if (!exitWritten && exit != c.header.end() && exit->second != "0")
+    text += "exit: " + exit->second + "\n";
   for (const Section& s : c.sections) {
     text += "--- " + s.name + (s.argument.empty() ? "" : " " + s.argument) +
             (s.finalNewline ? "" : kNoFinalNewline) + "\n" + s.text;
@@ -174,8 +183,9 @@ RunResult PlayGame(const std::string& descriptionFile, const std::string& args,
 RunResult PlayCase(const Case& c) {
   std::string game;
   auto it = c.header.find("game");
+  RunDir inlineDir;  // an inline description is written here, not beside the case
   if (const Section* inline_ = c.Find("game")) {
-    game = c.path + ".yaml";
+    game = inlineDir.Path() + "/game.yaml";
     WriteFile(game, inline_->text);
   } else if (it != c.header.end() && it->second != "none") {
     game = it->second.find('/') == std::string::npos ? SourcePath("tests/e2e/games/" + it->second)
@@ -190,9 +200,7 @@ RunResult PlayCase(const Case& c) {
   for (const Section& s : c.sections)
     if (s.name == "file") wanted.push_back(s.argument);
   const Section* input = c.Find("input");
-  RunResult run = PlayGame(game, args, input ? input->text : "", wanted);
-  if (c.Find("game")) std::remove(game.c_str());
-  return run;
+  return PlayGame(game, args, input ? input->text : "", wanted);
 }
 
 std::string LineDiff(const std::string& expected, const std::string& actual) {
