@@ -1,11 +1,13 @@
 // Action tokens: moving the player and objects, flags, counters,
 // variables, the clock and the score, messages and questions. An action
 // on a number that names no such thing (a flag above 255, a variable above
-// 25, an object outside the tables) is skipped.
+// 25, an object outside the tables) is skipped; a number that is no object
+// has the location 0 where another object is moved to its place.
 #include "commands/actions.h"
 
 #include <algorithm>
 
+#include "commands/parameters.h"
 #include "console/input.h"
 #include "console/messages.h"
 #include "console/text.h"
@@ -21,16 +23,6 @@ namespace plove {
 
 namespace {
 
-bool IsFlag(int n) {
-  return n >= 0 && n <= 255;
-}
-bool IsSlot(int n) {
-  return n >= 0 && n <= 25;
-}  // a counter or a variable
-
-bool IsObject(const Game& g, int n) {
-  return g.IsNoun(n) || g.IsCreature(n);
-}
 bool IsLocation(const Game& g, int n) {
   return n == LOC_NOWHERE || n == LOC_CARRIED || n == LOC_WORN || g.IsRoom(n) || IsObject(g, n);
 }
@@ -75,7 +67,6 @@ void MoveEveryNoun(Game& g, int from, int to) {
 }
 
 void SwapObjects(Game& g, int a, int b) {
-  if (!IsObject(g, a) || !IsObject(g, b)) return;
   const int whereA = RawLocation(g, a), whereB = RawLocation(g, b);
   MoveObject(g, a, whereB);
   MoveObject(g, b, whereA);
@@ -260,7 +251,7 @@ void RunMoveAction(Game& g, int code, int p1, int p2) {
     case 106:
       return GoToRoom(g, VariableValue(g, p1));
     case 107:
-      return MoveObject(g, p1, VariableValue(g, p2));
+      return IsSlot(p2) ? MoveObject(g, p1, g.Variables[p2]) : void();
     case 108:
       return MoveObject(g, VariableValue(g, p1), LOC_CARRIED);
     case 109:
@@ -305,9 +296,9 @@ void RunMoveAction(Game& g, int code, int p1, int p2) {
     case 130:
       return SwapObjects(g, p1, p2);
     case 131:
-      return IsObject(g, p2) ? MoveObject(g, p1, RawLocation(g, p2)) : void();
+      return MoveObject(g, p1, RawLocation(g, p2));
     case 132:
-      return IsObject(g, p1) ? MoveObject(g, g.NounNum, RawLocation(g, p1)) : void();
+      return MoveObject(g, g.NounNum, RawLocation(g, p1));
     case 133:
       return SetFollows(g, p1, true);
     case 134:

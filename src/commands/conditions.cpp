@@ -3,6 +3,7 @@
 // its test false, so a wrong game file never reads outside a table.
 #include "commands/conditions.h"
 
+#include "commands/parameters.h"
 #include "console/input.h"
 #include "console/text.h"
 #include "console/window.h"
@@ -14,13 +15,6 @@
 namespace plove {
 
 namespace {
-
-bool IsFlag(int n) {
-  return n >= 0 && n <= 255;
-}
-bool IsSlot(int n) {
-  return n >= 0 && n <= 25;
-}  // a counter or a variable
 
 // Codes come in threes that test a value =, >, < the parameter.
 bool Compare(int value, int first, int code, int p) {

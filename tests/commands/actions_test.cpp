@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(g.Noun(206).Location, 3);
                      EXPECT_EQ(g.Room(3).ContentsCount, 1);
                    }},
+        ActionCase{"MoveToNoVariablesPlace", 107, 200, 26,
+                   [](G g, S) { EXPECT_EQ(g.Noun(200).Location, LOC_CARRIED); }},
         ActionCase{"CarryVariablesObject", 108, 7, 0,
                    [](G g, S) {
                      EXPECT_EQ(g.Noun(206).Location, LOC_CARRIED);
@@ -156,6 +158,19 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         ActionCase{"PutNounBeside", 132, 200, 0,
                    [](G g, S) { EXPECT_EQ(g.Noun(201).Location, LOC_CARRIED); }},
+        // A number that is no object has no location: its partner goes nowhere.
+        ActionCase{"SwapWithNoObject", 130, 200, 150,
+                   [](G g, S) {
+                     EXPECT_EQ(g.Noun(200).Location, LOC_NOWHERE);
+                     EXPECT_EQ(g.CarriedCount, 2);
+                   }},
+        ActionCase{"PutBesideNoObject", 131, 200, 150,
+                   [](G g, S) { EXPECT_EQ(g.Noun(200).Location, LOC_NOWHERE); }},
+        ActionCase{"PutNounBesideNoObject", 132, 150, 0,
+                   [](G g, S) {
+                     EXPECT_EQ(g.Noun(201).Location, LOC_NOWHERE);
+                     EXPECT_EQ(g.Room(2).ContentsCount, 0);
+                   }},
         ActionCase{"StartFollowing", 133, 301, 0,
                    [](G g, S) { EXPECT_TRUE(g.Creature(301).FollowsPlayer); }},
         ActionCase{"StopFollowing", 134, 300, 0,
