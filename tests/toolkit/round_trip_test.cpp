@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
+#include "toolkit/fields.h"
 #include "toolkit_support.h"
 
 namespace plove::toolkit::testing {
@@ -195,6 +197,36 @@ TEST(FormatDocument, ItsExampleIsAGoodGame) {
   Read(doc.substr(from, doc.find("```", from) - from), d);
   EXPECT_EQ(d.name, "CELLAR");
   EXPECT_EQ(d.commands.size(), 2u);
+}
+
+// Every record field has its row in the table of its object kind.
+TEST(FormatDocument, DescribesEveryField) {
+  const std::string doc = ReadSource("docs/game-format.md");
+  // The field names in the first column of a section's table.
+  auto namesIn = [&](const std::string& heading) {
+    std::set<std::string> names;
+    std::size_t at = doc.find("\n## " + heading + "\n");
+    EXPECT_NE(at, std::string::npos) << heading;
+    const std::size_t end = doc.find("\n## ", at + 1);
+    while ((at = doc.find("\n| `", at)) < end) {
+      const std::size_t cellEnd = doc.find(" |", at + 3);
+      const std::string cell = doc.substr(at + 3, cellEnd - at - 3);
+      for (std::size_t b = cell.find('`'); b != std::string::npos; b = cell.find('`', b + 1)) {
+        const std::size_t e = cell.find('`', b + 1);
+        names.insert(cell.substr(b + 1, e - b - 1));
+        b = e;
+      }
+      at = cellEnd;
+    }
+    return names;
+  };
+  auto expectRows = [&](const std::string& heading, const auto& fields) {
+    const std::set<std::string> names = namesIn(heading);
+    for (const auto& f : fields) EXPECT_EQ(names.count(f.name), 1u) << heading << ": " << f.name;
+  };
+  expectRows("Rooms", RoomFields());
+  expectRows("Nouns", NounFields());
+  expectRows("Creatures", CreatureFields());
 }
 
 }  // namespace

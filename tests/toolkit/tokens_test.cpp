@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "toolkit_support.h"
+
 namespace plove::toolkit {
 namespace {
 
@@ -28,6 +30,21 @@ TEST(TokenNames, NameEveryCodeOnceWithTheEnginesParameterCount) {
     EXPECT_EQ(codes.count(code), code == kNotCode || code == kOrCode ? 0u : 1u) << code;
   EXPECT_EQ(TokenByName("NOT"), nullptr);
   EXPECT_EQ(TokenByCode(190), nullptr);
+}
+
+// The format document lists every token as the packer knows it.
+TEST(TokenNames, AreAllInTheFormatDocumentWithTheirCodesAndParameters) {
+  const std::string doc = testing::ReadSource("docs/game-format.md");
+  int count = 0;
+  const TokenInfo* table = TokenTable(count);
+  for (int i = 0; i < count; ++i) {
+    const TokenInfo& t = table[i];
+    std::string params = t.param1 == nullptr ? "—" : t.param1;
+    if (t.param2 != nullptr) params += std::string(" ") + t.param2;
+    std::string row = "| " + std::to_string(t.code) + " | `" + t.name + "` | " + params + " | " +
+                      t.meaning + " |\n";
+    EXPECT_NE(doc.find(row), std::string::npos) << "not in the document: " << row;
+  }
 }
 
 }  // namespace
