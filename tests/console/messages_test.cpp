@@ -10,25 +10,8 @@ namespace plove {
 namespace {
 
 using testing::GameFixture;
-using testing::TempDir;
 
-// A description file made of the given lines, record 0 unused.
-class MessagesTest : public GameFixture {
- protected:
-  void WriteDescriptions(const std::vector<std::string>& lines) {
-    std::string bytes(TEXT_LINE_SIZE, '\0');
-    for (const std::string& plain : lines) {
-      Line encoded = EncodeLine(plain);
-      std::string record(TEXT_LINE_SIZE, '\0');
-      record[0] = static_cast<char>(encoded.size());
-      for (std::size_t i = 0; i < encoded.size(); ++i) record[1 + i] = encoded[i];
-      bytes += record;
-    }
-    dir.Write("TEST.D$$", bytes);
-    ASSERT_TRUE(g.DescrFile.Open(dir.File("TEST.D$$"), TEXT_LINE_SIZE));
-  }
-  TempDir dir;
-};
+class MessagesTest : public GameFixture {};
 
 TEST(DecodeLineTest, RoundTripsAndLeavesBlanks) {
   Line stored = EncodeLine("Hello, world");

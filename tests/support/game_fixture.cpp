@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "console/messages.h"
 #include "database/loader.h"
 #include "database/locations.h"
 #include "flow/main_loop.h"
@@ -118,6 +119,21 @@ CommandRecord& GameFixture::AddCommand(int verbIndex, std::string_view verb, std
     if (k <= TOKEN_WORDS) c.Tokens[k++] = static_cast<std::int16_t>(t);
   }
   return c;
+}
+
+void GameFixture::WriteDescriptions(const std::vector<std::string>& lines) {
+  std::string bytes(TEXT_LINE_SIZE, '\0');
+  for (const std::string& plain : lines) {
+    const Line encoded = EncodeLine(plain);
+    std::string record(TEXT_LINE_SIZE, '\0');
+    record[0] = static_cast<char>(encoded.size());
+    for (std::size_t i = 0; i < encoded.size(); ++i) record[1 + i] = encoded[i];
+    bytes += record;
+  }
+  if (!descriptionDir_) descriptionDir_ = std::make_unique<TempDir>();
+  g.DescrFile.Close();
+  descriptionDir_->Write("TEST.D$$", bytes);
+  ASSERT_TRUE(g.DescrFile.Open(descriptionDir_->File("TEST.D$$"), TEXT_LINE_SIZE));
 }
 
 void GameFixture::Start(int room) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "database/model.h"
 #include "platform/memory_console.h"
@@ -54,6 +55,12 @@ class GameFixture : public ::testing::Test {
   CommandRecord& AddCommand(int verbIndex, std::string_view verb, std::string_view noun,
                             std::string_view object, std::initializer_list<int> tokens);
 
+  // Writes a description file holding these lines (stored encoded) as
+  // records 1, 2, ... and opens it as the game's; record 0 stays empty, so
+  // a DescrRef {k, n} names n lines from line k. Calling it again replaces
+  // the file.
+  void WriteDescriptions(const std::vector<std::string>& lines);
+
   // Puts the player in room and sets the state a loaded game starts with.
   void Start(int room);
 
@@ -66,6 +73,9 @@ class GameFixture : public ::testing::Test {
   MemoryConsole screen;
   std::unique_ptr<Game> game;
   Game& g;
+
+ private:
+  std::unique_ptr<TempDir> descriptionDir_;  // made on first use
 };
 
 }  // namespace plove::testing
