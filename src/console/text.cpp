@@ -9,6 +9,7 @@ constexpr std::size_t kLookAt = 80;  // the text routines look at 80 characters
 // characters; the limit keeps a replacement that contains its own pattern
 // from looping for ever.
 constexpr int kMaxReplacements = 256;
+constexpr long long kLargestConverted = 2147483647;
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -114,6 +115,9 @@ std::int16_t FirstNumber(std::string_view text) {
   for (int digits = 0; i < text.size() && IsDigit(text[i]); ++i) {
     if (digits++ < 10) value = value * 10 + (text[i] - '0');
   }
+  // The digits are converted as a 32-bit signed number; ten digits beyond
+  // its range do not convert and count as no number.
+  if (value > kLargestConverted) return 0;
   return Wrap16(static_cast<long>(value & 0xFFFF));
 }
 

@@ -60,9 +60,10 @@ void ReplaceEvery(std::string_view pattern, std::string_view replacement, PStrin
 
 // The first run of word characters (at most 22), empty when there is none.
 Word FirstWord(std::string_view text);
-// What follows the first word, with one blank appended ("  " for none).
+// What follows the first word, with one blank appended (" " for none).
 Line RestAfterFirstWord(std::string_view text);
-// The first run of decimal digits as a 16-bit signed number, 0 for none.
+// The first run of decimal digits (its first ten) as a 16-bit signed
+// number; 0 for none and for ten digits above 2147483647.
 std::int16_t FirstNumber(std::string_view text);
 // A whole decimal integer with an optional sign and blanks around it; false
 // when text is not one.

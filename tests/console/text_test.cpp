@@ -61,6 +61,12 @@ TEST(TextTest, FirstNumber) {
   EXPECT_EQ(FirstNumber("-5"), 5);
   EXPECT_EQ(FirstNumber("65537"), 1);       // the low 16 bits
   EXPECT_EQ(FirstNumber("40000"), -25536);  // read as signed
+  // Only the first ten digits count, converted as a 32-bit number: a run
+  // beyond it does not convert.
+  EXPECT_EQ(FirstNumber("123456789012"), 1234567890 & 0xFFFF);
+  EXPECT_EQ(FirstNumber("2147483647"), -1);
+  EXPECT_EQ(FirstNumber("2147483649"), 0);
+  EXPECT_EQ(FirstNumber("99999999999 7"), 0);
 }
 
 TEST(TextTest, ParseIntegerAndWordLists) {
