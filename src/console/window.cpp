@@ -79,11 +79,7 @@ void BlankLine(Game& g) {
 }
 
 void PrintPrompt(Game& g) {
-  if (g.OutLine.empty()) {
-    WriteChar(g, ' ');
-    return;
-  }
-  WriteHighlighted(g, g.OutLine.view());
+  WriteHighlighted(g, g.OutLine.empty() ? std::string_view(" ") : g.OutLine.view());
 }
 
 void PrintPrompt(Game& g, std::initializer_list<std::string_view> pieces) {

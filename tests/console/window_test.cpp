@@ -96,6 +96,11 @@ TEST_F(PagedWindowTest, HighlightedTextUsesTheHighlightColours) {
   EXPECT_EQ(screen.ColourAt(3, 2).fore, 14);  // b
   EXPECT_EQ(screen.ColourAt(2, 2).fore, 14);  // the blank of the opening backslash
   EXPECT_EQ(screen.ColourAt(4, 2).fore, 7);   // the closing one is in normal colours
+  // The blank of an empty prompt is written in the colours highlighting asks for.
+  g.HighlightOn = true;
+  g.OutLine.clear();
+  PrintPrompt(g);
+  EXPECT_EQ(screen.ColourAt(6, 2).fore, 14);
 }
 
 TEST_F(PagedWindowTest, PausesBeforeTheTwentyThirdLineAndErasesThePrompt) {
