@@ -253,9 +253,14 @@ TEST_F(SavesTest, RefusedRestoresLeaveTheGameAlone) {
     const char* text;
     const char* answer;
     std::string message;
+    int secondLine = -1;  // a second line to change, to "6"
   };
   const Case cases[] = {
       {"other game", 0, "OTHER.DAT", "MYGAME", "Saved from game \"OTHER.DAT\" - can't restore."},
+      {"other game first", 0, "OTHER.DAT", "MYGAME",
+       "Saved from game \"OTHER.DAT\" - can't restore.", 1},
+      {"long name", 0, "ANOTHER_GAME_WITH_A_LONG.DAT", "MYGAME",
+       "Saved from game \"ANOTHER_GAME_WITH_A_LO\" - can't restore."},
       {"changed", 1, "6", "MYGAME", "File changed since this game was saved - can't restore."},
       {"missing", 0, "TEST.DAT", "NOPE", "File not found, can't restore NOPE.SAV."},
       {"up", 0, "TEST.DAT", "../MYGAME",
@@ -275,6 +280,7 @@ TEST_F(SavesTest, RefusedRestoresLeaveTheGameAlone) {
   for (const Case& c : cases) {
     std::vector<std::string> lines = ExpectedSaveLines();
     if (c.line >= 0) lines[c.line] = c.text;
+    if (c.secondLine >= 0) lines[c.secondLine] = "6";
     if (c.line == -1) lines.pop_back();
     if (c.line == -2) lines.clear();
     dir.Write("MYGAME.SAV", Joined(lines));
@@ -306,6 +312,27 @@ TEST_F(SavesTest, ListsAtMost31SaveFiles) {
   std::regex name("S[0-9][0-9]");
   EXPECT_EQ(std::distance(std::sregex_iterator(out.begin(), out.end(), name), {}), 31);
   EXPECT_THAT(out, ::testing::EndsWith("\n \n"));  // the blank line after the list
+}
+
+TEST_F(SavesTest, LongNamesCutTheListAtTheCapacityOfTheOutputLine) {
+  for (int i = 0; i < 40; ++i) dir.Write("SAVEGA" + std::to_string(10 + i) + ".SAV", "");
+  EXPECT_TRUE(ListSaveFiles(g));
+  std::string out = Output();
+  // 26 characters of heading, then 25 whole names of 9 and the start of a 26th:
+  // the closing backslash is lost, so highlighting stays on.
+  std::regex name("SAVEGA[0-9][0-9]");
+  EXPECT_EQ(std::distance(std::sregex_iterator(out.begin(), out.end(), name), {}), 25) << out;
+  EXPECT_THAT(out, ::testing::EndsWith(" SAV\n \n")) << out;
+  EXPECT_TRUE(g.HighlightOn);
+}
+
+TEST_F(SavesTest, TooLittleFreeSpaceSavesNothingAndKeepsTheTurn) {
+  g.SaveDir = "/proc";  // a file system with no free blocks
+  Save("MYGAME");
+  EXPECT_THAT(Output(), HasSubstr("Insufficient space on disk - game not saved.\n"));
+  EXPECT_EQ(g.TurnCount, 10);
+  EXPECT_EQ(g.Minute, 30);
+  EXPECT_EQ(g.SaveCount, 0);
 }
 
 TEST_F(SavesTest, RefusedSavesLeaveTheOldFileAndTheGame) {
