@@ -55,6 +55,8 @@ void SweepPresent(Game& g, std::string_view verb, std::string_view prep, std::st
     for (int i = FIRST_NOUN; i <= g.MaxNoun && i <= LAST_NOUN; ++i) {
       if (!IsPresent(g, i) || !(g.Noun(i).*s.flag)) continue;
       const Word name = g.Noun(i).Name;
+      // A noun called ALL would send its handler into this sweep again.
+      if (name == "ALL") continue;
       s.handle(g, name, prepWord, objectWord);
       found = true;
     }

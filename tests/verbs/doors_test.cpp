@@ -134,6 +134,31 @@ TEST_F(DoorsTest, UnlockAndLockRefusals) {
   EXPECT_TRUE(chest().Locked);
 }
 
+// Typed lines: a compound line gives UNLOCK its tool from the rest of the
+// line, so "unlock chest and look" is refused by the parser before the
+// verb runs; a tool word that is not WITH reaches the verb, whose refusal
+// drops the rest of the line although the turn's second parse succeeds.
+TEST_F(DoorsTest, AMissingToolDropsTheRestOfATypedLine) {
+  Start(kHall);
+  struct Case {
+    std::string_view line, reply;
+    int turns;
+  } cases[] = {
+      {"unlock chest and look",
+       "You need a preposition and object whenever you try to \"unlock chest\"\n \n", 0},
+      {"unlock chest from key and look",
+       "Perhaps you need to specify a tool to unlock the chest with.\n \n", 1},
+      {"lock chest at key then look",
+       "Perhaps, you need to specify a tool to lock the chest with.\n \n", 1},
+  };
+  for (const Case& c : cases) {
+    g.TurnCount = 0;
+    EXPECT_EQ(Play(c.line), " \n>" + std::string(c.line) + "\n" + std::string(c.reply));
+    EXPECT_EQ(g.TurnCount, c.turns) << c.line;
+  }
+  EXPECT_TRUE(chest().Locked);
+}
+
 TEST_F(DoorsTest, UnlockThenLockAgain) {
   Start(kHall);
   EXPECT_EQ(Do("UNLOCK", "CHEST", "WITH", "KEY"),

@@ -101,5 +101,19 @@ TEST_F(HelpersTest, SweepPassesThePrepositionAndObjectOn) {
   EXPECT_TRUE(safe.Locked);
 }
 
+// A noun a game calls ALL cannot be named apart from the sweep itself:
+// handing its name to the handler would start the sweep over and over.
+TEST_F(HelpersTest, SweepPassesOverANounCalledAll) {
+  NounRecord& odd = AddNoun(200, "ALL", 2);
+  odd.Openable = odd.Edible = true;
+  NounRecord& box = AddNoun(201, "BOX", 2);
+  box.Openable = true;
+  SweepPresent(g, "OPEN", "", "");
+  EXPECT_EQ(Output(), "The  box is now open.\n");
+  EXPECT_FALSE(odd.Open);
+  SweepPresent(g, "EAT", "", "");
+  EXPECT_EQ(Output(), "There's nothing here to eat.\n");
+}
+
 }  // namespace
 }  // namespace plove
