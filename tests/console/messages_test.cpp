@@ -73,6 +73,17 @@ TEST_F(MessagesTest, WordTokensWithTheirCase) {
   EXPECT_EQ(Output(), "Lamp LAMP lamp pick up BRASS\nIt costs $5, so take the $NOUN$.\n");
 }
 
+TEST_F(MessagesTest, WordTokensStopAfterTenPasses) {
+  // Spellings whose second letter is small replace only themselves, so each
+  // takes a pass of its own; the eleventh is left as written.
+  WriteDescriptions({"$noun$$Noun$$noUn$$nouN$$NoUn$$NouN$$noUN$$NoUN$$verb$$Verb$$veRb$"});
+  g.MessageDescr[1] = {1, 1};
+  g.NounWord = "LAMP";
+  g.TypedVerb = "go";
+  PrintMessage(g, "MESSAGE", 1);
+  EXPECT_EQ(Output(), "lampLamplamplampLampLamplampLampgoGo$veRb$\n");
+}
+
 TEST_F(MessagesTest, QuoteCollectsAtMostTenLines) {
   std::vector<std::string> lines;
   for (int i = 1; i <= 11; ++i) lines.push_back("line " + std::to_string(i));
