@@ -25,17 +25,14 @@ class EngineFixture : public GameFixture {
 
   // Messages 1..count read "m1".."mN"; message k is line k of the file.
   void WriteMessages(int count) {
-    std::string bytes(TEXT_LINE_SIZE, '\0');
-    for (int k = 1; k <= count; ++k) AppendText(bytes, "m" + std::to_string(k));
-    WriteDescriptions(bytes);
+    WriteDescriptions(Messages(count));
     for (int k = 1; k <= count; ++k) g.MessageDescr[k] = {static_cast<std::int16_t>(k), 1};
   }
   // Adds the lines as message n (after messages 1..20).
   void WriteMessageLines(int n, std::initializer_list<std::string_view> lines) {
-    std::string bytes(TEXT_LINE_SIZE, '\0');
-    for (int k = 1; k <= 20; ++k) AppendText(bytes, "m" + std::to_string(k));
-    for (std::string_view l : lines) AppendText(bytes, l);
-    WriteDescriptions(bytes);
+    std::vector<std::string> texts = Messages(20);
+    texts.insert(texts.end(), lines.begin(), lines.end());
+    WriteDescriptions(texts);
     g.MessageDescr[n] = {21, static_cast<std::int16_t>(lines.size())};
   }
 
@@ -106,20 +103,11 @@ class EngineFixture : public GameFixture {
       c.Tokens[k + 1] = static_cast<std::int16_t>(words[k]);
   }
 
-  TempDir dir;
-
  private:
-  static void AppendText(std::string& bytes, std::string_view plain) {
-    const Line encoded = EncodeLine(plain);
-    std::string record(TEXT_LINE_SIZE, '\0');
-    record[0] = static_cast<char>(encoded.size());
-    for (std::size_t i = 0; i < encoded.size(); ++i) record[1 + i] = encoded[i];
-    bytes += record;
-  }
-  void WriteDescriptions(const std::string& bytes) {
-    g.DescrFile.Close();
-    dir.Write("TEST.D$$", bytes);
-    ASSERT_TRUE(g.DescrFile.Open(dir.File("TEST.D$$"), TEXT_LINE_SIZE));
+  static std::vector<std::string> Messages(int count) {
+    std::vector<std::string> texts;
+    for (int k = 1; k <= count; ++k) texts.push_back("m" + std::to_string(k));
+    return texts;
   }
 };
 

@@ -24,16 +24,7 @@ class CommandFixture : public GameFixture {
   // Writes the description file with these lines as records 1, 2, ...; a
   // DescrRef {k, n} then names n lines from line k.
   void WriteTexts(std::initializer_list<std::string_view> lines) {
-    std::string bytes(TEXT_LINE_SIZE, '\0');
-    for (std::string_view plain : lines) {
-      const Line encoded = EncodeLine(plain);
-      std::string record(TEXT_LINE_SIZE, '\0');
-      record[0] = static_cast<char>(encoded.size());
-      for (std::size_t i = 0; i < encoded.size(); ++i) record[1 + i] = encoded[i];
-      bytes += record;
-    }
-    dir.Write("TEST.D$$", bytes);
-    ASSERT_TRUE(g.DescrFile.Open(dir.File("TEST.D$$"), TEXT_LINE_SIZE));
+    WriteDescriptions({lines.begin(), lines.end()});
   }
 
   // Plays one parsed command and returns what it printed. The turn is
