@@ -80,12 +80,18 @@ void ShowTitle(Game& g) {
   BlankLine(g);
 }
 
-// What the main loop itself keeps from one game to the next is set afresh.
+// A new game starts with nothing remembered from the last one: what the
+// main loop, the pronouns and the answered questions kept is set afresh.
 void ResetLoopState(Game& g) {
   g.PlayerDead = g.GameWon = g.GameOver = false;
   g.QuitWithdrawn = g.TurnCounted = g.RestartRequested = false;
   g.CursorKeysEnabled = false;
   g.VerbWord.clear();
+  g.LastNounWord.clear();
+  g.LastNounAdjective.clear();
+  g.MatchAdjective.clear();
+  g.NumberAnswer = 0;
+  g.AnswerCorrect = false;
 }
 
 // ---- One typed line ----

@@ -144,6 +144,20 @@ TEST_F(RunGameTest, RestartStartsAfreshAndKeepsTheScript) {
   EXPECT_NE(LastLine(out).find(", in 1 turn(s)."), std::string::npos) << out;
 }
 
+// A restarted game knows nothing of the last one: IT stands for nothing
+// until a noun has been named again.
+TEST_F(RunGameTest, RestartForgetsWhatThePronounsStoodFor) {
+  NounRecord lamp;
+  lamp.Name = "LAMP";
+  lamp.Location = 2;
+  lamp.Movable = true;
+  files.nouns = {lamp};
+  files.Write(dir);
+  Run("get lamp\rrestart\ry\rdrop it\r");
+  EXPECT_EQ(game->NounWord, "");
+  EXPECT_EQ(game->NounNum, 0);
+}
+
 TEST_F(RunGameTest, DeathThenRestartPlaysOn) {
   Run("down\rrestart\rnorth\r");
   EXPECT_EQ(game->PlayerRoom, 3);
