@@ -213,7 +213,8 @@ void ShowInstructions(Game& g) {
 
 void SayMagicWord(Game& g) {
   const RoomRecord& room = g.Room(g.PlayerRoom);
-  if (room.KeyDestination != 0 && room.KeyNoun == 0) {
+  // A destination that is no room (0 among them) is no special action.
+  if (g.IsRoom(room.KeyDestination) && room.KeyNoun == 0) {
     EnterSpecialRoom(g, room.KeyDestination);
   } else {
     PrintLine(g, {"That doesn't work here!"});

@@ -72,7 +72,8 @@ Outcome Manipulate(Game& g, const Member& m, const Target& t) {
   if (!g.IsNoun(t.number)) return Outcome::NotANoun;
   const RoomRecord& room = g.Room(g.PlayerRoom);
   const bool atHand = loc == g.PlayerRoom || loc == LOC_CARRIED;  // worn does not count
-  if (room.KeyDestination != 0 && room.KeyNoun == t.number && Capable(g, m, t.number) && atHand) {
+  const bool keyAction = g.IsRoom(room.KeyDestination) && room.KeyNoun == t.number;
+  if (keyAction && Capable(g, m, t.number) && atHand) {
     EnterSpecialRoom(g, room.KeyDestination);
     return Outcome::Done;
   }

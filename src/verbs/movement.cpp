@@ -113,9 +113,11 @@ void MoveFollowers(Game& g, int from, int to) {
 }
 
 void EnterSpecialRoom(Game& g, int room) {
-  const bool hasSpecial =
-      g.IsRoom(room) && g.SpecialDescr[room].Start >= 1 && g.SpecialDescr[room].Lines >= 1;
-  if (hasSpecial) PrintMessage(g, "SPECIAL", room);
+  // A destination that is no room would leave the player nowhere.
+  if (!g.IsRoom(room)) return;
+  if (g.SpecialDescr[room].Start >= 1 && g.SpecialDescr[room].Lines >= 1) {
+    PrintMessage(g, "SPECIAL", room);
+  }
   MoveFollowers(g, g.PlayerRoom, room);
   g.PlayerRoom = static_cast<std::int16_t>(room);
   // Arriving this way always earns the full description.

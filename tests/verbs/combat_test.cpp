@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "parser/vocabulary.h"
 #include "verbs/handler_fixture.h"
 
 namespace plove::testing {
@@ -140,6 +141,21 @@ TEST_F(CombatTest, RunningCountersAdvanceEveryTurn) {
   EXPECT_EQ(g.Counters[1], 0);
   EXPECT_EQ(g.Counters[2], -4);
   EXPECT_EQ(g.Counters[25], -32768);
+}
+
+// A counter started before the built-in verb has moved on once by the end
+// of that command; one started after it only at the end of the next.
+TEST_F(CombatTest, CounterStartedBeforeOrAfterTheVerb) {
+  Start(kHall);
+  const int wait = VerbIndex(g, "WAIT");
+  AddCommand(wait, "WAIT", "ANY", "ANY", {55, 167, 3});
+  AddCommand(wait, "WAIT", "ANY", "ANY", {56, 167, 4});
+  Play("wait");
+  EXPECT_EQ(g.Counters[3], 2);
+  EXPECT_EQ(g.Counters[4], 1);
+  Play("yell");
+  EXPECT_EQ(g.Counters[3], 3);
+  EXPECT_EQ(g.Counters[4], 2);
 }
 
 }  // namespace

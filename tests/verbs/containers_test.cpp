@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "database/locations.h"
 #include "verbs/handler_fixture.h"
 
 namespace plove::testing {
@@ -92,6 +93,22 @@ TEST_F(ContainersTest, PutInCompareOnlyTheNounsOwnSize) {
   EXPECT_EQ(g.Room(kHall).ContentsCount, 2);
   EXPECT_EQ(Put("PLATE", "INTO", "BOX"), "The plate won't fit into the box.\n");
   EXPECT_EQ(g.Noun(202).Location, kHall);
+}
+
+// Unlike GET, PUT weighs nothing: a heavy noun from the floor goes into a
+// carried bag beyond the load limit, and a worn noun goes in like any other.
+TEST_F(ContainersTest, PutMakesNoLoadTest) {
+  NounRecord& bag = Thing(200, "BAG", LOC_CARRIED, 50);
+  bag.Open = true;
+  bag.Weight = 20;
+  Thing(201, "ANVIL", kHall, 10).Weight = 100;
+  Thing(202, "HAT", LOC_WORN, 5);
+  Start(kHall);
+  EXPECT_EQ(Put("ANVIL", "IN", "BAG"), "You have put the anvil in the bag.\n");
+  EXPECT_EQ(CarriedWeight(g), 120);
+  EXPECT_EQ(Put("HAT", "IN", "BAG"), "You have put the hat in the bag.\n");
+  EXPECT_EQ(g.WornCount, 0);
+  EXPECT_EQ(bag.ContentsCount, 2);
 }
 
 TEST_F(ContainersTest, PutNeverMakesAContainerHoldItself) {

@@ -189,6 +189,12 @@ TEST_F(DispatcherTest, MagicWord) {
   EXPECT_EQ(Run("MAGIC_WORD"), refused);
   EXPECT_EQ(g.PlayerRoom, 2);
   g.Room(2).KeyNoun = 0;
+  for (int nowhere : {-3, 150}) {  // not a room: no special action either
+    g.Room(2).KeyDestination = static_cast<std::int16_t>(nowhere);
+    EXPECT_EQ(Run("MAGIC_WORD"), refused);
+    EXPECT_EQ(g.PlayerRoom, 2);
+  }
+  g.Room(2).KeyDestination = 3;
   g.Room(3).Visited = true;
   g.Verbose = false;
   EXPECT_EQ(Run("MAGIC_WORD"),

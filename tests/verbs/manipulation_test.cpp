@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "verbs/command_fixture.h"
+#include "verbs/movement.h"
 
 namespace plove {
 namespace {
@@ -94,6 +95,18 @@ TEST_F(ManipulationTest, KeyNounCarriedOrHereTriggersTheSpecialMove) {
               "The floor opens beneath you!\nVault\nSorry, I can't describe that.\n");
     EXPECT_EQ(g.PlayerRoom, 3);
   }
+}
+
+TEST_F(ManipulationTest, KeyActionToANumberThatIsNoRoomIsNone) {
+  AddNoun(200, "BUTTON", 2).Pushable = true;
+  g.Room(2).KeyNoun = 200;
+  for (int nowhere : {-3, 150}) {
+    g.Room(2).KeyDestination = static_cast<std::int16_t>(nowhere);
+    EXPECT_EQ(Run("PUSH", "BUTTON"), "The button cleverly ignores your touch.\n");
+    EXPECT_EQ(g.PlayerRoom, 2);
+  }
+  EnterSpecialRoom(g, 150);
+  EXPECT_EQ(g.PlayerRoom, 2);
 }
 
 TEST_F(ManipulationTest, KeyNounWithoutTheVerbsCapabilityDoesNothing) {
