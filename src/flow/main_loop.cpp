@@ -196,6 +196,13 @@ void TakeEndConditions(Game& g) {
   if (!g.PlayerDead) g.PlayerDead = room.KillsPlayer;
 }
 
+// The player is alive again elsewhere: the ending the fatal room gave,
+// if it also ends or wins the game, is taken back with the death.
+void TakeBackFatalEnding(Game& g) {
+  g.GameWon = false;
+  g.GameOver = false;
+}
+
 // The death prompt; it ends after UNDO, a restore that worked, RESTART or
 // an answer beginning with Q (then the player stays dead).
 void DeathPrompt(Game& g) {
@@ -214,11 +221,12 @@ void DeathPrompt(Game& g) {
     }
     if (g.AnswerLine == "RESTORE") {
       RestoreGame(g);
-      if (g.RestoreSucceeded) return;
+      if (g.RestoreSucceeded) return TakeBackFatalEnding(g);
       g.AnswerLine = "n";
     }
     if (g.AnswerLine == "UNDO") {
       Undo(g);
+      TakeBackFatalEnding(g);
       g.VerbWord = "LOOK";
       DescribeRoom(g);
       g.UndoUnavailable = true;

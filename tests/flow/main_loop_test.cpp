@@ -233,6 +233,28 @@ TEST_F(MainLoopTest, DeathPromptAnswers) {
   }
 }
 
+// A fatal room that also ends or wins the game: taking the death back at
+// the prompt takes back that ending too, so play goes on.
+TEST_F(MainLoopTest, DeathTakenBackAtThePromptDoesNotEndTheGame) {
+  PlayAnswering("save", {"slot"});
+  ASSERT_TRUE(dir.Exists("SLOT.SAV"));
+  for (bool wins : {false, true}) {
+    g.Room(5).EndsGame = !wins;
+    g.Room(5).WinsGame = wins;
+    for (std::initializer_list<std::string_view> answers :
+         {std::initializer_list<std::string_view>{"undo"}, {"restore", "slot"}}) {
+      SCOPED_TRACE(std::string(*answers.begin()) + (wins ? " wins" : " ends"));
+      Reset();
+      PlayAnswering("down", answers);
+      EXPECT_EQ(g.PlayerRoom, 2);
+      EXPECT_FALSE(g.PlayerDead);
+      EXPECT_FALSE(g.GameOver);
+      EXPECT_FALSE(g.GameWon);
+      EXPECT_FALSE(MainLoopEnds(g));
+    }
+  }
+}
+
 TEST_F(MainLoopTest, LineAfterAnUndoneDeathGoesOn) {
   PlayAnswering("down and north", {"undo"});
   EXPECT_FALSE(g.PlayerDead);
