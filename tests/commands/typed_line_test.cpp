@@ -69,6 +69,16 @@ TEST_F(AuthorLineTest, DeathByAuthorCommandAsksWhatNext) {
   EXPECT_EQ(g.PlayerRoom, 2);  // the move itself was cancelled
 }
 
+TEST_F(AuthorLineTest, WinningDependsOnTheRoomAtTheEndOfTheSubCommand) {
+  // The hall is made a winning room, then the player is taken to the cellar.
+  Cmd("WAIT", "ANY", "ANY", {55, 185, 101, 3});
+  Play("wait");
+  EXPECT_FALSE(g.GameWon);
+  EXPECT_EQ(g.PlayerRoom, 3);
+  Play("south");  // back into the hall, which stays a winning room
+  EXPECT_TRUE(g.GameWon);
+}
+
 TEST_F(AuthorLineTest, TypedKeywordSwitchesTheTraceOnAndOff) {
   Cmd("WAIT", "ANY", "ANY", {157, 6});
   Play("voq");

@@ -121,6 +121,18 @@ TEST_F(PagedWindowTest, PausesBeforeTheTwentyThirdLineAndErasesThePrompt) {
   EXPECT_EQ(screen.KeysLeft(), 0u);
 }
 
+TEST_F(PagedWindowTest, TheScriptGetsThePausePromptBeforeTheNextLine) {
+  testing::TempDir dir;
+  ASSERT_TRUE(g.Script.Open(dir.File("TEST.SCR")));
+  g.ScriptOpen = true;
+  screen.TypeKeys("x");
+  for (int i = 1; i <= 23; ++i) PrintLine(g, {"line ", Num(i)});
+  g.ScriptOpen = false;
+  g.Script.Close();
+  const std::string file = dir.Read("TEST.SCR");
+  EXPECT_NE(file.find("line 22\n[More] line 23\n"), std::string::npos) << file;
+}
+
 TEST_F(WindowTest, PlainScreensNeverPause) {
   for (int i = 0; i < 60; ++i) PrintLine(g, {"x"});
   EXPECT_EQ(Output().find("[More]"), std::string::npos);
