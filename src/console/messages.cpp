@@ -88,6 +88,7 @@ void SubstituteNumbers(Line& line, std::string_view mark,
 }
 
 void SubstituteWords(Game& g, Line& line) {
+  if (!line.contains("$")) return;  // most lines hold no token: no lookup for them
   ObjectNumber noun = FindObject(g, g.NounWord.view());
   Word adjective = AdjectiveOf(g, noun);
   struct Token {

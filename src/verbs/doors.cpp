@@ -90,7 +90,9 @@ void OpenObject(Game& g, std::string_view noun, std::string_view prep, std::stri
   } else if (!target.Locked) {
     target.Open = true;
     PrintLine(g, {"The ", adj, " ", w, " ", IsAreFor(g, n), " now open."});
-  } else if (p.empty()) {
+  } else if (p.empty() || o.empty()) {
+    // WITH and nothing after it names no key: a lock without a key must
+    // not open to "nothing".
     PrintLine(g, {"You need to unlock ", ItThemFor(g, n), " first."});
   } else if (target.KeyNoun != key) {
     PrintLine(g, {"You can't open the ", w, " with the ", o, "."});

@@ -81,6 +81,7 @@ TEST_F(DoorsTest, OpenRefusalsInTheirOrder) {
       {"STATUE", "", "", "There doesn't seem to be any way to open the statue.\n"},
       {"JAR", "", "", "The  jar is already open.\n"},
       {"CHEST", "", "", "You need to unlock it first.\n"},
+      {"BOXES", "WITH", "", "You need to unlock them first.\n"},  // no key: no way in
       {"BOXES", "", "", "You need to unlock them first.\n"},
       {"CHEST", "WITH", "COIN", "You can't open the chest with the coin.\n"},
   };
