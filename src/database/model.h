@@ -191,9 +191,9 @@ struct Options {
 
 struct Game {
   // ---- Tables filled from the game files ----
-  std::array<RoomRecord, 200> Rooms{};          // by room number 2..199
-  std::array<NounRecord, 100> Nouns{};          // noun n at [n - 200]
-  std::array<CreatureRecord, 100> Creatures{};  // creature n at [n - 300]
+  std::array<RoomRecord, 200> Rooms{};                     // by room number 2..199
+  std::array<NounRecord, 100> Nouns{};                     // noun n at [n - 200]
+  std::array<CreatureRecord, 100> Creatures{};             // creature n at [n - 300]
   std::array<CommandRecord, MAX_COMMANDS + 1> Commands{};  // 1..400
 
   std::array<DescrRef, 200> RoomDescr{}, SpecialDescr{}, HelpDescr{};
@@ -278,15 +278,15 @@ struct Game {
   std::uint8_t LinesSincePause = 0;
   bool HighlightOn = false;
   Colours Palette;
-  plove::Colour TextColour;  // colours the text stream writes in now
+  plove::Colour TextColour;           // colours the text stream writes in now
   std::array<Line, 11> QuoteLines{};  // 1..10
   std::uint8_t QuoteLineCount = 0;
   bool ScriptOpen = false;
   AppendFile Script;
 
   // ---- Files ----
-  Word GameName;          // base name, upper case
-  std::string GameDir;    // where the game's files are ("." by default)
+  Word GameName;              // base name, upper case
+  std::string GameDir;        // where the game's files are ("." by default)
   std::string SaveDir = ".";  // save, colour and script files
   RecordFile DescrFile;
 
@@ -327,7 +327,9 @@ struct Game {
 };
 
 // 16-bit signed wrap-around, as the game's arithmetic works.
-inline std::int16_t Wrap16(long v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v)); }
+inline std::int16_t Wrap16(long v) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(v));
+}
 
 // Seeds the random generator.
 inline void SeedRandom(Game& g, std::uint64_t seed) {

@@ -63,14 +63,20 @@ class PString {
     if (len_ < N) buf_[len_++] = c;
     return *this;
   }
-  PString& operator+=(std::string_view s) { return append(s); }
-  PString& operator+=(char c) { return append(c); }
+  PString& operator+=(std::string_view s) {
+    return append(s);
+  }
+  PString& operator+=(char c) {
+    return append(c);
+  }
   template <std::size_t M>
   PString& operator+=(const PString<M>& s) {
     return append(s.view());
   }
 
-  void clear() { len_ = 0; }
+  void clear() {
+    len_ = 0;
+  }
   // Removes count characters from 0-based position pos (clamped).
   void erase(std::size_t pos, std::size_t count = std::string_view::npos) {
     if (pos >= len_) return;
@@ -103,24 +109,56 @@ class PString {
     if (len_ > 0) --len_;
   }
 
-  std::string_view view() const { return {buf_.data(), len_}; }
-  operator std::string_view() const { return view(); }  // NOLINT
-  std::string str() const { return std::string(view()); }
-  std::size_t size() const { return len_; }
-  std::size_t length() const { return len_; }
-  bool empty() const { return len_ == 0; }
-  char operator[](std::size_t i) const { return i < len_ ? buf_[i] : '\0'; }
-  char& at(std::size_t i) { return buf_[i]; }
-  char back() const { return len_ ? buf_[len_ - 1] : '\0'; }
-  char front() const { return len_ ? buf_[0] : '\0'; }
-  char* data() { return buf_.data(); }
-  const char* data() const { return buf_.data(); }
+  std::string_view view() const {
+    return {buf_.data(), len_};
+  }
+  operator std::string_view() const {
+    return view();
+  }  // NOLINT
+  std::string str() const {
+    return std::string(view());
+  }
+  std::size_t size() const {
+    return len_;
+  }
+  std::size_t length() const {
+    return len_;
+  }
+  bool empty() const {
+    return len_ == 0;
+  }
+  char operator[](std::size_t i) const {
+    return i < len_ ? buf_[i] : '\0';
+  }
+  char& at(std::size_t i) {
+    return buf_[i];
+  }
+  char back() const {
+    return len_ ? buf_[len_ - 1] : '\0';
+  }
+  char front() const {
+    return len_ ? buf_[0] : '\0';
+  }
+  char* data() {
+    return buf_.data();
+  }
+  const char* data() const {
+    return buf_.data();
+  }
 
-  std::size_t find(std::string_view s, std::size_t from = 0) const { return view().find(s, from); }
-  bool contains(std::string_view s) const { return view().find(s) != std::string_view::npos; }
+  std::size_t find(std::string_view s, std::size_t from = 0) const {
+    return view().find(s, from);
+  }
+  bool contains(std::string_view s) const {
+    return view().find(s) != std::string_view::npos;
+  }
 
-  friend bool operator==(const PString& a, std::string_view b) { return a.view() == b; }
-  friend bool operator==(const PString& a, const char* b) { return a.view() == std::string_view(b); }
+  friend bool operator==(const PString& a, std::string_view b) {
+    return a.view() == b;
+  }
+  friend bool operator==(const PString& a, const char* b) {
+    return a.view() == std::string_view(b);
+  }
   template <std::size_t M>
   friend bool operator==(const PString& a, const PString<M>& b) {
     return a.view() == b.view();
@@ -131,8 +169,8 @@ class PString {
   std::array<char, N> buf_{};
 };
 
-using Word = PString<22>;    // verb, noun, adjective and other single words
-using Line = PString<80>;    // a typed line, a description line, synonym lists
+using Word = PString<22>;      // verb, noun, adjective and other single words
+using Line = PString<80>;      // a typed line, a description line, synonym lists
 using OutText = PString<255>;  // the output buffer
 
 // A decimal number as text, with no allocation: Num(-12).view() == "-12".

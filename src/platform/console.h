@@ -56,7 +56,7 @@ class Console {
   virtual void GoTo(int col, int row) = 0;
   virtual int CursorCol() const = 0;
   virtual int CursorRow() const = 0;
-  virtual void ClearWindow(Colour c) = 0;     // blanks the window, cursor to 1,1
+  virtual void ClearWindow(Colour c) = 0;      // blanks the window, cursor to 1,1
   virtual void ClearToEndOfRow(Colour c) = 0;  // from the cursor, in the window
   virtual void ShowCursor(bool visible) = 0;
 

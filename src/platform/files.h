@@ -63,7 +63,7 @@ class TextFile {
   // (an end mark, Ctrl-Z, ends the file too).
   bool ReadLine(std::string& line);
   bool AtEnd() const { return next_ >= lines_.size(); }
-  void Rewind() { next_ = 0; }  // reads again from the first line
+  void Rewind() { next_ = 0; }                      // reads again from the first line
   std::size_t LineNumber() const { return next_; }  // lines read so far
   const std::string& Path() const { return path_; }
 

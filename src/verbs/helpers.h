@@ -22,6 +22,8 @@ constexpr std::string_view HostileVerb2[3] = {"screeches", "screams", "screams"}
 constexpr std::string_view IsAre[2] = {"is", "are"};
 constexpr std::string_view ItThem[2] = {"it", "them"};
 // A Gender as an index into the tables above (values above 2 read as 0).
-inline int GenderIndex(std::uint8_t gender) { return gender <= 2 ? gender : 0; }
+inline int GenderIndex(std::uint8_t gender) {
+  return gender <= 2 ? gender : 0;
+}
 
 }  // namespace plove
