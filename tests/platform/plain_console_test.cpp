@@ -130,11 +130,14 @@ TEST(PlainConsoleTest, OutputIsFlushedBeforeEveryRead) {
 
 TEST(PlainConsoleTest, EchoesTypingOnlyWhenInputIsATerminal) {
   int master = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(master, 0);
+  if (master < 0) GTEST_SKIP() << "this machine has no pseudo-terminals";
   ASSERT_EQ(grantpt(master), 0);
   ASSERT_EQ(unlockpt(master), 0);
   int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
-  ASSERT_GE(terminal, 0);
+  if (terminal < 0) {
+    close(master);
+    GTEST_SKIP() << "this machine has no pseudo-terminals";
+  }
   EXPECT_TRUE(PlainConsole(terminal, terminal).EchoesTyping());
   close(terminal);
   close(master);
