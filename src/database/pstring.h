@@ -37,15 +37,19 @@ class PString {
 
 // g++ 12 at -O2 misjudges the bounds of a temporary std::string's buffer
 // once this copy is inlined into the caller, and warns wrongly.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Warray-bounds"
 #pragma GCC diagnostic ignored "-Wstringop-overread"
+#endif
   PString& assign(std::string_view s) {
     len_ = static_cast<std::uint8_t>(std::min(s.size(), N));
     std::memmove(buf_.data(), s.data(), len_);
     return *this;
   }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
   // Assigns the concatenation of the pieces, cut to the capacity.
   PString& assign(std::initializer_list<std::string_view> pieces) {
     clear();

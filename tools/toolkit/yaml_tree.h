@@ -16,6 +16,8 @@ struct DescriptionError : std::runtime_error {
                            what) {}
 };
 
+struct NodePair;
+
 struct Node {
   enum class Kind { Scalar, Sequence, Mapping };
   enum class Style { Any, Plain, Quoted, Literal };
@@ -25,29 +27,44 @@ struct Node {
   Style style = Style::Any;
   bool flow = false;  // sequences and mappings written on one line
   std::vector<Node> items;
-  std::vector<std::pair<Node, Node>> pairs;
-  int line = 1, column = 1;  // where the node starts, 1-based
+  std::vector<NodePair> pairs;  // mappings: key and value
+  int line = 1, column = 1;     // where the node starts, 1-based
 
-  static Node Scalar(std::string v, Style s = Style::Any) {
-    Node n;
-    n.value = std::move(v);
-    n.style = s;
-    return n;
-  }
-  static Node Sequence(bool flow = false) {
-    Node n;
-    n.kind = Kind::Sequence;
-    n.flow = flow;
-    return n;
-  }
-  static Node Mapping(bool flow = false) {
-    Node n;
-    n.kind = Kind::Mapping;
-    n.flow = flow;
-    return n;
-  }
-  void Add(std::string key, Node v) { pairs.emplace_back(Scalar(std::move(key)), std::move(v)); }
+  static Node Scalar(std::string v, Style s = Style::Any);
+  static Node Sequence(bool flow = false);
+  static Node Mapping(bool flow = false);
+  void Add(std::string key, Node v);
 };
+
+// A mapping's entry. Not std::pair: clang checks that a pair's members
+// are complete types where Node is still being declared.
+struct NodePair {
+  NodePair(Node k, Node v) : first(std::move(k)), second(std::move(v)) {}
+  Node first;
+  Node second;
+};
+
+inline Node Node::Scalar(std::string v, Style s) {
+  Node n;
+  n.value = std::move(v);
+  n.style = s;
+  return n;
+}
+inline Node Node::Sequence(bool flow) {
+  Node n;
+  n.kind = Kind::Sequence;
+  n.flow = flow;
+  return n;
+}
+inline Node Node::Mapping(bool flow) {
+  Node n;
+  n.kind = Kind::Mapping;
+  n.flow = flow;
+  return n;
+}
+inline void Node::Add(std::string key, Node v) {
+  pairs.emplace_back(Scalar(std::move(key)), std::move(v));
+}
 
 // The parsed document and the source lines (for columns inside blocks).
 struct Document {
