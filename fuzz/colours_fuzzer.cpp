@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteFile("DEMO.CLR", std::string_view(reinterpret_cast<const char*>(data), size));
 
   MemoryConsole screen(false);
-  Game& g = fuzz::FreshGame();
+  fuzz::GameInPlace game;
+  Game& g = *game;
   g.Io = &screen;
   g.GameName = "DEMO";
   g.SaveDir = fuzz::Scratch();

@@ -5,18 +5,24 @@
 //
 // A file with an empty name holds the keys to type instead of the usual
 // commands.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "database/loader.h"
 #include "database/model.h"
 #include "flow/main_loop.h"
-#include "platform/memory_console.h"
+#include "platform/front_ends.h"
 #include "support.h"
 
 namespace {
 
 constexpr std::string_view kCommands = "look\rget all\rnorth\rquit\ry\r";
+
+int devNull = -1;
 
 // A name the scratch directory can hold as one file.
 bool UsableName(const std::string& name) {
@@ -44,10 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (game.empty()) return 0;
 
-  MemoryConsole screen(true);
-  screen.TypeKeys(keys);
-  Game* g = &fuzz::FreshGame();
-  g->Io = &screen;
+  if (keys.size() >= fuzz::kPipeKeys) return -1;  // not kept in the corpus
+  int keyFd = fuzz::KeysOnAPipe(keys);
+  std::unique_ptr<Console> console = MakePlainConsole(keyFd, devNull);
+  fuzz::GameInPlace g;
+  g->Io = console.get();
   g->SaveDir = fuzz::Scratch();
   g->Opt.Plain = true;
   g->Opt.HasSeed = true;
@@ -57,5 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const GameFileError& e) {
     if (std::string_view(e.what()).empty()) fuzz::Finding("a game file refused without a message");
   }
+  close(keyFd);
   return 0;
 }

@@ -4,6 +4,7 @@
 // and play on.
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "database/model.h"
@@ -20,7 +21,7 @@ using plove::Game;
 // The demo as started, kept from run to run while restores are refused:
 // a refused restore leaves the game as it was (which each run checks), so
 // starting it again would only cost time.
-Game* started = nullptr;
+plove::fuzz::GameInPlace* started = nullptr;
 plove::MemoryConsole* screen = nullptr;
 
 template <typename T>
@@ -112,15 +113,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   screen->ClearTranscript();
   while (screen->KeysLeft() > 0) screen->ReadKey();  // what the last run left unread
   if (!started) {
-    started = &fuzz::FreshGame();
-    started->Io = screen;
-    started->SaveDir = fuzz::Scratch();
-    started->Opt.Plain = true;
-    started->Opt.HasSeed = true;
-    if (!StartGame(*started, GameArguments{{fuzz::InScratch("DEMO")}}))
+    started = new fuzz::GameInPlace;
+    Game& g = **started;
+    g.Io = screen;
+    g.SaveDir = fuzz::Scratch();
+    g.Opt.Plain = true;
+    g.Opt.HasSeed = true;
+    if (!StartGame(g, GameArguments{{fuzz::InScratch("DEMO")}}))
       fuzz::Finding("the demo does not start");
   }
-  Game& g = *started;
+  Game& g = **started;
   std::string before = Memory(g);
   RestoreFromFile(g, "FUZZ");
   if (!g.RestoreSucceeded) {
@@ -128,7 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::Finding("a refused save file changed the game: " + FirstDifference(Memory(g), before));
     return 0;
   }
-  started = nullptr;  // the next run starts afresh
+  std::unique_ptr<fuzz::GameInPlace> ending(started);  // the next run starts afresh
+  started = nullptr;
 
   // What was restored saves and restores again to the same state.
   screen->TypeKeys("AGAIN\r");

@@ -19,21 +19,6 @@ namespace {
 std::vector<std::string> demoFiles;
 int devNull = -1;
 
-// A pipe holding the keys, its writing end closed: the reader sees the
-// keys and then the end of input. Inputs are kept below the pipe's size.
-int KeysOnAPipe(const std::uint8_t* data, std::size_t size) {
-  int ends[2];
-  if (pipe(ends) != 0) plove::fuzz::Finding("no pipe");
-  std::size_t written = 0;
-  while (written < size) {
-    ssize_t n = write(ends[1], data + written, size - written);
-    if (n <= 0) plove::fuzz::Finding("the keys do not fit the pipe");
-    written += static_cast<std::size_t>(n);
-  }
-  close(ends[1]);
-  return ends[0];
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -45,13 +30,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace plove;
-  constexpr std::size_t kPipeSize = 60000;
-  if (size > kPipeSize) return -1;  // not kept in the corpus
+  if (size >= fuzz::kPipeKeys) return -1;  // not kept in the corpus
   fuzz::ClearScratchDirectory(demoFiles);
-  int keys = KeysOnAPipe(data, size);
+  int keys = fuzz::KeysOnAPipe(std::string_view(reinterpret_cast<const char*>(data), size));
   {
     std::unique_ptr<Console> console = MakePlainConsole(keys, devNull);
-    Game* game = &fuzz::FreshGame();
+    fuzz::GameInPlace game;
     game->Io = console.get();
     game->SaveDir = fuzz::Scratch();
     game->Opt.Plain = true;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <new>
 #include <stdexcept>
+#include <string_view>
 
 #include "toolkit/format.h"
 #include "toolkit/packer.h"
@@ -19,7 +20,7 @@ namespace {
 
 std::string scratch;
 alignas(Game) unsigned char gameStorage[sizeof(Game)];
-Game* game = nullptr;
+bool gameInUse = false;
 
 void RemoveScratch() {
   if (scratch.empty()) return;
@@ -46,10 +47,28 @@ void MakeScratchDirectory() {
   }
 }
 
-Game& FreshGame() {
-  if (game) game->~Game();
-  game = new (gameStorage) Game;
-  return *game;
+GameInPlace::GameInPlace() {
+  if (gameInUse) Finding("two games at once");
+  gameInUse = true;
+  game_ = new (gameStorage) Game;
+}
+
+GameInPlace::~GameInPlace() {
+  game_->~Game();
+  gameInUse = false;
+}
+
+int KeysOnAPipe(std::string_view keys) {
+  int ends[2];
+  if (keys.size() >= kPipeKeys || pipe(ends) != 0) Finding("the keys do not fit a pipe");
+  std::size_t written = 0;
+  while (written < keys.size()) {
+    ssize_t n = write(ends[1], keys.data() + written, keys.size() - written);
+    if (n <= 0) Finding("the keys do not fit a pipe");
+    written += static_cast<std::size_t>(n);
+  }
+  close(ends[1]);
+  return ends[0];
 }
 
 const std::string& Scratch() {

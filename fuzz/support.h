@@ -26,9 +26,27 @@ std::string InScratch(const std::string& name);
 void ClearScratchDirectory(const std::vector<std::string>& keep = {});
 void WriteFile(const std::string& name, std::string_view bytes);  // in the scratch directory
 
-// A fresh Game in the place of the last one. A Game is big, and under the
-// sanitizers a new allocation for every run costs more than the run.
-Game& FreshGame();
+// A fresh Game in memory set aside for it, one at a time: a Game is big,
+// and under the sanitizers a new allocation for every run costs more than
+// the run.
+class GameInPlace {
+ public:
+  GameInPlace();
+  ~GameInPlace();
+  GameInPlace(const GameInPlace&) = delete;
+  GameInPlace& operator=(const GameInPlace&) = delete;
+  Game& operator*() const { return *game_; }
+  Game* operator->() const { return game_; }
+
+ private:
+  Game* game_;
+};
+
+// Keys on standard input of the plain front end: a pipe holding them, its
+// writing end closed, so that the reader sees the keys and then the end of
+// input. Returns the reading end; inputs must stay below kPipeKeys bytes.
+constexpr std::size_t kPipeKeys = 60000;
+int KeysOnAPipe(std::string_view keys);
 
 // One file of a game in a fuzz input.
 struct ContainedFile {
