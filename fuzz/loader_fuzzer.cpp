@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr std::string_view kCommands = "look\rget all\rnorth\rquit\ry\r";
+constexpr std::string_view kCommands = "look\rget all\rnorth\r";
 
 int devNull = -1;
 
