@@ -1,10 +1,8 @@
 // The game loader: a fuzz input holds all the files of a game (see
 // ReadContainer), written into the scratch directory and loaded through the
 // real start sequence; then a few commands are played. A damaged game must
-// be refused with a GameFileError, anything else must play.
-//
-// A file with an empty name holds the keys to type instead of the usual
-// commands.
+// be refused with a GameFileError, anything else must play. (Playing on is
+// the session target's part.)
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -41,17 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace plove;
   fuzz::ClearScratchDirectory();
   std::string game;
-  std::string_view keys = kCommands;
   for (const fuzz::ContainedFile& file : fuzz::ReadContainer(data, size)) {
-    if (file.name.empty()) keys = file.bytes;
     if (!UsableName(file.name)) continue;
     fuzz::WriteFile(file.name, file.bytes);
     if (game.empty()) game = file.name.substr(0, file.name.find('.'));
   }
   if (game.empty()) return 0;
 
-  if (keys.size() >= fuzz::kPipeKeys) return -1;  // not kept in the corpus
-  int keyFd = fuzz::KeysOnAPipe(keys);
+  int keyFd = fuzz::KeysOnAPipe(kCommands);
   std::unique_ptr<Console> console = MakePlainConsole(keyFd, devNull);
   fuzz::GameInPlace g;
   g->Io = console.get();

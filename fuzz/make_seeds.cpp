@@ -82,12 +82,6 @@ Sources Collect(const fs::path& source) {
   return s;
 }
 
-std::string Keys(std::string typed) {  // line ends as the Enter key
-  for (char& c : typed)
-    if (c == '\n') c = '\r';
-  return typed;
-}
-
 void LoaderSeeds(const Sources& s, const fs::path& out) {
   for (const auto& [name, yaml] : s.descriptions) {
     GameDescription d;
@@ -100,11 +94,6 @@ void LoaderSeeds(const Sources& s, const fs::path& out) {
       for (std::size_t i = 0; i < files.size(); ++i)
         contained.push_back({names[i], files[i].bytes});
       Write(out / name, fuzz::WriteContainer(contained));
-      auto input = s.inputs.find(name);
-      if (input == s.inputs.end()) continue;
-      std::string keys = Keys(input->second);
-      contained.push_back({"", keys});
-      Write(out / (name + "-played"), fuzz::WriteContainer(contained));
     } catch (const std::exception& e) {
       std::fprintf(stderr, "fuzz_make_seeds: %s: %s\n", name.c_str(), e.what());
     }
