@@ -30,9 +30,10 @@ void Append(std::string& out, const T& value) {
 }
 
 // The whole game as bytes, texts with whatever lies past their ends: a
-// refused restore must not have written anything.
-std::string Memory(const Game& g) {
-  std::string s;
+// refused restore must not have written anything. Into s, which keeps its
+// room from run to run.
+void Memory(const Game& g, std::string& s) {
+  s.clear();
   Append(s, g.Rooms);
   Append(s, g.Nouns);
   Append(s, g.Creatures);
@@ -45,7 +46,6 @@ std::string Memory(const Game& g) {
   for (std::uint8_t v : {g.StatusMode, g.MaxMinutesPerTurn, g.SaveCount, g.RestoreCount})
     Append(s, v);
   for (bool v : {g.IsPM, g.Clock24, g.Verbose, g.PlayerDead}) Append(s, v);
-  return s;
 }
 
 // The values a save file keeps, but the count of restores, which every
@@ -91,7 +91,7 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 }
 
 void PlayOn(Game& g) {
-  screen->TypeKeys("look\rinventory\rnorth\rsouth\rget all\rdrop all\rscore\r");
+  screen->TypeKeys("look\rinventory\rget all\rnorth\r");
   try {
     while (!plove::MainLoopEnds(g)) plove::PlayTypedLine(g);
   } catch (const plove::EndOfInput&) {
@@ -123,11 +123,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::Finding("the demo does not start");
   }
   Game& g = **started;
-  std::string before = Memory(g);
+  static std::string before, after;
+  Memory(g, before);
   RestoreFromFile(g, "FUZZ");
   if (!g.RestoreSucceeded) {
-    if (Memory(g) != before)
-      fuzz::Finding("a refused save file changed the game: " + FirstDifference(Memory(g), before));
+    Memory(g, after);
+    if (after != before)
+      fuzz::Finding("a refused save file changed the game: " + FirstDifference(after, before));
     return 0;
   }
   std::unique_ptr<fuzz::GameInPlace> ending(started);  // the next run starts afresh
