@@ -8,11 +8,11 @@
 #include <string>
 
 #include "database/model.h"
-#include "database/saves.h"
 #include "flow/main_loop.h"
 #include "platform/console.h"
 #include "platform/memory_console.h"
 #include "support.h"
+#include "verbs/saving.h"
 
 namespace {
 
