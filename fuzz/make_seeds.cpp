@@ -162,7 +162,7 @@ void AddWords(std::set<std::string>& words, std::string_view text) {
 
 std::set<std::string> GameWords(const std::string& yaml) {
   std::set<std::string> words;
-  for (int v = 0; v < VERB_COUNT; ++v) words.insert(VerbName(v));
+  for (int v = 0; v < kVerbCount; ++v) words.insert(VerbName(v));
   GameDescription d;
   ReadDescription("demo", yaml, d);
   const Game& g = *d.game;
@@ -221,7 +221,7 @@ std::set<std::string> DescriptionWords() {
   int count = 0;
   const TokenInfo* tokens = TokenTable(count);
   for (int i = 0; i < count; ++i) words.insert(tokens[i].name);
-  for (int v = 0; v < VERB_COUNT; ++v) words.insert(VerbName(v));
+  for (int v = 0; v < kVerbCount; ++v) words.insert(VerbName(v));
   return words;
 }
 
@@ -229,7 +229,7 @@ std::set<std::string> LoaderWords() {
   std::set<std::string> words = {".D$$", ".DA1",  ".DA2", ".DA3",  ".DA4",        ".DA5", ".TTL",
                                  ".INS", "DEMO",  "TRUE", "FALSE", "END OF FILE", "\r\n", "\x1a",
                                  "-1",   "32767", "1000", "1001",  "200",         "300"};
-  for (int v = 0; v < VERB_COUNT; ++v) words.insert(VerbName(v));
+  for (int v = 0; v < kVerbCount; ++v) words.insert(VerbName(v));
   return words;
 }
 

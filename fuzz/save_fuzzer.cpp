@@ -60,21 +60,21 @@ std::string Saved(const Game& g) {
   Append(s, g.Flags);
   Append(s, g.Counters);
   Append(s, g.Variables);
-  for (int r = plove::FIRST_ROOM; r <= g.MaxRoom && r <= plove::LAST_ROOM; ++r) {
+  for (int r = plove::kFirstRoom; r <= g.MaxRoom && r <= plove::kLastRoom; ++r) {
     const plove::RoomRecord& room = g.Rooms[r];
     Append(s, room.Visited);
     Append(s, room.ContentsCount);
     Append(s, room.Exits);
   }
-  for (int n = plove::FIRST_NOUN; n <= g.MaxNoun && n <= plove::LAST_NOUN; ++n) {
-    const plove::NounRecord& noun = g.Nouns[n - plove::FIRST_NOUN];
+  for (int n = plove::kFirstNoun; n <= g.MaxNoun && n <= plove::kLastNoun; ++n) {
+    const plove::NounRecord& noun = g.Nouns[n - plove::kFirstNoun];
     for (bool v : {noun.Open, noun.On, noun.Locked, noun.CanShoot}) Append(s, v);
     for (std::int16_t v : {noun.Shots, noun.Location, noun.ContentsCount}) Append(s, v);
     s += noun.Position.view();
     s += '\n';
   }
-  for (int c = plove::FIRST_CREATURE; c <= g.MaxCreature && c <= plove::LAST_CREATURE; ++c) {
-    const plove::CreatureRecord& creature = g.Creatures[c - plove::FIRST_CREATURE];
+  for (int c = plove::kFirstCreature; c <= g.MaxCreature && c <= plove::kLastCreature; ++c) {
+    const plove::CreatureRecord& creature = g.Creatures[c - plove::kFirstCreature];
     for (std::int16_t v :
          {creature.Location, creature.ContentsCount, creature.Anger, creature.HostileTurns})
       Append(s, v);
