@@ -1,6 +1,7 @@
 // The file layer: the only code that opens, reads or writes files.
-// Text files are read as DOS wrote them ("\r\n" or "\n" line ends, an
-// optional Ctrl-Z end mark); files PLOVE writes use "\n".
+// Text files are read as DOS wrote them (a line ends with "\n" and the
+// carriage returns before it, an optional Ctrl-Z end mark); files PLOVE
+// writes use "\n".
 #pragma once
 
 #include <cstdint>
