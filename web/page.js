@@ -1,0 +1,325 @@
+// The web player's page: runs the interpreter (plove.js, plove.wasm) on
+// the cell grid, feeds it keys, keeps its files in the browser, and lets
+// the player open other games and move files in and out.
+import { CellGrid, newRows } from './screen.js';
+import { kMoveButtons, pageKeyOf, takesOverBrowserKey } from './keys.js';
+import {
+  gameFolder, gameNameOfPrefix, gameOfFiles, kGameExtensions, kindOfFile, saveFolder,
+} from './files.js';
+
+const $ = (id) => document.getElementById(id);
+const grid = new CellGrid(document, $('screen'));
+// What tests and benchmarks read: how many key waits there have been, the
+// time from Enter to the answer on screen, the first screen's time.
+const status = (window.plove = { waits: 0, waiting: false, ended: false, answerMs: [], firstScreenMs: null });
+
+// ---- Keys ----
+
+const keys = {
+  queue: [],
+  waiter: null,
+  enterAt: null,
+  push(key) {
+    if (key === 13) this.enterAt ??= performance.now();
+    if (this.waiter) {
+      const wake = this.waiter;
+      this.waiter = null;
+      status.waiting = false;
+      wake(key);
+    } else {
+      this.queue.push(key);
+    }
+  },
+  next() {
+    if (this.queue.length) return Promise.resolve(this.queue.shift());
+    status.waiting = true;
+    return new Promise((resolve) => (this.waiter = resolve));
+  },
+  reset() {
+    this.queue = [];
+    this.waiter = null;
+    status.waiting = false;
+  },
+};
+
+function onKeyDown(event) {
+  if (event.target instanceof HTMLInputElement && event.target.type === 'file') return;
+  if (takesOverBrowserKey(event)) event.preventDefault();
+  const key = pageKeyOf(event);
+  if (key === null) return;
+  event.preventDefault();
+  keys.push(key);
+}
+
+// Phones send typed text as input to the hidden field rather than as keys.
+function onTyped(event) {
+  const field = event.target;
+  for (const ch of field.value.replace(/^_/, '')) keys.push(ch.codePointAt(0));
+  if (event.inputType === 'deleteContentBackward') keys.push(8);
+  field.value = '_';
+}
+
+// ---- The screen and the page's side of the console ----
+
+let announced = grid.text();
+let firstWait = true;
+
+// Called at each key wait: the screen is complete then.
+function onWaitingForKey() {
+  status.waits += 1;
+  const now = performance.now();
+  if (firstWait) {
+    firstWait = false;
+    status.firstScreenMs ??= now;
+  }
+  if (keys.enterAt !== null) {
+    status.answerMs.push(now - keys.enterAt);
+    keys.enterAt = null;
+  }
+  const text = grid.text();
+  const fresh = newRows(announced, text);
+  announced = text;
+  if (fresh.length) $('announce').textContent = fresh.join('\n');
+  persistSoon();
+}
+
+let audio = null;
+let oscillator = null;
+function tone(hertz) {
+  try {
+    audio ??= new AudioContext();
+    oscillator?.stop();
+    oscillator = null;
+    if (hertz <= 0) return;
+    oscillator = audio.createOscillator();
+    oscillator.type = 'square';
+    oscillator.frequency.value = hertz;
+    const gain = audio.createGain();
+    gain.gain.value = 0.05;
+    oscillator.connect(gain).connect(audio.destination);
+    oscillator.start();
+  } catch {
+    // No sound in this browser: the game plays on silently.
+  }
+}
+
+// ---- Messages outside the screen (missing or broken game files) ----
+
+function showMessage(line) {
+  const box = $('message');
+  box.hidden = false;
+  box.textContent += (box.textContent ? '\n' : '') + line;
+}
+
+function clearMessage() {
+  $('message').textContent = '';
+  $('message').hidden = true;
+}
+
+// ---- The interpreter ----
+
+const compiled = WebAssembly.compileStreaming(fetch('plove.wasm'));
+let current = null; // the module of the game being played
+let session = 0;
+
+function moduleOptions() {
+  return {
+    instantiateWasm(imports, done) {
+      compiled.then((m) => WebAssembly.instantiate(m, imports).then((i) => done(i, m)));
+      return {};
+    },
+    print: showMessage,
+    printErr: showMessage,
+    ploveDrawRow: (row, chars, attrs) => grid.drawRow(row, chars, attrs),
+    ploveSetCursor: (col, row, visible) => grid.setCursor(col, row, visible),
+    ploveWaitKey: () => {
+      onWaitingForKey();
+      return keys.next();
+    },
+    ploveSleep: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
+    ploveTone: tone,
+  };
+}
+
+function syncFiles(M, populate) {
+  return new Promise((resolve) => M.FS.syncfs(populate, (err) => {
+    if (err) console.warn('plove: files not kept:', err);
+    resolve();
+  }));
+}
+
+// A game: {name, files: [[fileName, Uint8Array]]}. Each game gets a fresh
+// module; one still waiting for a key is left behind.
+async function play(game) {
+  const mine = ++session;
+  keys.reset();
+  status.ended = false;
+  firstWait = true;
+  $('again').hidden = true;
+  clearMessage();
+  const M = await createPlove(moduleOptions());
+  if (mine !== session) return;
+  M.FS.mkdir('/games');
+  M.FS.mkdir(gameFolder(game.name));
+  for (const [name, bytes] of game.files) M.FS.writeFile(`${gameFolder(game.name)}/${name}`, bytes);
+  M.FS.mkdir('/saves');
+  M.FS.mount(M.FS.filesystems.IDBFS, {}, '/saves');
+  await syncFiles(M, true);
+  current = { M, game: game.name, signature: null, saving: Promise.resolve() };
+  listFiles();
+  document.title = `${game.name} - PLOVE`;
+  const path = `${gameFolder(game.name)}/${game.name}`;
+  await M.ccall('plove_play', 'number', ['string', 'string'], [path, saveFolder(game.name)],
+                { async: true });
+  if (mine !== session) return;
+  await persist();
+  status.ended = true;
+  $('again').hidden = false;
+  $('again').onclick = () => play(game);
+}
+
+// ---- Files kept in the browser ----
+
+function savedFiles() {
+  const { M, game } = current;
+  try {
+    return M.FS.readdir(saveFolder(game)).filter((n) => n !== '.' && n !== '..');
+  } catch {
+    return [];
+  }
+}
+
+// What the save folder holds, to see whether it has changed.
+function signatureOfFiles() {
+  const { M, game } = current;
+  return savedFiles().map((n) => {
+    const s = M.FS.stat(`${saveFolder(game)}/${n}`);
+    return `${n}:${s.size}:${+s.mtime}`;
+  }).join('|');
+}
+
+// Writes what the game changed to the browser's storage; the list follows.
+function persist() {
+  if (!current) return Promise.resolve();
+  const c = current;
+  c.saving = c.saving.then(async () => {
+    const signature = signatureOfFiles();
+    if (signature === c.signature) return;
+    c.signature = signature;
+    await syncFiles(c.M, false);
+    if (c === current) listFiles();
+  });
+  return c.saving;
+}
+let persistTimer = null;
+function persistSoon() {
+  clearTimeout(persistTimer);
+  persistTimer = setTimeout(persist, 0);
+}
+status.persist = persist;
+
+function download(name) {
+  const bytes = current.M.FS.readFile(`${saveFolder(current.game)}/${name}`);
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}
+
+function listFiles() {
+  const list = $('files');
+  const names = savedFiles().filter(kindOfFile).sort();
+  list.replaceChildren(...names.map((name) => {
+    const item = document.createElement('li');
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = name;
+    button.title = `Download ${name}`;
+    button.onclick = () => download(name);
+    item.append(button, ` ${kindOfFile(name)}`);
+    return item;
+  }));
+  $('nofiles').hidden = names.length > 0;
+}
+
+async function uploadSaves(fileList) {
+  const { M, game } = current;
+  for (const file of fileList) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    M.FS.writeFile(`${saveFolder(game)}/${file.name.toUpperCase()}`, bytes);
+  }
+  await persist();
+}
+
+// ---- Games ----
+
+async function fetchGame(prefix) {
+  const name = gameNameOfPrefix(prefix);
+  const base = prefix.slice(0, prefix.lastIndexOf('/') + 1);
+  const stem = prefix.slice(base.length);
+  const fetched = await Promise.all(kGameExtensions.map(async (ext) => {
+    const response = await fetch(base + encodeURIComponent(stem + ext)).catch(() => null);
+    if (!response || !response.ok) return null;
+    return [name + ext, new Uint8Array(await response.arrayBuffer())];
+  }));
+  return { name, files: fetched.filter(Boolean) };
+}
+
+async function openPickedFiles(fileList) {
+  const files = [...fileList];
+  const game = gameOfFiles(files.map((f) => f.name));
+  if (!game) {
+    showMessage('Those are not the files of a game (.D$$, .DA1 ... .DA5, .TTL, .INS).');
+    return;
+  }
+  const picked = files.filter((f) => game.files.includes(f.name));
+  const contents = await Promise.all(picked.map(async (f) => [f.name, new Uint8Array(await f.arrayBuffer())]));
+  play({ name: game.name, files: contents });
+}
+
+// ---- The page ----
+
+function fitScreen() {
+  const screen = $('screen');
+  const area = $('play');
+  const scale = Math.min(area.clientWidth / screen.offsetWidth, area.clientHeight / screen.offsetHeight);
+  screen.style.transform = `scale(${scale})`;
+}
+
+function setUp() {
+  window.addEventListener('keydown', onKeyDown);
+  const field = $('keyboard');
+  field.value = '_';
+  field.addEventListener('input', onTyped);
+  $('play').addEventListener('pointerdown', () => setTimeout(() => field.focus(), 0));
+  for (const [label, key] of kMoveButtons) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = label;
+    button.onclick = () => {
+      keys.push(key);
+      field.focus();
+    };
+    $('moves').append(button);
+  }
+  const picker = (id, use) => $(id).addEventListener('change', async (e) => {
+    await use(e.target.files);
+    e.target.value = ''; // the same files can be picked again
+    field.focus();
+  });
+  picker('open', openPickedFiles);
+  picker('upload', uploadSaves);
+  document.addEventListener('dragover', (e) => e.preventDefault());
+  document.addEventListener('drop', (e) => {
+    e.preventDefault();
+    if (e.dataTransfer?.files.length) openPickedFiles(e.dataTransfer.files);
+  });
+  window.addEventListener('resize', fitScreen);
+  fitScreen();
+}
+
+setUp();
+const prefix = new URLSearchParams(location.search).get('game') || 'games/demo/DEMO';
+// A prefix with no files plays all the same: the interpreter says what is missing.
+fetchGame(prefix).then(play);
