@@ -25,6 +25,10 @@ int Play(const std::string& gamePath, const std::string& saveDir) {
   auto game = std::make_unique<plove::Game>();
   plove::Game& g = *game;
   g.SaveDir = saveDir;
+  // The web C library answers the first umask call with a mask that takes
+  // away every permission, which would make saved files unreadable; the
+  // usual mask of a shell is set first.
+  umask(022);
   mkdir(saveDir.c_str(), 0777);  // there already after the first game
   std::unique_ptr<plove::Console> console = plove::MakeWebConsole();
   g.Io = console.get();

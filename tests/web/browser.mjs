@@ -81,7 +81,8 @@ export async function typeLine(page, text) {
   const before = await waits(page);
   await page.keyboard.type(text);
   await page.keyboard.press('Enter');
-  await page.waitForFunction((n, len) => window.plove.waiting && window.plove.waits > n + len,
+  await page.waitForFunction(
+    (n, len) => window.plove.ended || (window.plove.waiting && window.plove.waits > n + len),
     { timeout: 10000 }, before, text.length);
 }
 
