@@ -166,7 +166,6 @@ async function play(game) {
   M.FS.mount(M.FS.filesystems.IDBFS, {}, '/saves');
   await syncFiles(M, true);
   current = { M, game: game.name, signature: null, saving: Promise.resolve() };
-  status.files = M.FS;
   listFiles();
   document.title = `${game.name} - PLOVE`;
   const path = `${gameFolder(game.name)}/${game.name}`;

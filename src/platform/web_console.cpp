@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 
 #include "platform/cp437.h"
@@ -93,6 +94,9 @@ void WebConsole::Flush() {
 int WebConsole::ReadKey() {
   if (pending_.empty()) {
     Flush();
+    // What the transcript holds so far reaches its file, so that the page
+    // can keep it and offer it for download while the game goes on.
+    std::fflush(nullptr);
     int keys[2];
     int count = 0;
     while (count == 0) count = PcKeysOfPageKey(PageWaitKey(), keys);

@@ -3,7 +3,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, truncateSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, truncateSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -30,8 +30,9 @@ after(async () => {
 });
 
 // A page in a browser profile of its own (its own stored files).
-async function freshPage(query = '') {
-  const context = await browser.createBrowserContext();
+async function freshPage(query = '', downloadPath = undefined) {
+  const context = await browser.createBrowserContext(
+    downloadPath ? { downloadBehavior: { policy: 'allow', downloadPath } } : {});
   const page = await open(context, server.url + query);
   return page;
 }
@@ -159,6 +160,22 @@ test('SAVE, a reload, then RESTORE puts the player back', async () => {
   await typeLine(page, 'restore');
   await typeLine(page, 'trip');
   assert.equal((await statusLine(page)).slice(0, 40), saved.slice(0, 40));
+  await page.close();
+});
+
+test('the transcript is kept while the game goes on and can be downloaded', async () => {
+  const downloads = mkdtempSync(join(scratch, 'downloads-'));
+  const page = await freshPage('', downloads);
+  await typeLine(page, 'script');
+  assert.match(await screenText(page), /Script file open\./);
+  await typeLine(page, 'north');
+  await page.waitForFunction(() => document.querySelector('#files').textContent.includes('DEMO.SCR'));
+  const button = await page.waitForSelector('#files button');
+  assert.equal(await button.evaluate((b) => b.textContent), 'DEMO.SCR');
+  await button.click();
+  const file = join(downloads, 'DEMO.SCR');
+  for (let i = 0; i < 100 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 50));
+  assert.match(readFileSync(file, 'latin1'), />north\r?\nSand Dunes/);
   await page.close();
 });
 
