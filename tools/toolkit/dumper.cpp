@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "console/messages.h"
 #include "database/loader.h"
 #include "database/records.h"
 #include "platform/files.h"
