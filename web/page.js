@@ -174,6 +174,7 @@ async function play(game) {
   if (mine !== session) return;
   await persist();
   status.ended = true;
+  grid.setCursor(1, 1, false); // nothing more is typed
   $('again').hidden = false;
   $('again').onclick = () => play(game);
 }
@@ -280,11 +281,18 @@ async function openPickedFiles(fileList) {
 
 // ---- The page ----
 
+// The screen keeps its shape and fills the play area; on a tall screen (a
+// phone held upright) it sits at the top, above the on-screen keyboard.
 function fitScreen() {
   const screen = $('screen');
   const area = $('play');
-  const scale = Math.min(area.clientWidth / screen.offsetWidth, area.clientHeight / screen.offsetHeight);
-  screen.style.transform = `scale(${scale})`;
+  const margin = 0.98;
+  const scale = margin * Math.min(area.clientWidth / screen.offsetWidth,
+                                  area.clientHeight / screen.offsetHeight);
+  const left = (area.clientWidth - screen.offsetWidth * scale) / 2;
+  const spare = area.clientHeight - screen.offsetHeight * scale;
+  const top = area.clientHeight > area.clientWidth ? Math.min(spare / 2, 8) : spare / 2;
+  screen.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
 }
 
 function setUp() {
@@ -297,6 +305,7 @@ function setUp() {
     const button = document.createElement('button');
     button.type = 'button';
     button.textContent = label;
+    button.style.gridArea = label;
     button.onclick = () => {
       keys.push(key);
       field.focus();

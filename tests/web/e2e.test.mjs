@@ -86,6 +86,7 @@ test('the walkthrough by key presses wins the game; the final score stays with P
   assert.match(text, /Your score is 100 point\(s\) out of a possible 100, in 45 turn\(s\)\./);
   assert.ok(rooms.size > 5, `the status line followed the player: ${[...rooms]}`);
   assert.equal(await page.$eval('#again', (b) => b.hidden), false);
+  await page.screenshot({ path: join(kShots, 'final-score.png') });
   await page.click('#again');
   await settled(page);
   assert.match(await statusLine(page), /^ Beach +Score: 0/);
