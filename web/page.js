@@ -107,6 +107,7 @@ function tone(hertz) {
 
 function showMessage(line) {
   const box = $('message');
+  if (!box.textContent && !line.trim()) return; // the blank line the terminal starts with
   box.hidden = false;
   box.textContent += (box.textContent ? '\n' : '') + line;
 }
@@ -306,6 +307,7 @@ function setUp() {
     button.type = 'button';
     button.textContent = label;
     button.style.gridArea = label;
+    button.dataset.move = label;
     button.onclick = () => {
       keys.push(key);
       field.focus();
@@ -319,6 +321,7 @@ function setUp() {
   });
   picker('open', openPickedFiles);
   picker('upload', uploadSaves);
+  $('again').addEventListener('click', () => field.focus());
   document.addEventListener('dragover', (e) => e.preventDefault());
   document.addEventListener('drop', (e) => {
     e.preventDefault();
@@ -331,4 +334,4 @@ function setUp() {
 setUp();
 const prefix = new URLSearchParams(location.search).get('game') || 'games/demo/DEMO';
 // A prefix with no files plays all the same: the interpreter says what is missing.
-fetchGame(prefix).then(play);
+fetchGame(prefix).then(play).catch((e) => showMessage(`The player could not start: ${e.message || e}`));

@@ -107,6 +107,36 @@ test('the status line follows the player; cursor keys move', async () => {
   await page.close();
 });
 
+test('a phone: text typed into the hidden field and the movement buttons play', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.emulate({
+    viewport: { width: 390, height: 844, isMobile: true, hasTouch: true },
+    userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile',
+  });
+  await page.goto(server.url);
+  await settled(page);
+  let before = await page.evaluate(() => window.plove.waits);
+  await page.tap('#moves [data-move="N"]');
+  await settled(page, before);
+  assert.doesNotMatch(await statusLine(page), /^ Beach/);
+  assert.match(await screenText(page), />north/);
+  // Phone keyboards deliver text as input events with no usable key.
+  before = await page.evaluate(() => window.plove.waits);
+  await page.$eval('#keyboard', (field) => {
+    field.value = '_look';
+    field.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: 'look' }));
+    field.value = '_';
+    field.dispatchEvent(new InputEvent('input', { inputType: 'deleteContentBackward' }));
+    field.value = '_k';
+    field.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: 'k' }));
+  });
+  await page.keyboard.press('Enter');
+  await page.waitForFunction((n) => window.plove.waiting && window.plove.waits > n + 6, {}, before);
+  assert.match(await screenText(page), />look +\n/);
+  await context.close();
+});
+
 test('a long answer pauses at [More] until a key is pressed', async () => {
   const page = await freshPage();
   await typeLine(page, Array(6).fill('look').join(' and '));
