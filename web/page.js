@@ -1,11 +1,12 @@
 // The web player's page: runs the interpreter (plove.js, plove.wasm) on
-// the cell grid, feeds it keys, keeps its files in the browser, and lets
-// the player open other games and move files in and out.
+// the cell grid, feeds it keys, lists the files it keeps in the browser,
+// and lets the player open other games and move files in and out.
 import { CellGrid, newRows } from './screen.js';
 import { kMoveButtons, pageKeyOf, takesOverBrowserKey } from './keys.js';
 import {
   gameFolder, gameNameOfPrefix, gameOfFiles, kGameExtensions, kindOfFile, saveFolder,
 } from './files.js';
+import { KeptFiles } from './storage.js';
 
 const $ = (id) => document.getElementById(id);
 const grid = new CellGrid(document, $('screen'));
@@ -120,13 +121,14 @@ function clearMessage() {
 // ---- The interpreter ----
 
 const compiled = WebAssembly.compileStreaming(fetch('plove.wasm'));
-let current = null; // the module of the game being played
+let current = null; // the game being played: {M, files}
 let session = 0;
 
 function moduleOptions() {
   return {
     instantiateWasm(imports, done) {
-      compiled.then((m) => WebAssembly.instantiate(m, imports).then((i) => done(i, m)));
+      compiled.then((m) => WebAssembly.instantiate(m, imports).then((i) => done(i, m)))
+        .catch((e) => showMessage(`The player could not start: ${e.message || e}`));
       return {};
     },
     print: showMessage,
@@ -140,13 +142,6 @@ function moduleOptions() {
     ploveSleep: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
     ploveTone: tone,
   };
-}
-
-function syncFiles(M, populate) {
-  return new Promise((resolve) => M.FS.syncfs(populate, (err) => {
-    if (err) console.warn('plove: files not kept:', err);
-    resolve();
-  }));
 }
 
 // A game: {name, files: [[fileName, Uint8Array]]}. Each game gets a fresh
@@ -163,10 +158,9 @@ async function play(game) {
   M.FS.mkdir('/games');
   M.FS.mkdir(gameFolder(game.name));
   for (const [name, bytes] of game.files) M.FS.writeFile(`${gameFolder(game.name)}/${name}`, bytes);
-  M.FS.mkdir('/saves');
-  M.FS.mount(M.FS.filesystems.IDBFS, {}, '/saves');
-  await syncFiles(M, true);
-  current = { M, game: game.name, signature: null, saving: Promise.resolve() };
+  const files = await KeptFiles.open(M.FS, game.name);
+  if (mine !== session) return;
+  current = { M, files };
   listFiles();
   document.title = `${game.name} - PLOVE`;
   const path = `${gameFolder(game.name)}/${game.name}`;
@@ -182,57 +176,28 @@ async function play(game) {
 
 // ---- Files kept in the browser ----
 
-function savedFiles() {
-  const { M, game } = current;
-  try {
-    return M.FS.readdir(saveFolder(game)).filter((n) => n !== '.' && n !== '..');
-  } catch {
-    return [];
-  }
-}
-
-// What the save folder holds, to see whether it has changed.
-function signatureOfFiles() {
-  const { M, game } = current;
-  return savedFiles().map((n) => {
-    const s = M.FS.stat(`${saveFolder(game)}/${n}`);
-    return `${n}:${s.size}:${+s.mtime}`;
-  }).join('|');
-}
-
 // Writes what the game changed to the browser's storage; the list follows.
-function persist() {
-  if (!current) return Promise.resolve();
+async function persist() {
   const c = current;
-  c.saving = c.saving.then(async () => {
-    const signature = signatureOfFiles();
-    if (signature === c.signature) return;
-    c.signature = signature;
-    await syncFiles(c.M, false);
-    if (c === current) listFiles();
-  });
-  return c.saving;
+  if (c && (await c.files.persist()) && c === current) listFiles();
 }
 let persistTimer = null;
 function persistSoon() {
   clearTimeout(persistTimer);
   persistTimer = setTimeout(persist, 0);
 }
-status.persist = persist;
 
 function download(name) {
-  const bytes = current.M.FS.readFile(`${saveFolder(current.game)}/${name}`);
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  link.href = URL.createObjectURL(new Blob([current.files.read(name)], { type: 'application/octet-stream' }));
   link.download = name;
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 1000);
 }
 
 function listFiles() {
-  const list = $('files');
-  const names = savedFiles().filter(kindOfFile).sort();
-  list.replaceChildren(...names.map((name) => {
+  const names = current.files.names().filter(kindOfFile).sort();
+  $('files').replaceChildren(...names.map((name) => {
     const item = document.createElement('li');
     const button = document.createElement('button');
     button.type = 'button';
@@ -245,11 +210,11 @@ function listFiles() {
   $('nofiles').hidden = names.length > 0;
 }
 
+// Save files from elsewhere (the terminal version writes the same files).
 async function uploadSaves(fileList) {
-  const { M, game } = current;
+  if (!current) return;
   for (const file of fileList) {
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    M.FS.writeFile(`${saveFolder(game)}/${file.name.toUpperCase()}`, bytes);
+    current.files.write(file.name.toUpperCase(), new Uint8Array(await file.arrayBuffer()));
   }
   await persist();
 }
