@@ -166,8 +166,15 @@ test('COLOR with the F-keys changes the colours, and its colour file survives a 
   const page = await freshPage();
   await typeLine(page, 'color');
   assert.match(await screenText(page), /Status Line/);
+  // The page keeps the F-keys from the browser (F5 would reload it).
+  await page.evaluate(() => {
+    window.kept = [];
+    window.addEventListener('keydown', (e) => window.kept.push(`${e.key}:${e.defaultPrevented}`));
+  });
+  await press(page, 'F5'); // the highlight's foreground
   await press(page, 'F1'); // the status line's foreground: the next colour
   await press(page, 'F7'); // keep the colours
+  assert.deepEqual(await page.evaluate(() => window.kept), ['F5:true', 'F1:true', 'F7:true']);
   await page.waitForFunction(() => document.querySelector('#files').textContent.includes('DEMO.CLR'));
   const changed = await page.$eval('#screen .row span', (s) => s.className);
   assert.notEqual(changed, 'f0 b7');
@@ -236,6 +243,21 @@ test('a game opened from picked files plays, whatever the letter case of its fil
   assert.match(await statusLine(page), /^ Beach +Score: 0/);
   await typeLine(page, 'north');
   assert.doesNotMatch(await statusLine(page), /^ Beach/);
+  await page.close();
+});
+
+test('game files dropped on the page open the game', async () => {
+  const page = await freshPage();
+  const files = demoCopy('dropped').map((path) => [path.slice(path.lastIndexOf('/') + 1),
+    [...readFileSync(path)]]);
+  await page.evaluate((list) => {
+    const dropped = new DataTransfer();
+    for (const [name, bytes] of list) dropped.items.add(new File([new Uint8Array(bytes)], name));
+    document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: dropped, bubbles: true }));
+  }, files);
+  await page.waitForFunction(() => document.title.startsWith('DROPPED'));
+  await settled(page);
+  assert.match(await statusLine(page), /^ Beach +Score: 0/);
   await page.close();
 });
 
