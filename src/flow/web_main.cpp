@@ -12,7 +12,7 @@
 #include "database/loader.h"
 #include "database/model.h"
 #include "flow/main_loop.h"
-#include "platform/web_console.h"
+#include "platform/front_ends.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "platform/cp437.h"
+#include "platform/front_ends.h"
 #include "platform/screen_buffer.h"
 
 // The page's side of the console (web/page.js installs these functions on

@@ -1,15 +1,10 @@
 // The web front end: the screen is drawn by the page (web/screen.js) from
 // rows the console hands over, keys come from the page's key queue, and
-// the speaker is the page's audio. Only the web build has it.
+// the speaker is the page's audio. Only the web build has it; its
+// factory, MakeWebConsole, is with the others in front_ends.h.
 #pragma once
 
-#include <memory>
-
-#include "platform/console.h"
-
 namespace plove {
-
-std::unique_ptr<Console> MakeWebConsole();
 
 // A key from the page as the core's keys: the page sends a character as
 // its Unicode code point, an extended key as its scan code negated. Gives
