@@ -87,6 +87,7 @@ function onWaitingForKey() {
 let audio = null;
 let oscillator = null;
 function tone(hertz) {
+  if (hertz <= 0 && !audio) return; // nothing sounds yet
   try {
     audio ??= new AudioContext();
     oscillator?.stop();
@@ -124,23 +125,28 @@ const compiled = WebAssembly.compileStreaming(fetch('plove.wasm'));
 let current = null; // the game being played: {M, files}
 let session = 0;
 
-function moduleOptions() {
+// The page's side of the console for the game of session `mine`. A game
+// left behind (another was opened while it paused) draws nothing more and
+// waits for ever.
+function moduleOptions(mine) {
+  const live = () => mine === session;
   return {
     instantiateWasm(imports, done) {
       compiled.then((m) => WebAssembly.instantiate(m, imports).then((i) => done(i, m)))
         .catch((e) => showMessage(`The player could not start: ${e.message || e}`));
       return {};
     },
-    print: showMessage,
-    printErr: showMessage,
-    ploveDrawRow: (row, chars, attrs) => grid.drawRow(row, chars, attrs),
-    ploveSetCursor: (col, row, visible) => grid.setCursor(col, row, visible),
+    print: (line) => live() && showMessage(line),
+    printErr: (line) => live() && showMessage(line),
+    ploveDrawRow: (row, chars, attrs) => live() && grid.drawRow(row, chars, attrs),
+    ploveSetCursor: (col, row, visible) => live() && grid.setCursor(col, row, visible),
     ploveWaitKey: () => {
+      if (!live()) return new Promise(() => {});
       onWaitingForKey();
       return keys.next();
     },
     ploveSleep: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
-    ploveTone: tone,
+    ploveTone: (hertz) => live() && tone(hertz),
   };
 }
 
@@ -149,11 +155,12 @@ function moduleOptions() {
 async function play(game) {
   const mine = ++session;
   keys.reset();
+  tone(0); // a game left behind may have been sounding
   status.ended = false;
   firstWait = true;
   $('again').hidden = true;
   clearMessage();
-  const M = await createPlove(moduleOptions());
+  const M = await createPlove(moduleOptions(mine));
   if (mine !== session) return;
   M.FS.mkdir('/games');
   M.FS.mkdir(gameFolder(game.name));
