@@ -254,6 +254,23 @@ async function openPickedFiles(fileList) {
 
 // ---- The page ----
 
+// The cells are as wide as the characters of the font the browser chose.
+function measureCells() {
+  const screen = $('screen');
+  const probe = document.createElement('span');
+  probe.style.position = 'absolute';
+  probe.style.visibility = 'hidden';
+  probe.textContent = 'M'.repeat(80);
+  screen.append(probe);
+  const width = probe.getBoundingClientRect().width / 80;
+  probe.remove();
+  if (width > 0) screen.style.setProperty('--cell-width', `${width / currentScale(screen)}px`);
+}
+
+function currentScale(screen) {
+  return screen.getBoundingClientRect().width / screen.offsetWidth || 1;
+}
+
 // The screen keeps its shape and fills the play area; on a tall screen (a
 // phone held upright) it sits at the top, above the on-screen keyboard.
 function fitScreen() {
@@ -300,7 +317,12 @@ function setUp() {
     if (e.dataTransfer?.files.length) openPickedFiles(e.dataTransfer.files);
   });
   window.addEventListener('resize', fitScreen);
-  fitScreen();
+  const layOut = () => {
+    measureCells();
+    fitScreen();
+  };
+  layOut();
+  document.fonts?.ready.then(layOut);
 }
 
 setUp();
