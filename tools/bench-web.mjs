@@ -20,7 +20,8 @@ const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const runtime = gz('plove.wasm') + gz('plove.js');
 const page = readdirSync(kSite).filter((f) => /\.(html|css)$|^(?!plove\.js).*\.js$/.test(f))
   .reduce((sum, f) => sum + gz(f), 0);
-console.log(`size: plove.wasm + plove.js ${kb(runtime)} gzip (goal 400 KB); the page's own files ${kb(page)}`);
+console.log(`size: plove.wasm + plove.js ${kb(runtime)} gzip (goal 400 KB);`,
+  `the page's own files ${kb(page)}`);
 
 const server = await serve(kSite);
 const browser = await launch();
@@ -33,14 +34,17 @@ try {
     first.push(await p.evaluate(() => window.plove.firstScreenMs));
     await context.close();
   }
-  console.log(`first screen after navigation: median ${ms(median(first))}, worst ${ms(Math.max(...first))} over ${loads} cold loads (goal 1000 ms)`);
+  console.log(`first screen after navigation: median ${ms(median(first))},`,
+    `worst ${ms(Math.max(...first))} over ${loads} cold loads (goal 1000 ms)`);
 
   const context = await browser.createBrowserContext();
   const p = await open(context, server.url);
   const moves = readFileSync(join(kRoot, 'tests/e2e/demo_walkthrough.txt'), 'utf8').split('\n');
   for (const move of moves.filter(Boolean)) await typeLine(p, move);
   const answers = await p.evaluate(() => window.plove.answerMs);
-  console.log(`answer on screen after Enter: median ${ms(median(answers))}, worst ${ms(Math.max(...answers))} over ${answers.length} commands of the walkthrough (goal 16 ms)`);
+  console.log(`answer on screen after Enter: median ${ms(median(answers))},`,
+    `worst ${ms(Math.max(...answers))} over ${answers.length} commands of the walkthrough`,
+    '(goal 16 ms)');
 } finally {
   await browser.close();
   await server.close();

@@ -12,7 +12,9 @@ const $ = (id) => document.getElementById(id);
 const grid = new CellGrid(document, $('screen'));
 // What tests and benchmarks read: how many key waits there have been, the
 // time from Enter to the answer on screen, the first screen's time.
-const status = (window.plove = { waits: 0, waiting: false, ended: false, answerMs: [], firstScreenMs: null });
+const status = (window.plove = {
+  waits: 0, waiting: false, ended: false, answerMs: [], firstScreenMs: null,
+});
 
 // ---- Keys ----
 
@@ -196,7 +198,8 @@ function persistSoon() {
 
 function download(name) {
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([current.files.read(name)], { type: 'application/octet-stream' }));
+  const blob = new Blob([current.files.read(name)], { type: 'application/octet-stream' });
+  link.href = URL.createObjectURL(blob);
   link.download = name;
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 1000);
@@ -248,7 +251,8 @@ async function openPickedFiles(fileList) {
     return;
   }
   const picked = files.filter((f) => game.files.includes(f.name));
-  const contents = await Promise.all(picked.map(async (f) => [f.name, new Uint8Array(await f.arrayBuffer())]));
+  const contents = await Promise.all(
+    picked.map(async (f) => [f.name, new Uint8Array(await f.arrayBuffer())]));
   play({ name: game.name, files: contents });
 }
 
@@ -328,4 +332,5 @@ function setUp() {
 setUp();
 const prefix = new URLSearchParams(location.search).get('game') || 'games/demo/DEMO';
 // A prefix with no files plays all the same: the interpreter says what is missing.
-fetchGame(prefix).then(play).catch((e) => showMessage(`The player could not start: ${e.message || e}`));
+fetchGame(prefix).then(play)
+  .catch((e) => showMessage(`The player could not start: ${e.message || e}`));

@@ -3,7 +3,9 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, truncateSync } from 'node:fs';
+import {
+  copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, truncateSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -37,6 +39,8 @@ async function freshPage(query = '', downloadPath = undefined) {
   return page;
 }
 
+const fileListed = (page, name) =>
+  page.waitForFunction((n) => document.querySelector('#files').textContent.includes(n), {}, name);
 const statusLine = async (page) => (await screenRows(page))[0];
 const lastWords = async (page) => (await screenText(page)).replace(/\s+/g, ' ');
 
@@ -70,7 +74,7 @@ test('the first screen: the status line, the title, the prompt, 25 rows of 80 ce
   await page.close();
 });
 
-test('the walkthrough by key presses wins the game; the final score stays with Play again', async () => {
+test('the walkthrough by key presses wins; the final score stays, with Play again', async () => {
   const page = await freshPage();
   const moves = readFileSync(join(kRoot, 'tests/e2e/demo_walkthrough.txt'), 'utf8').split('\n');
   const rooms = new Set();
@@ -162,7 +166,7 @@ test('KEYS shows the box of cursor keys with its lines joined', async () => {
   await page.close();
 });
 
-test('COLOR with the F-keys changes the colours, and its colour file survives a reload', async () => {
+test('COLOR with the F-keys changes the colours; its colour file survives a reload', async () => {
   const page = await freshPage();
   await typeLine(page, 'color');
   assert.match(await screenText(page), /Status Line/);
@@ -175,7 +179,7 @@ test('COLOR with the F-keys changes the colours, and its colour file survives a 
   await press(page, 'F1'); // the status line's foreground: the next colour
   await press(page, 'F7'); // keep the colours
   assert.deepEqual(await page.evaluate(() => window.kept), ['F5:true', 'F1:true', 'F7:true']);
-  await page.waitForFunction(() => document.querySelector('#files').textContent.includes('DEMO.CLR'));
+  await fileListed(page, 'DEMO.CLR');
   const changed = await page.$eval('#screen .row span', (s) => s.className);
   assert.notEqual(changed, 'f0 b7');
   await page.reload();
@@ -191,7 +195,7 @@ test('SAVE, a reload, then RESTORE puts the player back', async () => {
   await typeLine(page, 'save');
   await typeLine(page, 'trip');
   assert.match(await screenText(page), /Saved\./);
-  await page.waitForFunction(() => document.querySelector('#files').textContent.includes('TRIP.SAV'));
+  await fileListed(page, 'TRIP.SAV');
   await page.reload();
   await settled(page);
   assert.match(await statusLine(page), /^ Beach/);
@@ -207,7 +211,7 @@ test('the transcript is kept while the game goes on and can be downloaded', asyn
   await typeLine(page, 'script');
   assert.match(await screenText(page), /Script file open\./);
   await typeLine(page, 'north');
-  await page.waitForFunction(() => document.querySelector('#files').textContent.includes('DEMO.SCR'));
+  await fileListed(page, 'DEMO.SCR');
   const button = await page.waitForSelector('#files button');
   assert.equal(await button.evaluate((b) => b.textContent), 'DEMO.SCR');
   await button.click();
@@ -225,7 +229,7 @@ test('a save file made by the terminal version restores on the page', async () =
   const page = await freshPage();
   const upload = await page.$('#upload');
   await upload.uploadFile(join(folder, 'FROMTERM.SAV'));
-  await page.waitForFunction(() => document.querySelector('#files').textContent.includes('FROMTERM.SAV'));
+  await fileListed(page, 'FROMTERM.SAV');
   await typeLine(page, 'restore');
   await typeLine(page, 'fromterm');
   assert.doesNotMatch(await statusLine(page), /^ Beach/);
@@ -264,7 +268,8 @@ test('game files dropped on the page open the game', async () => {
 test("a broken or missing game gets the terminal's message and the page stays usable", async () => {
   const page = await freshPage();
   const picker = await page.$('#open');
-  await picker.uploadFile(...demoCopy('broken', (folder) => truncateSync(join(folder, 'broken.da2'), 100)));
+  const cutShort = (folder) => truncateSync(join(folder, 'broken.da2'), 100);
+  await picker.uploadFile(...demoCopy('broken', cutShort));
   await page.waitForFunction(() => !document.querySelector('#message').hidden);
   assert.equal(await page.$eval('#message', (e) => e.textContent),
     'plove: broken.da2: holds 0 records, the game needs 12');
@@ -279,6 +284,7 @@ test("a broken or missing game gets the terminal's message and the page stays us
   await missing.goto(server.url + '?game=nowhere/NONE');
   await missing.waitForFunction(() => !document.querySelector('#message').hidden);
   assert.match(await missing.$eval('#message', (e) => e.textContent),
-    /Final version data file not present on default drive\. You need to compile your\nadventure before playing it\. PLOVE program terminated\./);
+    new RegExp('Final version data file not present on default drive\\. You need to compile ' +
+      'your\nadventure before playing it\\. PLOVE program terminated\\.'));
   await missing.close();
 });

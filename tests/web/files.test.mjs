@@ -5,14 +5,16 @@ import assert from 'node:assert/strict';
 import { gameNameOfPrefix, gameOfFiles, kindOfFile, saveFolder } from '../../web/files.js';
 
 test('the picked files make the game whose description file is among them, any letter case', () => {
-  assert.deepEqual(gameOfFiles(['castle.d$$', 'CASTLE.DA1', 'Castle.Da2', 'castle.ttl', 'notes.txt']),
+  const picked = ['castle.d$$', 'CASTLE.DA1', 'Castle.Da2', 'castle.ttl', 'notes.txt'];
+  assert.deepEqual(gameOfFiles(picked),
     { name: 'CASTLE', files: ['castle.d$$', 'CASTLE.DA1', 'Castle.Da2', 'castle.ttl'] });
   assert.deepEqual(gameOfFiles(['OTHER.DA1', 'DEMO.D$$', 'DEMO.DA1', 'DEMO.INS']),
     { name: 'DEMO', files: ['DEMO.D$$', 'DEMO.DA1', 'DEMO.INS'] });
 });
 
 test('without a description file the game is the one most files belong to', () => {
-  assert.deepEqual(gameOfFiles(['A.DA1', 'B.DA1', 'B.DA2']), { name: 'B', files: ['B.DA1', 'B.DA2'] });
+  assert.deepEqual(gameOfFiles(['A.DA1', 'B.DA1', 'B.DA2']),
+    { name: 'B', files: ['B.DA1', 'B.DA2'] });
 });
 
 test('files that are no game\'s give none', () => {

@@ -36,8 +36,12 @@ test('modifier combinations and keys the PC lacks are not the game\'s', () => {
 });
 
 test('the function keys are taken from the browser, other keys left to it', () => {
-  for (const key of ['F1', 'F3', 'F5', 'F7', 'F8', 'F12']) assert.ok(takesOverBrowserKey(down(key)), key);
-  for (const key of ['a', 'Enter', 'ArrowUp', 'Tab', 'F']) assert.ok(!takesOverBrowserKey(down(key)), key);
+  for (const key of ['F1', 'F3', 'F5', 'F7', 'F8', 'F12']) {
+    assert.ok(takesOverBrowserKey(down(key)), key);
+  }
+  for (const key of ['a', 'Enter', 'ArrowUp', 'Tab', 'F']) {
+    assert.ok(!takesOverBrowserKey(down(key)), key);
+  }
 });
 
 test('the movement buttons send the keys of the eight directions, up, down, in and out', () => {

@@ -29,7 +29,8 @@ test('a row is runs of one attribute each', () => {
 
 test('box lines stay in their run, glyphs a font may lack get a cell of their own', () => {
   const runs = runsOf(codes('┌─┐☺é'), [7, 7, 7, 7, 7]);
-  assert.deepEqual(runs.map((r) => [r.text, r.single]), [['┌─┐', false], ['☺', true], ['é', false]]);
+  assert.deepEqual(runs.map((r) => [r.text, r.single]),
+    [['┌─┐', false], ['☺', true], ['é', false]]);
 });
 
 test('attributes become the colour classes: 16 foregrounds, 8 backgrounds, blinking', () => {
