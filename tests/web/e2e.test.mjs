@@ -138,6 +138,14 @@ test('a phone: text typed into the hidden field and the movement buttons play', 
   await page.keyboard.press('Enter');
   await page.waitForFunction((n) => window.plove.waiting && window.plove.waits > n + 6, {}, before);
   assert.match(await screenText(page), />look +\n/);
+  // Letters of the PC's character set arrive as its bytes; others are dropped.
+  before = await page.evaluate(() => window.plove.waits);
+  await page.$eval('#keyboard', (field) => {
+    field.value = '_é€ü';
+    field.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: 'é€ü' }));
+  });
+  await page.waitForFunction((n) => window.plove.waiting && window.plove.waits > n + 2, {}, before);
+  assert.match(await screenText(page), /\n>éü +$/);
   await context.close();
 });
 
