@@ -173,8 +173,12 @@ async function play(game) {
   listFiles();
   document.title = `${game.name} - PLOVE`;
   const path = `${gameFolder(game.name)}/${game.name}`;
-  await M.ccall('plove_play', 'number', ['string', 'string'], [path, saveFolder(game.name)],
-                { async: true });
+  try {
+    await M.ccall('plove_play', 'number', ['string', 'string'], [path, saveFolder(game.name)],
+                  { async: true });
+  } catch (e) {
+    showMessage(`plove: the game stopped: ${e.message || e}`); // a fault of ours
+  }
   if (mine !== session) return;
   await persist();
   status.ended = true;
