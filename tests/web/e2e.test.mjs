@@ -220,9 +220,9 @@ test('the transcript is kept while the game goes on and can be downloaded', asyn
   assert.match(await screenText(page), /Script file open\./);
   await typeLine(page, 'north');
   await fileListed(page, 'DEMO.SCR');
-  const button = await page.waitForSelector('#files button');
-  assert.equal(await button.evaluate((b) => b.textContent), 'DEMO.SCR');
-  await button.click();
+  // Found and clicked at once: the list is drawn anew whenever the files change.
+  await page.$$eval('#files button',
+    (buttons) => buttons.find((b) => b.textContent === 'DEMO.SCR').click());
   const file = join(downloads, 'DEMO.SCR');
   for (let i = 0; i < 100 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 50));
   assert.match(readFileSync(file, 'latin1'), />north\r?\nSand Dunes/);
