@@ -9,13 +9,13 @@
 
 #include "commands/parameters.h"
 #include "console/input.h"
-#include "console/messages.h"
-#include "console/text.h"
 #include "console/window.h"
 #include "database/locations.h"
-#include "flow/endgame.h"
+#include "database/text.h"
 #include "verbs/conversation.h"
+#include "verbs/endgame.h"
 #include "verbs/looking.h"
+#include "verbs/messages.h"
 #include "verbs/movement.h"
 #include "verbs/taking.h"
 

@@ -5,10 +5,10 @@
 
 #include "commands/parameters.h"
 #include "console/input.h"
-#include "console/text.h"
 #include "console/window.h"
 #include "database/locations.h"
-#include "flow/turn.h"
+#include "database/text.h"
+#include "database/turns.h"
 #include "parser/vocabulary.h"
 #include "verbs/dispatcher.h"
 

@@ -6,8 +6,8 @@
 
 #include "commands/actions.h"
 #include "commands/conditions.h"
-#include "console/text.h"
 #include "console/window.h"
+#include "database/text.h"
 #include "parser/vocabulary.h"
 
 namespace plove {

@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "console/messages.h"
-#include "console/text.h"
 #include "database/records.h"
+#include "database/text.h"
 #include "platform/files.h"
 
 namespace plove {
@@ -268,7 +267,6 @@ void LoadGame(Game& g) {
   ReadHeader(g, GameFilePath(g, ".DA1"));
   ReadRecordFiles(g);
   OpenDescriptionFile(g);
-  if (g.IntroDescr.Start >= 1) PrintMessage(g, "INTRO", 0);
 }
 
 }  // namespace plove

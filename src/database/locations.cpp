@@ -1,6 +1,6 @@
 #include "database/locations.h"
 
-#include "console/text.h"
+#include "database/text.h"
 
 namespace plove {
 

@@ -203,4 +203,22 @@ void EncodeCommand(const CommandRecord& c, std::uint8_t* b) {
   for (int k = 1; k <= TOKEN_WORDS; ++k) Put16(b, 71 + 2 * (k - 1), c.Tokens[k]);
 }
 
+Line DecodeLine(std::string_view stored) {
+  Line line(stored);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != ' ')
+      line.at(i) = static_cast<char>(static_cast<unsigned char>(line[i]) - (i + 1));
+  }
+  return line;
+}
+
+Line EncodeLine(std::string_view plain) {
+  Line line(plain);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != ' ')
+      line.at(i) = static_cast<char>(static_cast<unsigned char>(line[i]) + (i + 1));
+  }
+  return line;
+}
+
 }  // namespace plove

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "console/window.h"
-
 namespace plove {
 
 namespace {
@@ -51,12 +49,8 @@ void TakeUndoSnapshot(Game& g) {
   }
 }
 
-void Undo(Game& g) {
-  if (g.UndoUnavailable) {
-    PrintLine(g, {"No undo information is available."});
-    BlankLine(g);
-    return;
-  }
+bool Undo(Game& g) {
+  if (g.UndoUnavailable) return false;
   const UndoSnapshot& u = g.Undo;
   g.PlayerDead = false;
   g.TurnCount = u.TurnCount;
@@ -96,6 +90,7 @@ void Undo(Game& g) {
     cr.HostileTurns = s.HostileTurns;
     cr.FollowsPlayer = s.FollowsPlayer;
   }
+  return true;
 }
 
 }  // namespace plove

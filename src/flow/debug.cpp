@@ -8,8 +8,8 @@
 
 #include "commands/actions.h"
 #include "console/input.h"
-#include "console/text.h"
 #include "console/window.h"
+#include "database/text.h"
 
 namespace plove {
 

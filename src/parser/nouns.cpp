@@ -5,9 +5,9 @@
 #include "parser/nouns.h"
 
 #include "console/input.h"
-#include "console/text.h"
 #include "console/window.h"
 #include "database/locations.h"
+#include "database/text.h"
 #include "parser/vocabulary.h"
 
 namespace plove {

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "console/text.h"
 #include "console/window.h"
+#include "database/text.h"
 #include "parser/nouns.h"
 #include "parser/vocabulary.h"
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "console/text.h"
+#include "database/text.h"
 
 namespace plove {
 

@@ -2,8 +2,8 @@
 // impatient and strike, and the author's running counters advance.
 #include "verbs/combat.h"
 
-#include "console/text.h"
 #include "console/window.h"
+#include "database/text.h"
 #include "parser/nouns.h"
 #include "parser/vocabulary.h"
 #include "verbs/containers.h"

@@ -2,9 +2,9 @@
 // creature or a noun.
 #include "verbs/containers.h"
 
-#include "console/text.h"
 #include "console/window.h"
 #include "database/locations.h"
+#include "database/text.h"
 #include "parser/nouns.h"
 #include "parser/vocabulary.h"
 #include "verbs/helpers.h"

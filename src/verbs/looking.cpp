@@ -2,14 +2,14 @@
 // listings of nouns and creatures, EXITS, EXAMINE and READ.
 #include "verbs/looking.h"
 
-#include "console/messages.h"
-#include "console/text.h"
 #include "console/window.h"
 #include "database/locations.h"
+#include "database/text.h"
 #include "parser/nouns.h"
 #include "parser/vocabulary.h"
 #include "verbs/dispatcher.h"
 #include "verbs/helpers.h"
+#include "verbs/messages.h"
 
 namespace plove {
 

@@ -3,13 +3,13 @@
 // action, else show the noun's own text for the action or a fixed reply.
 #include "verbs/manipulation.h"
 
-#include "console/messages.h"
-#include "console/text.h"
 #include "console/window.h"
 #include "database/locations.h"
+#include "database/text.h"
 #include "parser/nouns.h"
 #include "verbs/food_light.h"
 #include "verbs/helpers.h"
+#include "verbs/messages.h"
 #include "verbs/movement.h"
 
 namespace plove {

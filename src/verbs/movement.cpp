@@ -2,11 +2,11 @@
 // follow the player, and the special move of a room's key action.
 #include "verbs/movement.h"
 
-#include "console/messages.h"
-#include "console/text.h"
 #include "console/window.h"
-#include "flow/turn.h"
+#include "database/text.h"
+#include "database/turns.h"
 #include "verbs/dispatcher.h"
+#include "verbs/messages.h"
 
 namespace plove {
 

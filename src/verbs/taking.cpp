@@ -2,9 +2,9 @@
 // of placements when a noun is picked up.
 #include "verbs/taking.h"
 
-#include "console/text.h"
 #include "console/window.h"
 #include "database/locations.h"
+#include "database/text.h"
 #include "parser/nouns.h"
 #include "verbs/helpers.h"
 #include "verbs/looking.h"

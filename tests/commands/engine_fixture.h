@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "commands/engine.h"
-#include "console/messages.h"
 #include "parser/vocabulary.h"
 #include "support/game_fixture.h"
+#include "verbs/messages.h"
 
 namespace plove::testing {
 

@@ -1,6 +1,5 @@
 #include "database/game_files.h"
 
-#include "console/messages.h"
 #include "database/records.h"
 
 namespace plove::testing {

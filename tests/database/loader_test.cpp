@@ -4,6 +4,7 @@
 
 #include "database/game_files.h"
 #include "support/game_fixture.h"
+#include "verbs/messages.h"
 
 namespace plove {
 namespace {
@@ -208,9 +209,12 @@ TEST_F(LoaderTest, ExtraRecordsAreIgnored) {
 TEST_F(LoaderTest, IntroductionIsPrintedWhenItStartsAtOneOrMore) {
   files.intro = {1, 2};
   Load();
+  EXPECT_EQ(Output(), "");  // loading prints nothing; the game start does
+  PrintIntroduction(g);
   EXPECT_EQ(Output(), "Welcome, adventurer.\nSecond line.\n");
   files.intro = {0, 2};
   Load();
+  PrintIntroduction(g);
   EXPECT_EQ(Output(), "");
 }
 

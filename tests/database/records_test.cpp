@@ -200,5 +200,14 @@ TEST(RecordsTest, ReadingToleratesOddBytes) {
   EXPECT_EQ(out[161], 1);
 }
 
+TEST(DecodeLineTest, RoundTripsAndLeavesBlanks) {
+  Line stored = EncodeLine("Hello, world");
+  EXPECT_NE(stored, "Hello, world");
+  EXPECT_EQ(stored[6], ' ');
+  EXPECT_EQ(DecodeLine(stored.view()), "Hello, world");
+  EXPECT_EQ(DecodeLine("    "), "    ");
+  EXPECT_EQ(static_cast<unsigned char>(EncodeLine("A")[0]), 'A' + 1);
+}
+
 }  // namespace
 }  // namespace plove

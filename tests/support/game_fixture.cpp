@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/messages.h"
 #include "database/loader.h"
 #include "database/locations.h"
+#include "database/records.h"
 #include "flow/main_loop.h"
 #include "platform/files.h"
 

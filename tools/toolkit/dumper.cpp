@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "console/messages.h"
-#include "console/text.h"
 #include "database/loader.h"
 #include "database/records.h"
+#include "database/text.h"
 #include "platform/files.h"
 #include "platform/memory_console.h"
 #include "toolkit/packer.h"

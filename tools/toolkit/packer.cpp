@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <fstream>
 
-#include "console/messages.h"
 #include "database/records.h"
 
 namespace plove::toolkit {

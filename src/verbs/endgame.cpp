@@ -1,8 +1,8 @@
-#include "flow/endgame.h"
+#include "verbs/endgame.h"
 
 #include "console/input.h"
 #include "console/window.h"
-#include "flow/turn.h"
+#include "database/turns.h"
 
 namespace plove {
 

@@ -1,9 +1,10 @@
-#include "console/messages.h"
+#include "verbs/messages.h"
 
-#include "console/text.h"
 #include "console/window.h"
 #include "database/loader.h"
 #include "database/locations.h"
+#include "database/records.h"
+#include "database/text.h"
 #include "parser/nouns.h"
 #include "verbs/looking.h"
 
@@ -128,24 +129,6 @@ void StoreQuoteLine(Game& g, const Line& line) {
 
 }  // namespace
 
-Line DecodeLine(std::string_view stored) {
-  Line line(stored);
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != ' ')
-      line.at(i) = static_cast<char>(static_cast<unsigned char>(line[i]) - (i + 1));
-  }
-  return line;
-}
-
-Line EncodeLine(std::string_view plain) {
-  Line line(plain);
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != ' ')
-      line.at(i) = static_cast<char>(static_cast<unsigned char>(line[i]) + (i + 1));
-  }
-  return line;
-}
-
 void SubstituteLine(Game& g, Line& line) {
   SubstituteNumbers(line, "#VAR", g.Variables);
   SubstituteNumbers(line, "#CTR", g.Counters);
@@ -176,6 +159,10 @@ void PrintMessage(Game& g, std::string_view kind, int n) {
     }
   }
   if (kind == "NOUN_DESCR" && g.IsNoun(n) && g.Noun(n).Open) ListContents(g, n, 2);
+}
+
+void PrintIntroduction(Game& g) {
+  if (g.IntroDescr.Start >= 1) PrintMessage(g, "INTRO", 0);
 }
 
 }  // namespace plove

@@ -1,4 +1,4 @@
-#include "database/saves.h"
+#include "verbs/saving.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -374,6 +374,23 @@ TEST_F(SavesTest, RestoreFromFileAsksNothing) {
     EXPECT_FALSE(g.RestoreSucceeded) << name;
     EXPECT_EQ(Output(), "Save file names cannot contain a directory - can't restore.\n") << name;
   }
+}
+
+class UndoCommandTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    AddRoom(2, "Hall");
+    Start(2);
+  }
+};
+
+TEST_F(UndoCommandTest, WithoutSnapshotNothingChanges) {
+  g.PlayerDead = true;
+  g.TurnCount = 4;
+  UndoLastCommand(g);
+  EXPECT_EQ(Output(), "No undo information is available.\n \n");
+  EXPECT_TRUE(g.PlayerDead);
+  EXPECT_EQ(g.TurnCount, 4);
 }
 
 }  // namespace
