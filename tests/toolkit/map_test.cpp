@@ -243,6 +243,56 @@ TEST(Map, TheDemoFromItsDescriptionAndFromItsCompiledFiles) {
   EXPECT_EQ(MapToDot(BuildMap(compiled)), dot);
 }
 
+// The lines of every label of a DOT text, sorted.
+std::vector<std::string> DotLabels(const std::string& dot) {
+  std::vector<std::string> lines;
+  const std::string key = "label=\"";
+  for (std::size_t at = dot.find(key); at != std::string::npos; at = dot.find(key, at)) {
+    std::string line;
+    for (at += key.size(); dot[at] != '"'; ++at) {
+      if (dot[at] == '\\' && dot[at + 1] == 'n') {
+        lines.push_back(line);
+        line.clear();
+        ++at;
+      } else if (dot[at] == '\\') {
+        line += dot[++at];
+      } else {
+        line += dot[at];
+      }
+    }
+    lines.push_back(line);
+  }
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+// The texts of an SVG picture, sorted.
+std::vector<std::string> SvgTexts(const std::string& svg) {
+  std::vector<std::string> texts;
+  for (std::size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at)) {
+    const std::size_t start = svg.find('>', at) + 1;
+    at = svg.find("</text>", start);
+    std::string text = svg.substr(start, at - start);
+    for (const auto& [entity, c] : {std::pair<std::string, std::string>{"&#39;", "'"},
+                                    {"&quot;", "\""},
+                                    {"&lt;", "<"},
+                                    {"&gt;", ">"},
+                                    {"&amp;", "&"}})
+      for (std::size_t e = text.find(entity); e != std::string::npos; e = text.find(entity, e))
+        text.replace(e, entity.size(), c);
+    texts.push_back(text);
+  }
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
+TEST(Map, TheDemosPictureInTheDocsShowsTheDemoAsItIs) {
+  GameDescription d;
+  ReadDescription("demo.yaml", ReadSource("games/demo/demo.yaml"), d);
+  EXPECT_EQ(SvgTexts(ReadSource("docs/demo-map.svg")), DotLabels(MapToDot(BuildMap(d))))
+      << "draw it again: plove-map games/demo/demo.yaml -o docs/demo-map.svg";
+}
+
 TEST(MapTool, WritesDotToStandardOutputOrAFile) {
   TempDir dir;
   dir.Write("tiny.yaml", kTinyGame);
