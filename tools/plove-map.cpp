@@ -115,6 +115,10 @@ int main(int argc, char** argv) {
   }
   if (args.output.empty()) {
     std::fwrite(dot.data(), 1, dot.size(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      std::fputs("plove-map: cannot write the graph to standard output\n", stderr);
+      return 1;
+    }
     return 0;
   }
   try {

@@ -139,6 +139,8 @@ TEST(Map, CommandWaysStartInTheRoomsTheCommandCanRunIn) {
       {"player_in_room 2, stop_command, go_to 4", ""},
       {"player_in_room 2, NOT go_to 3, go_to 4", "2>3"},
       {"go_to 99, go_to 3", "*>3"},
+      {"go_to_random 4 5, player_in_room 3, go_to 2", ""},
+      {"go_to_random 8 9, player_in_room 3, go_to 2", "3>2"},
       // After a move the command goes on in the new room.
       {"player_in_room 2, go_to 3, change_passage 1 5", "2>3 3-5"},
       {"player_in_room 2, go_to 3, player_in_room 2, go_to 4", "2>3"},
@@ -302,6 +304,8 @@ TEST(MapTool, WritesDotToStandardOutputOrAFile) {
   ASSERT_EQ(Shell(map + "-o " + dir.File("map.DOT") + " " + dir.File("tiny.yaml")), 0);
   EXPECT_EQ(dir.Read("map.DOT"), kTinyDot);
   EXPECT_EQ(Files(dir), (std::vector<std::string>{"map.DOT", "out", "tiny.yaml"}));
+  // A full disk is no success.
+  EXPECT_EQ(Shell(map + dir.File("tiny.yaml") + " > /dev/full 2> /dev/null"), 1);
 }
 
 TEST(MapTool, HelpAndVersion) {

@@ -137,7 +137,8 @@ std::vector<CommandEffect> EffectsOf(const Game& g, const CommandRecord& rec) {
       stops = negated || t == kDie || t == kStopCommand || t == kStopScan || t == kStopTurn ||
               t == kRedirectCode;
       if (t == kGoTo && g.IsRoom(p1)) r = Rooms::Only(Range(g, p1, p1));
-      if (t == kGoToRandom) r = Rooms::Only(Range(g, p1, std::max(p1, p2)));
+      const auto randomRooms = Range(g, p1, std::max(p1, p2));
+      if (t == kGoToRandom && randomRooms.any()) r = Rooms::Only(randomRooms);
       if (t == kGoToVariable) r = Rooms{};
     }
     if (stops) break;
