@@ -60,7 +60,7 @@ bool NounField(Game& g, int n, int which) {
 }
 
 bool CarriesTreasure(Game& g, int points) {
-  for (int n = FIRST_NOUN; g.IsNoun(n); ++n)
+  for (int n = kFirstNoun; g.IsNoun(n); ++n)
     if (g.Noun(n).Location == LOC_CARRIED && g.Noun(n).Points >= points) return true;
   return false;
 }

@@ -39,14 +39,14 @@ void VisitSavedState(Game& g, Visitor& v) {
   for (bool& flag : g.Flags) v.Bool(flag, "TRUE", "FALSE");
   for (std::int16_t& counter : g.Counters) v.Number(counter);
   for (std::int16_t& variable : g.Variables) v.Number(variable);
-  for (int r = FIRST_ROOM; r <= g.MaxRoom && r <= LAST_ROOM; ++r) {
+  for (int r = kFirstRoom; r <= g.MaxRoom && r <= kLastRoom; ++r) {
     RoomRecord& room = g.Rooms[r];
     v.Bool(room.Visited, "has", "has not");
     v.Number(room.ContentsCount);
     for (std::int16_t& exit : room.Exits) v.Number(exit);
   }
-  for (int n = FIRST_NOUN; n <= g.MaxNoun && n <= LAST_NOUN; ++n) {
-    NounRecord& noun = g.Nouns[n - FIRST_NOUN];
+  for (int n = kFirstNoun; n <= g.MaxNoun && n <= kLastNoun; ++n) {
+    NounRecord& noun = g.Nouns[n - kFirstNoun];
     v.Bool(noun.Open, "open", "closed");
     v.Bool(noun.On, "on", "off");
     v.Bool(noun.Locked, "locked", "unlocked");
@@ -56,8 +56,8 @@ void VisitSavedState(Game& g, Visitor& v) {
     v.Number(noun.ContentsCount);
     v.Text(noun.Position);
   }
-  for (int c = FIRST_CREATURE; c <= g.MaxCreature && c <= LAST_CREATURE; ++c) {
-    CreatureRecord& creature = g.Creatures[c - FIRST_CREATURE];
+  for (int c = kFirstCreature; c <= g.MaxCreature && c <= kLastCreature; ++c) {
+    CreatureRecord& creature = g.Creatures[c - kFirstCreature];
     v.Number(creature.Location);
     v.Number(creature.ContentsCount);
     v.Number(creature.Anger);

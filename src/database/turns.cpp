@@ -54,13 +54,13 @@ Line FormatClock(Game& g) {
 
 std::int16_t CurrentScore(Game& g) {
   long score = g.BonusScore;
-  for (int r = FIRST_ROOM; g.IsRoom(r); ++r) {
+  for (int r = kFirstRoom; g.IsRoom(r); ++r) {
     if (g.Room(r).Visited) score += g.Room(r).Points;
   }
-  for (int n = FIRST_NOUN; g.IsNoun(n); ++n) {
+  for (int n = kFirstNoun; g.IsNoun(n); ++n) {
     if (IsPresent(g, n) || LocationOf(g, n) == g.TreasureRoom) score += g.Noun(n).Points;
   }
-  for (int c = FIRST_CREATURE; g.IsCreature(c); ++c) {
+  for (int c = kFirstCreature; g.IsCreature(c); ++c) {
     if (IsPresent(g, c)) score += g.Creature(c).Points;
   }
   return Wrap16(score);

@@ -191,7 +191,7 @@ bool IsLit(Game& g) {
   if (needed <= 0) return true;
   // A particular noun at hand gives light whether it is switched on or not.
   if (needed > 1) return IsHere(g, needed);
-  for (int i = FIRST_NOUN; i <= g.MaxNoun && i <= LAST_NOUN; ++i) {
+  for (int i = kFirstNoun; i <= g.MaxNoun && i <= kLastNoun; ++i) {
     const NounRecord& n = g.Noun(i);
     if (n.LightSource && n.On && IsHere(g, i)) return true;
   }

@@ -78,7 +78,7 @@ Outcome Manipulate(Game& g, const Member& m, const Target& t) {
     return Outcome::Done;
   }
   if (m.capability == nullptr || !Capable(g, m, t.number)) return Outcome::Cannot;
-  if (!HasText((g.*m.texts)[t.number - FIRST_NOUN])) return Outcome::NoDescription;
+  if (!HasText((g.*m.texts)[t.number - kFirstNoun])) return Outcome::NoDescription;
   PrintMessage(g, m.textKind, t.number);
   BlankLine(g);
   return Outcome::Done;

@@ -20,10 +20,10 @@ constexpr int kTokenPasses = 10;
 // The description of a kind and number, or nullptr when the kind has none.
 const DescrRef* FindDescr(Game& g, std::string_view kind, int n) {
   auto byNoun = [&](std::array<DescrRef, 100>& t) -> const DescrRef* {
-    return (n >= FIRST_NOUN && n <= LAST_NOUN) ? &t[n - FIRST_NOUN] : nullptr;
+    return (n >= kFirstNoun && n <= kLastNoun) ? &t[n - kFirstNoun] : nullptr;
   };
   auto byRoom = [&](std::array<DescrRef, 200>& t) -> const DescrRef* {
-    return (n >= FIRST_ROOM && n <= LAST_ROOM) ? &t[n] : nullptr;
+    return (n >= kFirstRoom && n <= kLastRoom) ? &t[n] : nullptr;
   };
   if (kind == "NOUN_DESCR") return byNoun(g.NounDescr);
   if (kind == "PLAY_DESCR") return byNoun(g.PlayDescr);
@@ -35,10 +35,10 @@ const DescrRef* FindDescr(Game& g, std::string_view kind, int n) {
   if (kind == "SPECIAL") return byRoom(g.SpecialDescr);
   if (kind == "HELP") return byRoom(g.HelpDescr);
   if (kind == "MESSAGE" || kind == "QUOTE") {
-    return (n >= 1 && n <= MAX_MESSAGES) ? &g.MessageDescr[n] : nullptr;
+    return (n >= 1 && n <= kMaxMessages) ? &g.MessageDescr[n] : nullptr;
   }
   if (kind == "CREATURE_DESCR") {
-    return (n >= FIRST_CREATURE && n <= LAST_CREATURE) ? &g.CreatureDescr[n - FIRST_CREATURE]
+    return (n >= kFirstCreature && n <= kLastCreature) ? &g.CreatureDescr[n - kFirstCreature]
                                                        : nullptr;
   }
   if (kind == "INTRO") return &g.IntroDescr;
@@ -140,7 +140,7 @@ void PrintMessage(Game& g, std::string_view kind, int n) {
   if (ref == nullptr || ref->Start <= 0) {
     PrintFallback(g, kind, n);
   } else {
-    std::uint8_t record[TEXT_LINE_SIZE];
+    std::uint8_t record[kTextLineSize];
     for (int k = 0; k < ref->Lines; ++k) {
       std::int32_t index = static_cast<std::int32_t>(ref->Start) + k;
       if (!g.DescrFile.Read(index, record)) {

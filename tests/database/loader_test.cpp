@@ -247,10 +247,10 @@ TEST_F(LoaderTest, MissingOrShortFilesNameTheFile) {
       {"TEST.DA4", "-", "TEST.DA4: the file is missing or cannot be read"},
       {"TEST.DA5", "-", "TEST.DA5: the file is missing or cannot be read"},
       {"TEST.D$$", "-", "TEST.D$$: the file is missing or cannot be read"},
-      {"TEST.DA2", std::string(ROOM_RECORD_SIZE + 10, 'x'),
+      {"TEST.DA2", std::string(kRoomRecordSize + 10, 'x'),
        "TEST.DA2: holds 1 records, the game needs 2"},
       {"TEST.DA3", "", "TEST.DA3: holds 0 records, the game needs 2"},
-      {"TEST.DA5", std::string(COMMAND_RECORD_SIZE * 2 - 1, '\0'),
+      {"TEST.DA5", std::string(kCommandRecordSize * 2 - 1, '\0'),
        "TEST.DA5: holds 1 records, the game needs 2"},
   };
   for (const Case& c : cases) {

@@ -43,7 +43,7 @@ int FloorOfFile(const std::string& relative) {
 
 // Every include that breaks the rule, as "file:line: what is wrong".
 std::vector<std::string> IncludeFaults(const fs::path& root, int& filesRead) {
-  static const std::regex include(R"(^\s*#\s*include\s*"([^"]*)\")");
+  static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]*)\")");
   std::vector<std::string> faults;
   filesRead = 0;
   for (const char* top : {"src", "tools"}) {
@@ -58,7 +58,7 @@ std::vector<std::string> IncludeFaults(const fs::path& root, int& filesRead) {
       std::string text;
       for (int line = 1; std::getline(in, text); ++line) {
         std::smatch m;
-        if (!std::regex_search(text, m, include)) continue;
+        if (!std::regex_search(text, m, kInclude)) continue;
         const std::string target = m[1];
         const int to = FloorOf(FirstPart(target));
         const std::string where = file + ":" + std::to_string(line) + ": \"" + target + "\"";
@@ -122,14 +122,14 @@ TEST(IncludesTest, NamesTheFileAndLineOfEachFault) {
 // `src/<floor>/` and `tools/`, in the order of kFloors reversed.
 TEST(IncludesTest, TheReadmeListsTheFloorsInTheSameOrder) {
   std::ifstream in(std::string(PLOVE_SOURCE_DIR) + "/README.md");
-  static const std::regex row(R"(^\| `(src/([a-z_]+)/|tools/)` \|)");
+  static const std::regex kRow(R"(^\| `(src/([a-z_]+)/|tools/)` \|)");
   std::vector<std::string> listed;
   std::string text;
   bool inLayout = false;
   while (std::getline(in, text)) {
     if (text.rfind("## ", 0) == 0) inLayout = text == "## Source layout";
     std::smatch m;
-    if (inLayout && std::regex_search(text, m, row))
+    if (inLayout && std::regex_search(text, m, kRow))
       listed.push_back(m[2].matched ? m[2].str() : "toolkit");
   }
   std::vector<std::string> topFirst(kFloors.rbegin(), kFloors.rend());

@@ -20,7 +20,7 @@ using testing::TempDir;
 void BuildWorld(Game& g, const TempDir& dir) {
   g.GameName = "TEST";
   g.SaveDir = dir.Path();
-  ASSERT_TRUE(g.DescrFile.Open(dir.File("TEST.D$$"), TEXT_LINE_SIZE));
+  ASSERT_TRUE(g.DescrFile.Open(dir.File("TEST.D$$"), kTextLineSize));
   g.MaxRoom = 3;
   g.MaxNoun = 201;
   g.MaxCreature = 300;
@@ -99,7 +99,7 @@ std::string Joined(const std::vector<std::string>& lines, const char* end = "\n"
 class SavesTest : public GameFixture {
  protected:
   void SetUp() override {
-    dir.Write("TEST.D$$", std::string(5 * TEXT_LINE_SIZE, '\0'));
+    dir.Write("TEST.D$$", std::string(5 * kTextLineSize, '\0'));
     BuildWorld(g, dir);
     SetPlayedState(g);
   }
