@@ -56,10 +56,10 @@ std::string ShownName(std::string_view name) {
 // A set of rooms; "any" when nothing in the command says which.
 struct Rooms {
   bool any = true;
-  std::bitset<LAST_ROOM + 1> set;
+  std::bitset<kLastRoom + 1> set;
 
   static Rooms None() { return Rooms{false, {}}; }
-  static Rooms Only(std::bitset<LAST_ROOM + 1> s) { return Rooms{false, s}; }
+  static Rooms Only(std::bitset<kLastRoom + 1> s) { return Rooms{false, s}; }
   bool Empty() const { return !any && set.none(); }
 };
 
@@ -74,25 +74,25 @@ Rooms Either(const Rooms& a, const Rooms& b) {
 }
 
 // The rooms first..last of the game.
-std::bitset<LAST_ROOM + 1> Range(const Game& g, int first, int last) {
-  std::bitset<LAST_ROOM + 1> s;
-  for (int r = std::max<int>(first, FIRST_ROOM); r <= last && g.IsRoom(r); ++r) s.set(r);
+std::bitset<kLastRoom + 1> Range(const Game& g, int first, int last) {
+  std::bitset<kLastRoom + 1> s;
+  for (int r = std::max<int>(first, kFirstRoom); r <= last && g.IsRoom(r); ++r) s.set(r);
   return s;
 }
 
 // The rooms in which a condition can hold; any for the conditions that do
 // not test the player's room.
 Rooms RoomsWhere(const Game& g, int code, int p1, bool negated) {
-  std::bitset<LAST_ROOM + 1> s;
+  std::bitset<kLastRoom + 1> s;
   if (code == kInRoom)
     s = Range(g, p1, p1);
   else if (code == kRoomAbove)
     s = Range(g, p1 + 1, g.MaxRoom);
   else if (code == kRoomBelow)
-    s = Range(g, FIRST_ROOM, p1 - 1);
+    s = Range(g, kFirstRoom, p1 - 1);
   else
     return Rooms{};
-  if (negated) s = Range(g, FIRST_ROOM, g.MaxRoom) & ~s;
+  if (negated) s = Range(g, kFirstRoom, g.MaxRoom) & ~s;
   return Rooms::Only(s);
 }
 
@@ -102,7 +102,7 @@ struct CommandEffect {
 };
 
 std::int16_t TokenWordAt(const CommandRecord& rec, int k) {
-  return k >= 1 && k <= TOKEN_WORDS ? rec.Tokens[k] : 0;
+  return k >= 1 && k <= kTokenWords ? rec.Tokens[k] : 0;
 }
 int CodeAt(const CommandRecord& rec, int k) {
   return TokenWordAt(rec, k) & 0xFF;
@@ -121,7 +121,7 @@ std::vector<CommandEffect> EffectsOf(const Game& g, const CommandRecord& rec) {
   Rooms base, r, orSoFar = Rooms::None(), andSoFar;
   bool inOr = false;
   int k = 1;
-  while (!r.Empty() && k <= TOKEN_WORDS) {
+  while (!r.Empty() && k <= kTokenWords) {
     int t = CodeAt(rec, k);
     const bool negated = t == kNotCode;
     if (negated) t = CodeAt(rec, ++k);
@@ -237,11 +237,11 @@ class WayList {
 // The room's exits: each pair of exits that lead between two rooms both
 // ways is a passage (the opposite direction preferred), the rest one-way.
 void AddExits(const Game& g, WayList& ways) {
-  std::array<std::array<bool, 12>, LAST_ROOM + 1> used{};
+  std::array<std::array<bool, 12>, kLastRoom + 1> used{};
   auto leads = [&](int room, int dir, int to) {
     return !used[room][dir] && g.Rooms[room].Exits[dir] == to;
   };
-  for (int a = FIRST_ROOM; g.IsRoom(a); ++a) {
+  for (int a = kFirstRoom; g.IsRoom(a); ++a) {
     for (int d = 0; d < 12; ++d) {
       const int b = g.Rooms[a].Exits[d];
       if (used[a][d] || !g.IsRoom(b)) continue;
@@ -275,7 +275,7 @@ std::string KeyActionWords(const Game& g, const RoomRecord& room) {
     return word.empty() ? "magic word" : word;
   }
   if (!g.IsNoun(room.KeyNoun)) return "";
-  const NounRecord& n = g.Nouns[room.KeyNoun - FIRST_NOUN];
+  const NounRecord& n = g.Nouns[room.KeyNoun - kFirstNoun];
   std::string verbs;
   auto add = [&](bool able, const std::string& verb) {
     if (able && !verb.empty()) verbs += (verbs.empty() ? "" : "/") + verb;
@@ -290,7 +290,7 @@ std::string KeyActionWords(const Game& g, const RoomRecord& room) {
 }
 
 void AddKeyActions(const Game& g, WayList& ways) {
-  for (int r = FIRST_ROOM; g.IsRoom(r); ++r) {
+  for (int r = kFirstRoom; g.IsRoom(r); ++r) {
     const RoomRecord& room = g.Rooms[r];
     if (!g.IsRoom(room.KeyDestination)) continue;
     const std::string words = KeyActionWords(g, room);
@@ -303,7 +303,7 @@ std::string TypedWords(const Game& g, const AuthorCommand& c) {
   std::string words;
   if (c.under == ADDRESSEE_ANYONE) words = "anyone, ";
   if (c.under == ADDRESSEE_EVERYONE) words = "everyone, ";
-  if (g.IsCreature(c.under)) words = Lower(g.Creatures[c.under - FIRST_CREATURE].Name.str()) + ", ";
+  if (g.IsCreature(c.under)) words = Lower(g.Creatures[c.under - kFirstCreature].Name.str()) + ", ";
   const int verb = VerbNumber(c.record.Verb.view());
   const std::string synonym = verb >= 56 ? FirstSynonym(g, verb) : "";
   words += synonym.empty() ? Lower(c.record.Verb.str()) : synonym;
@@ -316,7 +316,7 @@ std::string TypedWords(const Game& g, const AuthorCommand& c) {
 std::vector<int> Sources(const Game& g, const Rooms& where) {
   if (where.any) return {kAnyRoom};
   std::vector<int> rooms;
-  for (int r = FIRST_ROOM; g.IsRoom(r); ++r)
+  for (int r = kFirstRoom; g.IsRoom(r); ++r)
     if (where.set.test(r)) rooms.push_back(r);
   return rooms;
 }
@@ -335,7 +335,7 @@ void AddCommandEffects(const GameDescription& d, GameMap& map, WayList& ways) {
           if (!exists)
             ways.Add(from, e.p2, WayKind::OpenedPassage, kDirections[dir], kDirections[back], dir);
         } else if ((e.code == kWinGame || e.code == kEndGame) && from != kAnyRoom) {
-          MapRoom& room = map.rooms[from - FIRST_ROOM];
+          MapRoom& room = map.rooms[from - kFirstRoom];
           (e.code == kWinGame ? room.wins : room.ends) = true;
         }
       }
@@ -428,7 +428,7 @@ GameMap BuildMap(const GameDescription& d) {
   const Game& g = *d.game;
   GameMap map;
   map.name = d.name;
-  for (int r = FIRST_ROOM; g.IsRoom(r); ++r) {
+  for (int r = kFirstRoom; g.IsRoom(r); ++r) {
     const RoomRecord& room = g.Rooms[r];
     MapRoom m;
     m.number = r;
