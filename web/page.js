@@ -235,14 +235,20 @@ async function uploadSaves(fileList) {
 
 // ---- Games ----
 
+// A game's files from the site: prefix + each extension, in upper case or,
+// failing that, in lower case (a web server minds the case; the game's
+// name is taken as written).
 async function fetchGame(prefix) {
   const name = gameNameOfPrefix(prefix);
   const base = prefix.slice(0, prefix.lastIndexOf('/') + 1);
   const stem = prefix.slice(base.length);
+  const fetchFile = async (file) => {
+    const response = await fetch(base + encodeURIComponent(file)).catch(() => null);
+    return response && response.ok ? new Uint8Array(await response.arrayBuffer()) : null;
+  };
   const fetched = await Promise.all(kGameExtensions.map(async (ext) => {
-    const response = await fetch(base + encodeURIComponent(stem + ext)).catch(() => null);
-    if (!response || !response.ok) return null;
-    return [name + ext, new Uint8Array(await response.arrayBuffer())];
+    const bytes = (await fetchFile(stem + ext)) || (await fetchFile(stem + ext.toLowerCase()));
+    return bytes && [name + ext, bytes];
   }));
   return { name, files: fetched.filter(Boolean) };
 }

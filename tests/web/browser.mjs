@@ -34,7 +34,10 @@ export function serve(folder) {
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
     url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((done) => server.close(done)),
+    close: () => new Promise((done) => {
+      server.close(done);
+      server.closeAllConnections(); // the browser's kept-alive ones too
+    }),
   })));
 }
 
@@ -49,7 +52,10 @@ export async function launch() {
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {
-    await close();
+    // A browser that does not close in time is stopped: the suite must end.
+    const late = setTimeout(() => browser.process()?.kill('SIGKILL'), 10000);
+    await close().catch(() => {});
+    clearTimeout(late);
     rmSync(profile, { recursive: true, force: true });
   };
   return browser;

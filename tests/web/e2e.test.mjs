@@ -4,10 +4,10 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import {
-  copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, truncateSync,
+  copyFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, truncateSync,
 } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { basename, join } from 'node:path';
 
 import {
   kRoot, kShots, kSite, launch, open, press, screenRows, screenText, serve, settled, typeLine,
@@ -256,6 +256,22 @@ test('a game opened from picked files plays, whatever the letter case of its fil
   await typeLine(page, 'north');
   assert.doesNotMatch(await statusLine(page), /^ Beach/);
   await page.close();
+});
+
+test('?game= plays a game from elsewhere on the same site', async () => {
+  const site = mkdtempSync(join(scratch, 'site-'));
+  cpSync(kSite, site, { recursive: true });
+  mkdirSync(join(site, 'stories'));
+  for (const file of demoCopy('Pearl')) cpSync(file, join(site, 'stories', basename(file)));
+  const other = await serve(site);
+  try {
+    const page = await open(await browser.createBrowserContext(), `${other.url}?game=stories/Pearl`);
+    assert.equal(await page.title(), 'PEARL - PLOVE');
+    assert.match(await statusLine(page), /^ Beach +Score: 0/);
+    await page.close();
+  } finally {
+    await other.close();
+  }
 });
 
 test('game files dropped on the page open the game', async () => {
