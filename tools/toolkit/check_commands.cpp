@@ -1,0 +1,214 @@
+// Author commands that can never run: filed where no typed line leads,
+// waiting for words the parser never leaves, behind a command that always
+// ends the scan, or redirecting to nothing.
+#include <map>
+
+#include "toolkit/check_facts.h"
+#include "toolkit/tokens.h"
+
+namespace plove::toolkit::check {
+
+namespace {
+
+constexpr int kBeforeVerb = 55, kAfterVerb = 56, kLastBuiltInVerb = 55, kLastMovementVerb = 13;
+constexpr const char* kSpecialNounWords[] = {"ALL", "EXITS", "DOORS", "GAME",   "IT",  "THEM", "HIM",
+                                             "HER", "VERB",  "NAME",  "NOUN",   "OBJECT", "ANY",
+                                             "DOOR"};
+
+// The verb words that can arrive at the commands filed under one key.
+struct Arrivals {
+  bool reached = false;
+  bool anyWord = false;     // any verb word may come
+  bool byRedirect = false;  // a redirect leads here, with words of its own
+  std::set<std::string> words;
+};
+
+std::string KeyName(int key) {
+  if (key >= 0 && key <= LastVerbIndex) return VerbName(key);
+  if (key == ADDRESSEE_ANYONE) return "ANYONE";
+  if (key == ADDRESSEE_EVERYONE) return "EVERYONE";
+  return ObjectName(key);
+}
+
+// An author's verb is typed through its synonyms or a room's verb words.
+bool HasTypedWords(const Game& g, int verb) {
+  if (!WordsOf(g.VerbSynonyms[verb].view()).empty()) return true;
+  for (int r = FIRST_ROOM; g.IsRoom(r); ++r)
+    if (g.Rooms[r].RoomVerb == VerbName(verb) && !WordsOf(g.Rooms[r].RoomSynonyms.view()).empty())
+      return true;
+  return false;
+}
+
+Arrivals ArrivalsAt(const Facts& f, int key) {
+  Arrivals a;
+  if (key == 0) {
+    // The pass of the ANY commands, and a typed VERB (a verb of no entry).
+    a.reached = true;
+    a.words = {"ANY", "VERB"};
+  } else if (key >= 1 && key <= LastVerbIndex) {
+    a.reached = key <= kLastBuiltInVerb || HasTypedWords(f.g, key);
+    a.words = {VerbName(key)};
+  } else if (key == ADDRESSEE_ANYONE || key == ADDRESSEE_EVERYONE || f.g.IsCreature(key)) {
+    a.reached = a.anyWord = true;
+  }
+  for (const AuthorCommand& c : f.d.commands) {
+    if (!c.hasRedirect || c.redirectUnder != key) continue;
+    a.reached = a.byRedirect = true;
+    std::string verb = c.redirect.Verb.str();
+    if (verb == "VERB" || verb == "NOUN" || verb == "OBJECT" || verb == "NAME")
+      a.anyWord = true;
+    else
+      a.words.insert(verb);
+  }
+  return a;
+}
+
+Place CommandPlace(int c, const char* field) { return {Place::Kind::Command, c, field, 0}; }
+
+std::string NeverReached(int key) {
+  if (key > kLastBuiltInVerb && key <= LastVerbIndex)
+    return "this command never runs: no player can type " + VerbName(key) +
+           " (it has no synonym and no room verb, and no redirect leads to it)";
+  if (key >= FIRST_CREATURE && key <= LAST_CREATURE)
+    return "this command never runs: it is filed under " + ObjectName(key) +
+           ", which the game does not have";
+  return "this command never runs: it is filed under " + std::to_string(key) +
+         ", which is no verb, addressee or creature";
+}
+
+// The noun and object words the parser can leave: an object's own name,
+// a number, a word of its own, or none.
+std::string WordMistake(const Facts& f, const Word& w) {
+  const Game& g = f.g;
+  if (w == "ANY" || w.empty()) return "";
+  bool number = true;
+  for (char c : w.view()) number = number && c >= '0' && c <= '9';
+  if (number) return "";
+  for (const char* special : kSpecialNounWords)
+    if (w == special) return "";
+  std::string namedBy;
+  for (int n = FIRST_NOUN; g.IsNoun(n); ++n) {
+    const NounRecord& r = g.Nouns[n - FIRST_NOUN];
+    if (r.Name == w) return "";
+    if (namedBy.empty() && r.HasSynonyms && r.Synonyms.view().find(" " + w.str() + " ") != std::string_view::npos)
+      namedBy = r.Name.str();
+  }
+  for (int n = FIRST_CREATURE; g.IsCreature(n); ++n) {
+    const CreatureRecord& r = g.Creatures[n - FIRST_CREATURE];
+    if (r.Name == w) return "";
+    if (namedBy.empty() && r.HasSynonyms && r.Synonyms.view().find(" " + w.str() + " ") != std::string_view::npos)
+      namedBy = r.Name.str();
+  }
+  if (!namedBy.empty())
+    return "the parser puts the object's own name, " + namedBy + ", in place of " + w.str();
+  return "no noun or creature is called " + w.str();
+}
+
+// The passes a command's tokens let it run in.
+struct Passes {
+  bool before = true, after = true;
+};
+
+Passes PassesOf(const std::vector<TokenUse>& uses) {
+  Passes p;
+  for (const TokenUse& u : uses) {
+    if (u.code == kBeforeVerb) (u.negated ? p.before : p.after) = false;
+    if (u.code == kAfterVerb) (u.negated ? p.after : p.before) = false;
+  }
+  return p;
+}
+
+// The stopping token a command always reaches, in the passes it runs in,
+// or nullptr when a condition can end it first.
+const char* AlwaysStopsWith(const std::vector<TokenUse>& uses) {
+  for (const TokenUse& u : uses) {
+    if (u.code == kBeforeVerb || u.code == kAfterVerb) continue;
+    if (u.negated || IsCondition(u.code) || u.code == 187) return nullptr;
+    if (IsStopping(u.code)) return TokenByCode(u.code)->name;
+  }
+  return nullptr;
+}
+
+bool Covers(const Word& earlier, const Word& later) { return earlier == "ANY" || earlier == later; }
+
+std::string Words(const CommandRecord& r) {
+  std::string s = r.Verb.str();
+  if (r.Noun != "ANY") s += " " + r.Noun.str();
+  if (r.Object != "ANY") s += " " + r.Object.str();
+  return s;
+}
+
+void FindShadowed(const Facts& f, std::vector<Finding>& out) {
+  const GameDescription& d = f.d;
+  std::map<int, std::vector<int>> byKey;  // in scan order
+  for (int c = 0; c < static_cast<int>(d.commands.size()); ++c) byKey[d.commands[c].under].push_back(c);
+  for (const auto& [key, commands] : byKey) {
+    for (std::size_t j = 1; j < commands.size(); ++j) {
+      const CommandRecord& later = d.commands[commands[j]].record;
+      Passes runs = PassesOf(WalkTokens(d, commands[j]));
+      for (std::size_t i = 0; i < j; ++i) {
+        const CommandRecord& earlier = d.commands[commands[i]].record;
+        std::vector<TokenUse> uses = WalkTokens(d, commands[i]);
+        const char* stop = AlwaysStopsWith(uses);
+        Passes stops = PassesOf(uses);
+        if (!stop || !Covers(earlier.Verb, later.Verb) || !Covers(earlier.Noun, later.Noun) ||
+            !Covers(earlier.Object, later.Object) || (runs.before && !stops.before) ||
+            (runs.after && !stops.after))
+          continue;
+        out.push_back({CommandPlace(commands[j], "verb"),
+                       "this command never runs: an earlier " + Words(earlier) +
+                           " command always ends the scan first (" + stop + ")"});
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void FindDeadCommands(const Facts& f, std::vector<Finding>& out) {
+  const GameDescription& d = f.d;
+  std::map<int, Arrivals> arrivals;
+  for (const AuthorCommand& c : d.commands)
+    if (!arrivals.count(c.under)) arrivals[c.under] = ArrivalsAt(f, c.under);
+
+  for (int c = 0; c < static_cast<int>(d.commands.size()); ++c) {
+    const AuthorCommand& cmd = d.commands[c];
+    const CommandRecord& rec = cmd.record;
+    const Arrivals& a = arrivals[cmd.under];
+    std::string key = KeyName(cmd.under);
+    if (!a.reached) {
+      out.push_back({CommandPlace(c, "verb"), NeverReached(cmd.under)});
+      continue;
+    }
+    if (!a.anyWord && rec.Verb != "ANY" && !a.words.count(rec.Verb.str())) {
+      out.push_back({CommandPlace(c, "verb"),
+                     "the verb word " + rec.Verb.str() + " never matches: the commands filed " +
+                         "under " + key + " are run with the verb " + *a.words.begin()});
+      continue;
+    }
+    bool anyPass = cmd.under == 0 && !a.byRedirect;
+    bool movement = cmd.under >= 1 && cmd.under <= kLastMovementVerb;
+    for (auto [word, field] : {std::pair{&rec.Noun, "noun"}, {&rec.Object, "object"}}) {
+      std::string mistake;
+      if (anyPass && *word != "ANY")
+        mistake = "the commands filed under ANY are run with the " + std::string(field) + " ANY";
+      else if (!anyPass && !movement && !a.byRedirect)
+        mistake = WordMistake(f, *word);
+      if (!mistake.empty())
+        out.push_back({CommandPlace(c, field), "the " + std::string(field) + " word " +
+                                                   word->str() + " never matches: " + mistake});
+    }
+    if (cmd.hasRedirect) {
+      int target = cmd.redirectUnder;
+      bool hasCommands = false;
+      for (const AuthorCommand& other : d.commands) hasCommands = hasCommands || other.under == target;
+      if (!hasCommands && !(target >= 1 && target <= kLastBuiltInVerb))
+        out.push_back({CommandPlace(c, "redirect"), "redirect to " + KeyName(target) +
+                                                        ", which has no commands"});
+    }
+  }
+  FindShadowed(f, out);
+}
+
+}  // namespace plove::toolkit::check

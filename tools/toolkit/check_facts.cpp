@@ -1,0 +1,262 @@
+#include "toolkit/check_facts.h"
+
+#include <algorithm>
+
+#include "toolkit/tokens.h"
+
+namespace plove::toolkit::check {
+
+namespace {
+
+constexpr int kGoTo = 101, kGoToRandom = 102, kRememberRoom = 103, kGoToVariable = 106;
+constexpr int kCarryVariable = 108, kChangePassage = 163, kSetVariable = 177;
+constexpr int kMoveAllFrom = 127;
+
+RoomSet Intersect(const RoomSet& a, const RoomSet& b) {
+  if (!a) return b;
+  if (!b) return a;
+  std::set<int> both;
+  std::set_intersection(a->begin(), a->end(), b->begin(), b->end(),
+                        std::inserter(both, both.end()));
+  return both;
+}
+
+// An OR group allows the rooms any of its alternatives allows.
+RoomSet Union(const std::vector<RoomSet>& alternatives) {
+  std::set<int> all;
+  for (const RoomSet& a : alternatives) {
+    if (!a) return std::nullopt;
+    all.insert(a->begin(), a->end());
+  }
+  return all;
+}
+
+// Whether any room of a set (or, for nullopt, any room at all) is reached.
+bool Meets(const RoomSet& rooms, const std::set<int>& reached) {
+  if (!rooms) return !reached.empty();
+  for (int r : *rooms)
+    if (reached.count(r)) return true;
+  return false;
+}
+
+// Values a variable can hold, as far as the commands say: the numbers
+// set_variable stores in it, or "anything" when other tokens write it.
+struct VariableValues {
+  std::set<int> values;
+  bool unknown = false;
+};
+
+std::array<VariableValues, 26> ValuesOfVariables(const std::vector<TokenUse>& tokens) {
+  std::array<VariableValues, 26> v;
+  for (const TokenUse& t : tokens) {
+    if (t.p1 < 0 || t.p1 > 25) continue;
+    bool writes = (t.code >= 103 && t.code <= 105) || (t.code >= 177 && t.code <= 184);
+    if (!writes || t.code == kRememberRoom) continue;  // a room the player is in already
+    if (t.code == kSetVariable)
+      v[t.p1].values.insert(t.p2);
+    else
+      v[t.p1].unknown = true;
+  }
+  return v;
+}
+
+}  // namespace
+
+bool IsCondition(int code) { return (code >= 0 && code <= 91) || (code >= 94 && code <= 100); }
+
+bool IsStopping(int code) {
+  return code == 120 || code == 136 || code == 187 || code == 188 || code == 189;
+}
+
+std::vector<TokenUse> WalkTokens(const GameDescription& d, int command) {
+  const CommandRecord& rec = d.commands[command].record;
+  auto word = [&](int k) { return k <= TOKEN_WORDS ? static_cast<int>(rec.Tokens[k]) : 0; };
+  std::vector<TokenUse> uses;
+  RoomSet guard;                      // rooms the conditions so far allow
+  std::vector<RoomSet> alternatives;  // of the open OR group
+  bool inOr = false;
+  for (int k = 1; k <= TOKEN_WORDS;) {
+    TokenUse u;
+    u.command = command;
+    u.word = k;
+    u.code = word(k) & 0xFF;
+    if (u.code == kNotCode) {
+      u.negated = true;
+      if (++k > TOKEN_WORDS) break;
+      u.code = word(k) & 0xFF;
+    }
+    int params = TokenParams(u.code);
+    if (params >= 1) u.p1 = word(k + 1);
+    if (params == 2) u.p2 = word(k + 2);
+    if (u.code == 0 && u.p1 == 0 && !u.negated) break;  // the words have run out
+    if (inOr && u.code > kOrCode) {
+      guard = Intersect(guard, Union(alternatives));
+      inOr = false;
+    }
+    u.rooms = guard;
+    uses.push_back(u);
+
+    RoomSet own;
+    if (u.code == 0 && !u.negated) own = std::set<int>{u.p1};
+    k += params + 1;
+    bool orFollows = (word(k) & 0xFF) == kOrCode && IsCondition(u.code);
+    if (orFollows && !inOr) {
+      inOr = true;
+      alternatives.assign(1, own);
+    } else if (inOr && IsCondition(u.code)) {
+      alternatives.back() = Intersect(alternatives.back(), own);
+    } else if (IsCondition(u.code)) {
+      guard = Intersect(guard, own);
+    }
+    if (orFollows) {
+      alternatives.emplace_back();
+      ++k;
+    }
+    if (IsStopping(u.code) || (u.negated && !IsCondition(u.code))) break;
+  }
+  return uses;
+}
+
+Facts::Facts(const GameDescription& description) : d(description), g(*description.game) {
+  for (int c = 0; c < static_cast<int>(d.commands.size()); ++c) {
+    std::vector<TokenUse> uses = WalkTokens(d, c);
+    tokens.insert(tokens.end(), uses.begin(), uses.end());
+  }
+  std::array<VariableValues, 26> variables = ValuesOfVariables(tokens);
+
+  // Rooms: exits and key actions lead on from a reached room; a command
+  // that moves the player or opens a passage does once a room it can run
+  // in is reached.
+  if (g.IsRoom(g.StartRoom)) reachableRooms.insert(g.StartRoom);
+  for (bool grew = true; grew;) {
+    std::size_t before = reachableRooms.size();
+    std::vector<int> work(reachableRooms.begin(), reachableRooms.end());
+    while (!work.empty()) {
+      const RoomRecord& r = g.Rooms[work.back()];
+      work.pop_back();
+      auto reach = [&](int to) {
+        if (g.IsRoom(to) && reachableRooms.insert(to).second) work.push_back(to);
+      };
+      for (int to : r.Exits) reach(to);
+      if (r.KeyNoun == 0 || g.IsNoun(r.KeyNoun)) reach(r.KeyDestination);
+    }
+    for (const TokenUse& t : tokens) {
+      if (!Meets(t.rooms, reachableRooms)) continue;
+      auto reach = [&](int to) {
+        if (g.IsRoom(to)) reachableRooms.insert(to);
+      };
+      if (t.code == kGoTo || (t.code == kChangePassage && t.p2 != 0)) reach(t.code == kGoTo ? t.p1 : t.p2);
+      if (t.code == kGoToRandom)
+        for (int r = std::max(t.p1, 2); r <= t.p2 && r <= LAST_ROOM; ++r) reach(r);
+      if (t.code == kGoToVariable && t.p1 >= 0 && t.p1 <= 25) {
+        const VariableValues& v = variables[t.p1];
+        for (int r = FIRST_ROOM; v.unknown && r <= g.MaxRoom; ++r) reach(r);
+        for (int r : v.values) reach(r);
+      }
+    }
+    grew = reachableRooms.size() != before;
+  }
+
+  // Objects: those somewhere at the start, and those a command moves.
+  auto all = [&] {
+    for (int n = FIRST_NOUN; g.IsNoun(n); ++n) inPlay.insert(n);
+    for (int n = FIRST_CREATURE; g.IsCreature(n); ++n) inPlay.insert(n);
+  };
+  for (int n = FIRST_NOUN; g.IsNoun(n); ++n)
+    if (g.Nouns[n - FIRST_NOUN].Location != LOC_NOWHERE) inPlay.insert(n);
+  for (int n = FIRST_CREATURE; g.IsCreature(n); ++n)
+    if (g.Creatures[n - FIRST_CREATURE].Location != LOC_NOWHERE) inPlay.insert(n);
+  for (const TokenUse& t : tokens) {
+    switch (t.code) {
+      case 107: case 110: case 111: case 112: case 113: case 121: case 131:
+        inPlay.insert(t.p1);
+        break;
+      case 122:
+        if (t.p2 != LOC_NOWHERE) inPlay.insert(t.p1);
+        break;
+      case 130:
+        inPlay.insert(t.p1);
+        inPlay.insert(t.p2);
+        break;
+      case kCarryVariable:
+        if (t.p1 >= 0 && t.p1 <= 25) {
+          if (variables[t.p1].unknown) all();
+          inPlay.insert(variables[t.p1].values.begin(), variables[t.p1].values.end());
+        }
+        break;
+      case kMoveAllFrom:
+        if (t.p1 == LOC_NOWHERE && t.p2 != LOC_NOWHERE)
+          for (int n = FIRST_NOUN; g.IsNoun(n); ++n) inPlay.insert(n);
+        break;
+      case 114: case 115: case 116: case 117: case 123: case 124: case 132: {
+        // The command's noun: whatever the player names, when the command
+        // takes any noun, else the objects of its noun word.
+        if (t.code == 124 && t.p1 == LOC_NOWHERE) break;
+        const Word& noun = d.commands[t.command].record.Noun;
+        if (noun == "ANY") all();
+        for (int n = FIRST_NOUN; g.IsNoun(n); ++n)
+          if (g.Nouns[n - FIRST_NOUN].Name == noun) inPlay.insert(n);
+        for (int n = FIRST_CREATURE; g.IsCreature(n); ++n)
+          if (g.Creatures[n - FIRST_CREATURE].Name == noun) inPlay.insert(n);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+bool Facts::IsLocation(int v) const {
+  return v == LOC_NOWHERE || v == LOC_CARRIED || v == LOC_WORN || g.IsRoom(v) || IsObject(v);
+}
+
+std::string Facts::MessageMistake(int m) const {
+  if (m < 1 || m > MAX_MESSAGES)
+    return "there is no message " + std::to_string(m) + " (messages are 1..250)";
+  if (!d.messages[m]) return "message " + std::to_string(m) + " does not exist";
+  if (IsEmpty(d.messages[m])) return "message " + std::to_string(m) + " has no text";
+  return "";
+}
+
+bool Facts::IsBlankRoom(int r) const {
+  const RoomRecord& room = g.Rooms[r];
+  bool noExits = std::all_of(room.Exits.begin(), room.Exits.end(), [](int e) { return e == 0; });
+  return room.Name == "none" && noExits && !d.roomTexts[r].description;
+}
+
+bool Facts::IsBlankObject(int n) const {
+  if (g.IsNoun(n)) {
+    const NounRecord& r = g.Nouns[n - FIRST_NOUN];
+    return r.Name == "none" && r.Location == 0 && !d.nounTexts[n - FIRST_NOUN].description;
+  }
+  const CreatureRecord& r = g.Creatures[n - FIRST_CREATURE];
+  return r.Name == "none" && r.Location == 0 && !d.creatureTexts[n - FIRST_CREATURE];
+}
+
+bool IsEmpty(const Text& t) {
+  if (!t) return true;
+  return std::all_of(t->begin(), t->end(), [](const std::string& line) {
+    return line.find_first_not_of(' ') == std::string::npos;
+  });
+}
+
+std::vector<std::string> WordsOf(std::string_view list) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < list.size()) {
+    std::size_t j = list.find(' ', i);
+    if (j == std::string_view::npos) break;  // the last word has no blank after it
+    if (j > i && i > 0 && list[i - 1] == ' ') words.emplace_back(list.substr(i, j - i));
+    i = j + 1;
+  }
+  return words;
+}
+
+std::string ObjectName(int n) {
+  if (n >= FIRST_ROOM && n <= LAST_ROOM) return "room " + std::to_string(n);
+  if (n >= FIRST_NOUN && n <= LAST_NOUN) return "noun " + std::to_string(n);
+  if (n >= FIRST_CREATURE && n <= LAST_CREATURE) return "creature " + std::to_string(n);
+  return std::to_string(n);
+}
+
+}  // namespace plove::toolkit::check

@@ -1,0 +1,70 @@
+// What the checker works out about a game before it looks for mistakes:
+// the tokens of every author command as the engine meets them, the rooms
+// the player can get to and the objects that can come into play.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "toolkit/check.h"
+
+namespace plove::toolkit::check {
+
+// Rooms a token needs the player to be in; nullopt: any room.
+using RoomSet = std::optional<std::set<int>>;
+
+// One condition or action of an author command.
+struct TokenUse {
+  int command = 0;  // index in GameDescription::commands
+  int word = 0;     // its word position 1..30 (NOT's, when it has one)
+  int code = 0;
+  int p1 = 0, p2 = 0;
+  bool negated = false;
+  RoomSet rooms;  // from the player_in_room conditions before it
+};
+
+// The tokens of a command from the first word up to the one that always
+// ends it (a stopping token, a negated action, or words run out into zeros).
+std::vector<TokenUse> WalkTokens(const GameDescription& d, int command);
+
+bool IsCondition(int code);
+bool IsStopping(int code);  // ends the command whatever happens next
+
+struct Facts {
+  explicit Facts(const GameDescription& description);
+
+  const GameDescription& d;
+  const Game& g;
+  std::vector<TokenUse> tokens;  // of every command, in command order
+  std::set<int> reachableRooms;
+  std::set<int> inPlay;  // nouns and creatures somewhere at the start or brought in
+
+  bool IsLocation(int v) const;
+  bool IsObject(int v) const { return g.IsNoun(v) || g.IsCreature(v); }
+  // An object or room of the game that nothing in the description gives.
+  bool IsBlankRoom(int r) const;
+  bool IsBlankObject(int n) const;
+  // What is wrong with printing message m, or "" when nothing is.
+  std::string MessageMistake(int m) const;
+};
+
+// A text that prints nothing: none, or no lines with anything on them.
+bool IsEmpty(const Text& t);
+// The words a player can type that a word list holds (each between blanks).
+std::vector<std::string> WordsOf(std::string_view list);
+// "room 5", "noun 201", "creature 300", or the number.
+std::string ObjectName(int n);
+
+// The finders, one kind of mistake each, adding to the findings.
+void FindExitsToNowhere(const Facts& f, std::vector<Finding>& out);
+void FindUnreachable(const Facts& f, std::vector<Finding>& out);
+void FindMissingNumbers(const Facts& f, std::vector<Finding>& out);
+void FindUnusedState(const Facts& f, std::vector<Finding>& out);
+void FindBadQuestions(const Facts& f, std::vector<Finding>& out);
+void FindDeadCommands(const Facts& f, std::vector<Finding>& out);
+void FindScoreMismatch(const Facts& f, std::vector<Finding>& out);
+void FindNoWayToWin(const Facts& f, std::vector<Finding>& out);
+
+}  // namespace plove::toolkit::check

@@ -1,0 +1,233 @@
+// Numbers the game does not have, texts that print nothing, and questions
+// that cannot be asked or answered.
+#include "toolkit/check_facts.h"
+#include "toolkit/tokens.h"
+
+namespace plove::toolkit::check {
+
+namespace {
+
+enum class Param {
+  None,
+  Room,
+  RoomOrNone,
+  Noun,
+  Creature,
+  Object,
+  Location,
+  Message,
+  Describable,
+  Flag,
+  Counter,
+  Variable,
+  Direction,
+  Addressee
+};
+
+struct Params {
+  Param p1 = Param::None, p2 = Param::None;
+};
+
+// What the parameters of each token name (questions are checked apart).
+Params ParamsOf(int code) {
+  using P = Param;
+  switch (code) {
+    case 0: case 101: case 135: return {P::Room};
+    case 102: return {P::Room, P::Room};
+    case 13: case 14: case 15: case 16: case 17: case 18: case 82: case 83: case 110: case 111:
+    case 112: case 113: case 121: case 128: case 132:
+      return {P::Object};
+    case 19: case 122: return {P::Object, P::Location};
+    case 20: case 130: case 131: return {P::Object, P::Object};
+    case 21: case 22: case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
+    case 139: case 140: case 141: case 142:
+      return {P::Noun};
+    case 23: case 133: case 134: return {P::Creature};
+    case 38: case 84: case 124: case 125: case 126: case 138: return {P::Location};
+    case 127: return {P::Location, P::Location};
+    case 59: case 60: case 164: case 165: case 166: return {P::Flag};
+    case 72: case 73: case 74: case 167: case 168: return {P::Counter};
+    case 75: case 76: case 77: case 79: case 103: case 104: case 105: case 106: case 108:
+    case 109: case 173: case 174: case 175: case 176: case 177: case 178: case 179: case 182:
+    case 183: case 184:
+      return {P::Variable};
+    case 78: case 180: case 181: return {P::Variable, P::Variable};
+    case 107: return {P::Object, P::Variable};
+    case 81: return {P::Addressee};
+    case 155: return {P::Describable};
+    case 157: case 158: return {P::Message};
+    case 163: return {P::Direction, P::RoomOrNone};
+    default: return {};
+  }
+}
+
+std::string Num(int n) { return std::to_string(n); }
+
+// What is wrong with a parameter value of a kind, or "".
+std::string Mistake(const Facts& f, Param kind, int v) {
+  const Game& g = f.g;
+  const std::string rooms = " (rooms are 2.." + Num(g.MaxRoom) + ")";
+  switch (kind) {
+    case Param::Room:
+      return g.IsRoom(v) ? "" : Num(v) + " is no room of the game" + rooms;
+    case Param::RoomOrNone:
+      return v == 0 || g.IsRoom(v) ? "" : Num(v) + " is no room of the game" + rooms;
+    case Param::Noun:
+      return g.IsNoun(v) ? "" : Num(v) + " is no noun of the game";
+    case Param::Creature:
+      return g.IsCreature(v) ? "" : Num(v) + " is no creature of the game";
+    case Param::Object:
+      return f.IsObject(v) ? "" : Num(v) + " is no noun or creature of the game";
+    case Param::Location:
+      return f.IsLocation(v) ? ""
+                             : Num(v) + " is no location of the game (0 nowhere, 1 carried, " +
+                                   "1000 worn, a room, a noun or a creature)";
+    case Param::Message:
+      return f.MessageMistake(v);
+    case Param::Flag:
+      return v >= 0 && v <= 255 ? "" : "there is no flag " + Num(v) + " (flags are 0..255)";
+    case Param::Counter:
+      return v >= 0 && v <= 25 ? "" : "there is no counter " + Num(v) + " (counters are 0..25)";
+    case Param::Variable:
+      return v >= 0 && v <= 25 ? "" : "there is no variable " + Num(v) + " (variables are 0..25)";
+    case Param::Direction:
+      return v >= 1 && v <= 12 ? "" : Num(v) + " is no exit (exits are 1..12, north to exit)";
+    case Param::Addressee:
+      return v == ADDRESSEE_ANYONE || v == ADDRESSEE_EVERYONE || g.IsCreature(v)
+                 ? ""
+                 : Num(v) + " is no creature of the game, nor 106 (anyone) or 107 (everyone)";
+    case Param::Describable:
+      if (g.IsRoom(v))
+        return IsEmpty(f.d.roomTexts[v].description)
+                   ? "room " + Num(v) + " has no description (it prints \"Sorry, I can't " +
+                         "describe that.\")"
+                   : "";
+      if (g.IsNoun(v))
+        return IsEmpty(f.d.nounTexts[v - FIRST_NOUN].description) &&
+                       g.Nouns[v - FIRST_NOUN].ShortDescr.empty()
+                   ? "noun " + Num(v) + " has neither a description nor a short text"
+                   : "";
+      if (g.IsCreature(v))
+        return IsEmpty(f.d.creatureTexts[v - FIRST_CREATURE]) &&
+                       g.Creatures[v - FIRST_CREATURE].ShortDescr.empty()
+                   ? "creature " + Num(v) + " has neither a description nor a short text"
+                   : "";
+      return Num(v) + " is no room, noun or creature of the game";
+    case Param::None:
+      break;
+  }
+  return "";
+}
+
+// The token as the author writes it: "go_to 60".
+std::string Written(const TokenUse& t) {
+  const TokenInfo* info = TokenByCode(t.code);
+  std::string s = info ? info->name : Num(t.code);
+  int params = TokenParams(t.code);
+  if (params >= 1) s += " " + Num(t.p1);
+  if (params == 2) s += " " + Num(t.p2);
+  return s;
+}
+
+Place TokenPlace(const TokenUse& t) { return {Place::Kind::Command, t.command, "", t.word}; }
+
+// The numbers records hold in their fields.
+void FindMissingFieldNumbers(const Facts& f, std::vector<Finding>& out) {
+  const Game& g = f.g;
+  auto check = [&](Place::Kind kind, int n, const char* field, bool ok, const std::string& what) {
+    if (!ok) out.push_back({{kind, n, field, 0}, std::string(field) + " " + what});
+  };
+  for (int r = FIRST_ROOM; g.IsRoom(r); ++r) {
+    const RoomRecord& room = g.Rooms[r];
+    check(Place::Kind::Room, r, "key_destination",
+          room.KeyDestination == 0 || g.IsRoom(room.KeyDestination),
+          Num(room.KeyDestination) + " is no room of the game");
+    check(Place::Kind::Room, r, "key_noun", room.KeyNoun == 0 || g.IsNoun(room.KeyNoun),
+          Num(room.KeyNoun) + " is no noun of the game");
+    check(Place::Kind::Room, r, "light_needed", room.LightNeeded <= 1 || g.IsNoun(room.LightNeeded),
+          Num(room.LightNeeded) + " is no noun of the game (1: any light)");
+    if (f.reachableRooms.count(r) && IsEmpty(f.d.roomTexts[r].description))
+      out.push_back({{Place::Kind::Room, r, "description", 0},
+                     "room " + Num(r) + " has no description: arriving there prints \"Sorry, " +
+                         "I can't describe that.\""});
+  }
+  for (int n = FIRST_NOUN; g.IsNoun(n); ++n) {
+    const NounRecord& noun = g.Nouns[n - FIRST_NOUN];
+    check(Place::Kind::Noun, n, "location", f.IsLocation(noun.Location),
+          Num(noun.Location) + " is no room, noun or creature of the game");
+    check(Place::Kind::Noun, n, "key", noun.KeyNoun == 0 || g.IsNoun(noun.KeyNoun),
+          Num(noun.KeyNoun) + " is no noun of the game");
+  }
+  for (int n = FIRST_CREATURE; g.IsCreature(n); ++n) {
+    const CreatureRecord& c = g.Creatures[n - FIRST_CREATURE];
+    check(Place::Kind::Creature, n, "location", f.IsLocation(c.Location),
+          Num(c.Location) + " is no room, noun or creature of the game");
+    check(Place::Kind::Creature, n, "kill_weapon", c.KillWeapon == 0 || g.IsNoun(c.KillWeapon),
+          Num(c.KillWeapon) + " is no noun of the game");
+  }
+  check(Place::Kind::Header, 0, "treasure_room", g.TreasureRoom == 0 || g.IsRoom(g.TreasureRoom),
+        Num(g.TreasureRoom) + " is no room of the game");
+}
+
+// What a reply typed at the keyboard cannot hold, or "".
+std::string Untypable(const std::string& answer) {
+  if (!answer.empty() && answer[0] == '-')
+    return "begins with \"-\", which typed first gives the reply UP";
+  for (unsigned char c : answer) {
+    if (c >= 'a' && c <= 'z') return "has small letters, and a typed reply comes in capitals";
+    if (c == '\\') return "has a backslash, which typed comes in as a blank";
+    if (c == '+') return "has \"+\", which typed gives the reply DOWN";
+    if (c < ' ' || c == 127) return "has a character no key types";
+  }
+  return "";
+}
+
+bool IsBlank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+}  // namespace
+
+void FindMissingNumbers(const Facts& f, std::vector<Finding>& out) {
+  for (const TokenUse& t : f.tokens) {
+    Params kinds = ParamsOf(t.code);
+    std::string what = Mistake(f, kinds.p1, t.p1);
+    if (what.empty()) what = Mistake(f, kinds.p2, t.p2);
+    if (t.code == 137) {  // random_message p1..p2
+      if (t.p1 > t.p2) what = "the range " + Num(t.p1) + ".." + Num(t.p2) + " is empty";
+      for (int m = t.p1; what.empty() && m <= t.p2 && m <= t.p1 + MAX_MESSAGES; ++m)
+        what = f.MessageMistake(m);
+    }
+    if (!what.empty()) out.push_back({TokenPlace(t), Written(t) + ": " + what});
+  }
+  FindMissingFieldNumbers(f, out);
+}
+
+void FindBadQuestions(const Facts& f, std::vector<Finding>& out) {
+  const Game& g = f.g;
+  constexpr int kAskQuestion = 162;
+  for (const TokenUse& t : f.tokens) {
+    if (t.code != kAskQuestion) continue;
+    int q = t.p1;
+    std::string what;
+    if (q < 1 || q > MAX_QUESTIONS)
+      what = "there is no question " + Num(q) + " (questions are 1..25)";
+    else if (g.Questions[q] == "NONE")
+      what = "question " + Num(q) + " is not given: the token asks nothing and the answer " +
+             "counts as wrong";
+    else if (IsBlank(g.Questions[q].view()))
+      what = "question " + Num(q) + " has no question text";
+    else if (IsBlank(g.Answers[q].view()))
+      what = "question " + Num(q) + " has no answer: only an empty reply counts as right";
+    if (!what.empty()) out.push_back({TokenPlace(t), Written(t) + ": " + what});
+  }
+  for (int q = 1; q <= MAX_QUESTIONS; ++q) {
+    if (g.Questions[q] == "NONE") continue;
+    std::string answer(g.Answers[q].view());
+    answer.erase(0, answer.find_first_not_of(' '));
+    std::string why = Untypable(answer);
+    if (!why.empty())
+      out.push_back({{Place::Kind::Question, q, "answer", 0},
+                     "the answer \"" + answer + "\" can never be typed: it " + why});
+  }
+}
+
+}  // namespace plove::toolkit::check
