@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
   std::vector<plove::toolkit::Located> found;
   try {
     found = EndsWith(opt.game, ".yaml") || EndsWith(opt.game, ".yml") ? CheckDescription(opt.game)
-                                                                       : CheckCompiled(opt.game);
+                                                                      : CheckCompiled(opt.game);
   } catch (const plove::toolkit::DescriptionError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 2;

@@ -22,7 +22,9 @@ std::vector<Finding> CheckGame(const GameDescription& d) {
 
 namespace {
 
-bool IsNumber(const std::string& s, int n) { return s == std::to_string(n); }
+bool IsNumber(const std::string& s, int n) {
+  return s == std::to_string(n);
+}
 
 const Node* Value(const Node* map, std::string_view key) {
   if (!map || map->kind != Node::Kind::Mapping) return nullptr;
@@ -206,8 +208,8 @@ Located LocateInGameFiles(const GameFilePaths& path, const GameDescription& d, c
       l.line = 5;
       break;
   }
-  l.text = path(extension) + ": " + (entry.empty() ? "" : entry + ": ") + "warning: " +
-           BytesToUtf8(f.what);
+  l.text = path(extension) + ": " + (entry.empty() ? "" : entry + ": ") +
+           "warning: " + BytesToUtf8(f.what);
   return l;
 }
 

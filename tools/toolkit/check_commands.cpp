@@ -11,9 +11,9 @@ namespace plove::toolkit::check {
 namespace {
 
 constexpr int kBeforeVerb = 55, kAfterVerb = 56, kLastBuiltInVerb = 55, kLastMovementVerb = 13;
-constexpr const char* kSpecialNounWords[] = {"ALL", "EXITS", "DOORS", "GAME",   "IT",  "THEM", "HIM",
-                                             "HER", "VERB",  "NAME",  "NOUN",   "OBJECT", "ANY",
-                                             "DOOR"};
+constexpr const char* kSpecialNounWords[] = {"ALL",  "EXITS",  "DOORS", "GAME", "IT",
+                                             "THEM", "HIM",    "HER",   "VERB", "NAME",
+                                             "NOUN", "OBJECT", "ANY",   "DOOR"};
 
 // The verb words that can arrive at the commands filed under one key.
 struct Arrivals {
@@ -63,7 +63,9 @@ Arrivals ArrivalsAt(const Facts& f, int key) {
   return a;
 }
 
-Place CommandPlace(int c, const char* field) { return {Place::Kind::Command, c, field, 0}; }
+Place CommandPlace(int c, const char* field) {
+  return {Place::Kind::Command, c, field, 0};
+}
 
 std::string NeverReached(int key) {
   if (key > kLastBuiltInVerb && key <= LastVerbIndex)
@@ -90,13 +92,15 @@ std::string WordMistake(const Facts& f, const Word& w) {
   for (int n = FIRST_NOUN; g.IsNoun(n); ++n) {
     const NounRecord& r = g.Nouns[n - FIRST_NOUN];
     if (r.Name == w) return "";
-    if (namedBy.empty() && r.HasSynonyms && r.Synonyms.view().find(" " + w.str() + " ") != std::string_view::npos)
+    if (namedBy.empty() && r.HasSynonyms &&
+        r.Synonyms.view().find(" " + w.str() + " ") != std::string_view::npos)
       namedBy = r.Name.str();
   }
   for (int n = FIRST_CREATURE; g.IsCreature(n); ++n) {
     const CreatureRecord& r = g.Creatures[n - FIRST_CREATURE];
     if (r.Name == w) return "";
-    if (namedBy.empty() && r.HasSynonyms && r.Synonyms.view().find(" " + w.str() + " ") != std::string_view::npos)
+    if (namedBy.empty() && r.HasSynonyms &&
+        r.Synonyms.view().find(" " + w.str() + " ") != std::string_view::npos)
       namedBy = r.Name.str();
   }
   if (!namedBy.empty())
@@ -129,7 +133,9 @@ const char* AlwaysStopsWith(const std::vector<TokenUse>& uses) {
   return nullptr;
 }
 
-bool Covers(const Word& earlier, const Word& later) { return earlier == "ANY" || earlier == later; }
+bool Covers(const Word& earlier, const Word& later) {
+  return earlier == "ANY" || earlier == later;
+}
 
 std::string Words(const CommandRecord& r) {
   std::string s = r.Verb.str();
@@ -141,7 +147,8 @@ std::string Words(const CommandRecord& r) {
 void FindShadowed(const Facts& f, std::vector<Finding>& out) {
   const GameDescription& d = f.d;
   std::map<int, std::vector<int>> byKey;  // in scan order
-  for (int c = 0; c < static_cast<int>(d.commands.size()); ++c) byKey[d.commands[c].under].push_back(c);
+  for (int c = 0; c < static_cast<int>(d.commands.size()); ++c)
+    byKey[d.commands[c].under].push_back(c);
   for (const auto& [key, commands] : byKey) {
     for (std::size_t j = 1; j < commands.size(); ++j) {
       const CommandRecord& later = d.commands[commands[j]].record;
@@ -202,10 +209,11 @@ void FindDeadCommands(const Facts& f, std::vector<Finding>& out) {
     if (cmd.hasRedirect) {
       int target = cmd.redirectUnder;
       bool hasCommands = false;
-      for (const AuthorCommand& other : d.commands) hasCommands = hasCommands || other.under == target;
+      for (const AuthorCommand& other : d.commands)
+        hasCommands = hasCommands || other.under == target;
       if (!hasCommands && !(target >= 1 && target <= kLastBuiltInVerb))
-        out.push_back({CommandPlace(c, "redirect"), "redirect to " + KeyName(target) +
-                                                        ", which has no commands"});
+        out.push_back({CommandPlace(c, "redirect"),
+                       "redirect to " + KeyName(target) + ", which has no commands"});
     }
   }
   FindShadowed(f, out);

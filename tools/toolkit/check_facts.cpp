@@ -62,7 +62,9 @@ std::array<VariableValues, 26> ValuesOfVariables(const std::vector<TokenUse>& to
 
 }  // namespace
 
-bool IsCondition(int code) { return (code >= 0 && code <= 91) || (code >= 94 && code <= 100); }
+bool IsCondition(int code) {
+  return (code >= 0 && code <= 91) || (code >= 94 && code <= 100);
+}
 
 bool IsStopping(int code) {
   return code == 120 || code == 136 || code == 187 || code == 188 || code == 189;
@@ -145,7 +147,8 @@ Facts::Facts(const GameDescription& description) : d(description), g(*descriptio
       auto reach = [&](int to) {
         if (g.IsRoom(to)) reachableRooms.insert(to);
       };
-      if (t.code == kGoTo || (t.code == kChangePassage && t.p2 != 0)) reach(t.code == kGoTo ? t.p1 : t.p2);
+      if (t.code == kGoTo || (t.code == kChangePassage && t.p2 != 0))
+        reach(t.code == kGoTo ? t.p1 : t.p2);
       if (t.code == kGoToRandom)
         for (int r = std::max(t.p1, 2); r <= t.p2 && r <= LAST_ROOM; ++r) reach(r);
       if (t.code == kGoToVariable && t.p1 >= 0 && t.p1 <= 25) {
@@ -168,7 +171,13 @@ Facts::Facts(const GameDescription& description) : d(description), g(*descriptio
     if (g.Creatures[n - FIRST_CREATURE].Location != LOC_NOWHERE) inPlay.insert(n);
   for (const TokenUse& t : tokens) {
     switch (t.code) {
-      case 107: case 110: case 111: case 112: case 113: case 121: case 131:
+      case 107:
+      case 110:
+      case 111:
+      case 112:
+      case 113:
+      case 121:
+      case 131:
         inPlay.insert(t.p1);
         break;
       case 122:
@@ -188,7 +197,13 @@ Facts::Facts(const GameDescription& description) : d(description), g(*descriptio
         if (t.p1 == LOC_NOWHERE && t.p2 != LOC_NOWHERE)
           for (int n = FIRST_NOUN; g.IsNoun(n); ++n) inPlay.insert(n);
         break;
-      case 114: case 115: case 116: case 117: case 123: case 124: case 132: {
+      case 114:
+      case 115:
+      case 116:
+      case 117:
+      case 123:
+      case 124:
+      case 132: {
         // The command's noun: whatever the player names, when the command
         // takes any noun, else the objects of its noun word.
         if (t.code == 124 && t.p1 == LOC_NOWHERE) break;

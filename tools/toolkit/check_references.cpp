@@ -32,36 +32,119 @@ struct Params {
 Params ParamsOf(int code) {
   using P = Param;
   switch (code) {
-    case 0: case 101: case 135: return {P::Room};
-    case 102: return {P::Room, P::Room};
-    case 13: case 14: case 15: case 16: case 17: case 18: case 82: case 83: case 110: case 111:
-    case 112: case 113: case 121: case 128: case 132:
+    case 0:
+    case 101:
+    case 135:
+      return {P::Room};
+    case 102:
+      return {P::Room, P::Room};
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 82:
+    case 83:
+    case 110:
+    case 111:
+    case 112:
+    case 113:
+    case 121:
+    case 128:
+    case 132:
       return {P::Object};
-    case 19: case 122: return {P::Object, P::Location};
-    case 20: case 130: case 131: return {P::Object, P::Object};
-    case 21: case 22: case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
-    case 139: case 140: case 141: case 142:
+    case 19:
+    case 122:
+      return {P::Object, P::Location};
+    case 20:
+    case 130:
+    case 131:
+      return {P::Object, P::Object};
+    case 21:
+    case 22:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 139:
+    case 140:
+    case 141:
+    case 142:
       return {P::Noun};
-    case 23: case 133: case 134: return {P::Creature};
-    case 38: case 84: case 124: case 125: case 126: case 138: return {P::Location};
-    case 127: return {P::Location, P::Location};
-    case 59: case 60: case 164: case 165: case 166: return {P::Flag};
-    case 72: case 73: case 74: case 167: case 168: return {P::Counter};
-    case 75: case 76: case 77: case 79: case 103: case 104: case 105: case 106: case 108:
-    case 109: case 173: case 174: case 175: case 176: case 177: case 178: case 179: case 182:
-    case 183: case 184:
+    case 23:
+    case 133:
+    case 134:
+      return {P::Creature};
+    case 38:
+    case 84:
+    case 124:
+    case 125:
+    case 126:
+    case 138:
+      return {P::Location};
+    case 127:
+      return {P::Location, P::Location};
+    case 59:
+    case 60:
+    case 164:
+    case 165:
+    case 166:
+      return {P::Flag};
+    case 72:
+    case 73:
+    case 74:
+    case 167:
+    case 168:
+      return {P::Counter};
+    case 75:
+    case 76:
+    case 77:
+    case 79:
+    case 103:
+    case 104:
+    case 105:
+    case 106:
+    case 108:
+    case 109:
+    case 173:
+    case 174:
+    case 175:
+    case 176:
+    case 177:
+    case 178:
+    case 179:
+    case 182:
+    case 183:
+    case 184:
       return {P::Variable};
-    case 78: case 180: case 181: return {P::Variable, P::Variable};
-    case 107: return {P::Object, P::Variable};
-    case 81: return {P::Addressee};
-    case 155: return {P::Describable};
-    case 157: case 158: return {P::Message};
-    case 163: return {P::Direction, P::RoomOrNone};
-    default: return {};
+    case 78:
+    case 180:
+    case 181:
+      return {P::Variable, P::Variable};
+    case 107:
+      return {P::Object, P::Variable};
+    case 81:
+      return {P::Addressee};
+    case 155:
+      return {P::Describable};
+    case 157:
+    case 158:
+      return {P::Message};
+    case 163:
+      return {P::Direction, P::RoomOrNone};
+    default:
+      return {};
   }
 }
 
-std::string Num(int n) { return std::to_string(n); }
+std::string Num(int n) {
+  return std::to_string(n);
+}
 
 // What is wrong with a parameter value of a kind, or "".
 std::string Mistake(const Facts& f, Param kind, int v) {
@@ -129,7 +212,9 @@ std::string Written(const TokenUse& t) {
   return s;
 }
 
-Place TokenPlace(const TokenUse& t) { return {Place::Kind::Command, t.command, "", t.word}; }
+Place TokenPlace(const TokenUse& t) {
+  return {Place::Kind::Command, t.command, "", t.word};
+}
 
 // The numbers records hold in their fields.
 void FindMissingFieldNumbers(const Facts& f, std::vector<Finding>& out) {
@@ -182,7 +267,9 @@ std::string Untypable(const std::string& answer) {
   return "";
 }
 
-bool IsBlank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+bool IsBlank(std::string_view s) {
+  return s.find_first_not_of(' ') == std::string_view::npos;
+}
 
 }  // namespace
 

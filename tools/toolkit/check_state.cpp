@@ -13,7 +13,9 @@ namespace {
 // The first place each number is used in one way.
 using FirstUse = std::map<int, Place>;
 
-void Note(FirstUse& uses, int n, const Place& p) { uses.emplace(n, p); }
+void Note(FirstUse& uses, int n, const Place& p) {
+  uses.emplace(n, p);
+}
 
 // "#VAR3#" and "#CTR12#" in a text: the numbers that follow the tag.
 void NoteTextReferences(const Text& t, const std::string& tag, const Place& p, FirstUse& uses) {
@@ -21,7 +23,8 @@ void NoteTextReferences(const Text& t, const std::string& tag, const Place& p, F
   for (const std::string& line : *t) {
     for (std::size_t at = line.find(tag); at != std::string::npos; at = line.find(tag, at + 1)) {
       std::size_t digits = at + tag.size(), end = digits;
-      while (end < line.size() && end < digits + 2 && std::isdigit(static_cast<unsigned char>(line[end])))
+      while (end < line.size() && end < digits + 2 &&
+             std::isdigit(static_cast<unsigned char>(line[end])))
         ++end;
       if (end > digits && end < line.size() && line[end] == '#')
         Note(uses, std::stoi(line.substr(digits, end - digits)), p);
@@ -34,7 +37,8 @@ template <typename F>
 void EachText(const Facts& f, F visit) {
   const GameDescription& d = f.d;
   visit(d.intro, Place{Place::Kind::Game, 0, "intro", 0});
-  for (int m = 1; m <= MAX_MESSAGES; ++m) visit(d.messages[m], Place{Place::Kind::Message, m, "", 0});
+  for (int m = 1; m <= MAX_MESSAGES; ++m)
+    visit(d.messages[m], Place{Place::Kind::Message, m, "", 0});
   for (int r = FIRST_ROOM; f.g.IsRoom(r); ++r) {
     visit(d.roomTexts[r].description, Place{Place::Kind::Room, r, "description", 0});
     visit(d.roomTexts[r].help, Place{Place::Kind::Room, r, "help", 0});
@@ -42,8 +46,11 @@ void EachText(const Facts& f, F visit) {
   }
   for (int n = FIRST_NOUN; f.g.IsNoun(n); ++n) {
     const NounTexts& t = d.nounTexts[n - FIRST_NOUN];
-    for (auto [text, field] : {std::pair{&t.description, "description"}, {&t.push, "push"},
-                               {&t.pull, "pull"}, {&t.read, "read"}, {&t.turn, "turn"},
+    for (auto [text, field] : {std::pair{&t.description, "description"},
+                               {&t.push, "push"},
+                               {&t.pull, "pull"},
+                               {&t.read, "read"},
+                               {&t.turn, "turn"},
                                {&t.play, "play"}})
       visit(*text, Place{Place::Kind::Noun, n, field, 0});
   }
@@ -51,7 +58,9 @@ void EachText(const Facts& f, F visit) {
     visit(d.creatureTexts[n - FIRST_CREATURE], Place{Place::Kind::Creature, n, "description", 0});
 }
 
-Place TokenPlace(const TokenUse& t) { return {Place::Kind::Command, t.command, "", t.word}; }
+Place TokenPlace(const TokenUse& t) {
+  return {Place::Kind::Command, t.command, "", t.word};
+}
 
 bool In(int code, std::initializer_list<int> codes) {
   for (int c : codes)
@@ -77,7 +86,8 @@ void FindUnusedState(const Facts& f, std::vector<Finding>& out) {
     if (In(t.code, {164, 165, 166})) Note(flagWrites, t.p1, p);
     if (In(t.code, {72, 73, 74})) Note(counterTests, t.p1, p);
     if (t.code == 167) Note(counterStarts, t.p1, p);
-    if (In(t.code, {75, 76, 77, 78, 79, 106, 108, 109, 173, 174, 175, 176})) Note(variableReads, t.p1, p);
+    if (In(t.code, {75, 76, 77, 78, 79, 106, 108, 109, 173, 174, 175, 176}))
+      Note(variableReads, t.p1, p);
     if (In(t.code, {78, 107, 180, 181})) Note(variableReads, t.p2, p);
     if (In(t.code, {103, 104, 105, 177, 178, 179, 180, 181, 182, 183, 184}))
       Note(variableWrites, t.p1, p);

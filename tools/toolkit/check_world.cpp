@@ -92,12 +92,11 @@ void FindScoreMismatch(const Facts& f, std::vector<Finding>& out) {
   if (total == g.MaxScore) return;
   std::string parts = " (rooms " + std::to_string(rooms) + ", nouns and creatures " +
                       std::to_string(objects) + ", add_score " + std::to_string(bonus) + ")";
-  std::string what = "max_score is " + std::to_string(g.MaxScore) + ", but " +
-                     (total < g.MaxScore ? "the game gives at most " + std::to_string(total) +
-                                               " points"
-                                         : "the points the game gives add up to " +
-                                               std::to_string(total)) +
-                     parts;
+  std::string what =
+      "max_score is " + std::to_string(g.MaxScore) + ", but " +
+      (total < g.MaxScore ? "the game gives at most " + std::to_string(total) + " points"
+                          : "the points the game gives add up to " + std::to_string(total)) +
+      parts;
   out.push_back({{Place::Kind::Header, 0, "max_score", 0}, what});
 }
 
