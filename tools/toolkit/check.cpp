@@ -98,15 +98,9 @@ const Node* CommandNode(const Node& root, const Place& p) {
   const Node& command = commands->items[p.number];
   if (p.token > 0) return TokenItem(command, p.token);
   if (const Node* f = p.field.empty() ? nullptr : Value(&command, p.field)) return f;
+  // Where a command is filed: its "under", or else its verb.
+  if (const Node* verb = p.field == "under" ? Value(&command, "verb") : nullptr) return verb;
   return &command;
-}
-
-const Node* VerbNode(const Node& root, int verb) {
-  const Node* verbs = Value(&root, "verbs");
-  if (!verbs || verbs->kind != Node::Kind::Mapping) return nullptr;
-  for (const NodePair& p : verbs->pairs)
-    if (p.first.value == VerbName(verb) || IsNumber(p.first.value, verb)) return &p.first;
-  return nullptr;
 }
 
 const Node* Locate(const Document& doc, const Place& p) {
@@ -118,8 +112,6 @@ const Node* Locate(const Document& doc, const Place& p) {
     case K::Header:
       if (const Node* f = Value(Value(&root, "header"), p.field)) return f;
       return Value(&root, "header");
-    case K::Verb:
-      return VerbNode(root, p.number);
     case K::Question:
       return Entry(root, "questions", p.number, p.field);
     case K::Message:
@@ -176,9 +168,6 @@ Located LocateInGameFiles(const GameFilePaths& path, const GameDescription& d, c
       break;
     case K::Header:
       entry = "header";
-      break;
-    case K::Verb:
-      entry = "verb " + VerbName(p.number);
       break;
     case K::Question:
       entry = "question " + std::to_string(p.number);

@@ -185,7 +185,7 @@ void FindDeadCommands(const Facts& f, std::vector<Finding>& out) {
     const Arrivals& a = arrivals[cmd.under];
     std::string key = KeyName(cmd.under);
     if (!a.reached) {
-      out.push_back({CommandPlace(c, "verb"), NeverReached(cmd.under)});
+      out.push_back({CommandPlace(c, "under"), NeverReached(cmd.under)});
       continue;
     }
     if (!a.anyWord && rec.Verb != "ANY" && !a.words.count(rec.Verb.str())) {
