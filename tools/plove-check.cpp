@@ -75,9 +75,13 @@ std::vector<plove::toolkit::Located> CheckDescription(const std::string& file) {
 // game is not there or cannot be read.
 std::vector<plove::toolkit::Located> CheckCompiled(const std::string& argument) {
   using namespace plove::toolkit;
-  std::size_t slash = argument.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : argument.substr(0, slash == 0 ? 1 : slash);
-  std::string name = Upper(slash == std::string::npos ? argument : argument.substr(slash + 1));
+  std::string game = argument;
+  // A game file named in full stands for its game.
+  for (const char* extension : {".D$$", ".DA1", ".DA2", ".DA3", ".DA4", ".DA5"})
+    if (EndsWith(game, extension)) game.resize(game.size() - 4);
+  std::size_t slash = game.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : game.substr(0, slash == 0 ? 1 : slash);
+  std::string name = Upper(slash == std::string::npos ? game : game.substr(slash + 1));
   auto path = [&](std::string_view extension) {
     std::string found = plove::FindFileIgnoringCase(dir, name + std::string(extension));
     if (slash == std::string::npos && found.rfind("./", 0) == 0) found.erase(0, 2);
@@ -87,7 +91,7 @@ std::vector<plove::toolkit::Located> CheckCompiled(const std::string& argument) 
     throw std::runtime_error("no game " + argument + " found (a description GAME.yaml, or the " +
                              "compiled files GAME.D$$, GAME.DA1 ...)");
   GameDescription d;
-  DumpGame(argument, d);
+  DumpGame(game, d);
   std::vector<Located> found;
   for (const Finding& f : CheckGame(d)) found.push_back(LocateInGameFiles(path, d, f));
   return found;

@@ -65,6 +65,8 @@ TEST_F(CheckTool, ChecksCompiledFiles) {
             "exit, key action or author command\n");
   EXPECT_EQ(Run(dir.File("T") + " -q"), 1);
   EXPECT_EQ(dir.Read("out"), "2\n");
+  EXPECT_EQ(Run("-q t.da2"), 1) << "a game file named in full stands for its game";
+  EXPECT_EQ(dir.Read("out"), "2\n");
 }
 
 TEST_F(CheckTool, UnreadableInputIsExitTwo) {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kGoTo = 101, kGoToRandom = 102, kRememberRoom = 103, kGoToVariable = 106;
 constexpr int kCarryVariable = 108, kChangePassage = 163, kSetVariable = 177;
-constexpr int kMoveAllFrom = 127;
+constexpr int kMoveAllFrom = 127, kSwap = 130;
 
 RoomSet Intersect(const RoomSet& a, const RoomSet& b) {
   if (!a) return b;
@@ -39,13 +39,6 @@ bool Meets(const RoomSet& rooms, const std::set<int>& reached) {
   return false;
 }
 
-// Values a variable can hold, as far as the commands say: the numbers
-// set_variable stores in it, or "anything" when other tokens write it.
-struct VariableValues {
-  std::set<int> values;
-  bool unknown = false;
-};
-
 std::array<VariableValues, 26> ValuesOfVariables(const std::vector<TokenUse>& tokens) {
   std::array<VariableValues, 26> v;
   for (const TokenUse& t : tokens) {
@@ -61,6 +54,10 @@ std::array<VariableValues, 26> ValuesOfVariables(const std::vector<TokenUse>& to
 }
 
 }  // namespace
+
+bool In(int code, std::initializer_list<int> codes) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
 
 bool IsCondition(int code) {
   return (code >= 0 && code <= 91) || (code >= 94 && code <= 100);
@@ -125,10 +122,13 @@ Facts::Facts(const GameDescription& description) : d(description), g(*descriptio
     tokens.insert(tokens.end(), uses.begin(), uses.end());
   }
   std::array<VariableValues, 26> variables = ValuesOfVariables(tokens);
+  FindReachableRooms(variables);
+  FindObjectsInPlay(variables);
+}
 
-  // Rooms: exits and key actions lead on from a reached room; a command
-  // that moves the player or opens a passage does once a room it can run
-  // in is reached.
+// Exits and key actions lead on from a reached room; a command that moves
+// the player or opens a passage does once a room it can run in is reached.
+void Facts::FindReachableRooms(const std::array<VariableValues, 26>& variables) {
   if (g.IsRoom(g.StartRoom)) reachableRooms.insert(g.StartRoom);
   for (bool grew = true; grew;) {
     std::size_t before = reachableRooms.size();
@@ -147,8 +147,8 @@ Facts::Facts(const GameDescription& description) : d(description), g(*descriptio
       auto reach = [&](int to) {
         if (g.IsRoom(to)) reachableRooms.insert(to);
       };
-      if (t.code == kGoTo || (t.code == kChangePassage && t.p2 != 0))
-        reach(t.code == kGoTo ? t.p1 : t.p2);
+      if (t.code == kGoTo) reach(t.p1);
+      if (t.code == kChangePassage && t.p2 != 0) reach(t.p2);
       if (t.code == kGoToRandom)
         for (int r = std::max(t.p1, 2); r <= t.p2 && r <= LAST_ROOM; ++r) reach(r);
       if (t.code == kGoToVariable && t.p1 >= 0 && t.p1 <= 25) {
@@ -159,64 +159,40 @@ Facts::Facts(const GameDescription& description) : d(description), g(*descriptio
     }
     grew = reachableRooms.size() != before;
   }
+}
 
-  // Objects: those somewhere at the start, and those a command moves.
+// The objects somewhere at the start, and those a command moves.
+void Facts::FindObjectsInPlay(const std::array<VariableValues, 26>& variables) {
   auto all = [&] {
     for (int n = FIRST_NOUN; g.IsNoun(n); ++n) inPlay.insert(n);
     for (int n = FIRST_CREATURE; g.IsCreature(n); ++n) inPlay.insert(n);
+  };
+  auto named = [&](const Word& word) {
+    for (int n = FIRST_NOUN; g.IsNoun(n); ++n)
+      if (g.Nouns[n - FIRST_NOUN].Name == word) inPlay.insert(n);
+    for (int n = FIRST_CREATURE; g.IsCreature(n); ++n)
+      if (g.Creatures[n - FIRST_CREATURE].Name == word) inPlay.insert(n);
   };
   for (int n = FIRST_NOUN; g.IsNoun(n); ++n)
     if (g.Nouns[n - FIRST_NOUN].Location != LOC_NOWHERE) inPlay.insert(n);
   for (int n = FIRST_CREATURE; g.IsCreature(n); ++n)
     if (g.Creatures[n - FIRST_CREATURE].Location != LOC_NOWHERE) inPlay.insert(n);
   for (const TokenUse& t : tokens) {
-    switch (t.code) {
-      case 107:
-      case 110:
-      case 111:
-      case 112:
-      case 113:
-      case 121:
-      case 131:
-        inPlay.insert(t.p1);
-        break;
-      case 122:
-        if (t.p2 != LOC_NOWHERE) inPlay.insert(t.p1);
-        break;
-      case 130:
-        inPlay.insert(t.p1);
-        inPlay.insert(t.p2);
-        break;
-      case kCarryVariable:
-        if (t.p1 >= 0 && t.p1 <= 25) {
-          if (variables[t.p1].unknown) all();
-          inPlay.insert(variables[t.p1].values.begin(), variables[t.p1].values.end());
-        }
-        break;
-      case kMoveAllFrom:
-        if (t.p1 == LOC_NOWHERE && t.p2 != LOC_NOWHERE)
-          for (int n = FIRST_NOUN; g.IsNoun(n); ++n) inPlay.insert(n);
-        break;
-      case 114:
-      case 115:
-      case 116:
-      case 117:
-      case 123:
-      case 124:
-      case 132: {
-        // The command's noun: whatever the player names, when the command
-        // takes any noun, else the objects of its noun word.
-        if (t.code == 124 && t.p1 == LOC_NOWHERE) break;
-        const Word& noun = d.commands[t.command].record.Noun;
-        if (noun == "ANY") all();
-        for (int n = FIRST_NOUN; g.IsNoun(n); ++n)
-          if (g.Nouns[n - FIRST_NOUN].Name == noun) inPlay.insert(n);
-        for (int n = FIRST_CREATURE; g.IsCreature(n); ++n)
-          if (g.Creatures[n - FIRST_CREATURE].Name == noun) inPlay.insert(n);
-        break;
-      }
-      default:
-        break;
+    if (In(t.code, {107, 110, 111, 112, 113, 121, 131}) || (t.code == 122 && t.p2 != 0))
+      inPlay.insert(t.p1);
+    if (t.code == kSwap) inPlay.insert({t.p1, t.p2});
+    if (t.code == kCarryVariable && t.p1 >= 0 && t.p1 <= 25) {
+      if (variables[t.p1].unknown) all();
+      inPlay.insert(variables[t.p1].values.begin(), variables[t.p1].values.end());
+    }
+    if (t.code == kMoveAllFrom && t.p1 == LOC_NOWHERE && t.p2 != LOC_NOWHERE)
+      for (int n = FIRST_NOUN; g.IsNoun(n); ++n) inPlay.insert(n);
+    // The command's noun: whatever the player names when the command takes
+    // any noun, else the objects its noun word names.
+    if (In(t.code, {114, 115, 116, 117, 123, 132}) || (t.code == 124 && t.p1 != 0)) {
+      const Word& noun = d.commands[t.command].record.Noun;
+      if (noun == "ANY") all();
+      named(noun);
     }
   }
 }

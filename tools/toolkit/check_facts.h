@@ -3,6 +3,8 @@
 // the player can get to and the objects that can come into play.
 #pragma once
 
+#include <array>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -29,8 +31,16 @@ struct TokenUse {
 // ends it (a stopping token, a negated action, or words run out into zeros).
 std::vector<TokenUse> WalkTokens(const GameDescription& d, int command);
 
+bool In(int code, std::initializer_list<int> codes);
 bool IsCondition(int code);
 bool IsStopping(int code);  // ends the command whatever happens next
+
+// Values a variable can hold, as far as the commands say: the numbers
+// set_variable stores in it, or "anything" when other tokens write it.
+struct VariableValues {
+  std::set<int> values;
+  bool unknown = false;
+};
 
 struct Facts {
   explicit Facts(const GameDescription& description);
@@ -48,6 +58,10 @@ struct Facts {
   bool IsBlankObject(int n) const;
   // What is wrong with printing message m, or "" when nothing is.
   std::string MessageMistake(int m) const;
+
+ private:
+  void FindReachableRooms(const std::array<VariableValues, 26>& variables);
+  void FindObjectsInPlay(const std::array<VariableValues, 26>& variables);
 };
 
 // A text that prints nothing: none, or no lines with anything on them.

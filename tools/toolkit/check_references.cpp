@@ -1,5 +1,7 @@
 // Numbers the game does not have, texts that print nothing, and questions
 // that cannot be asked or answered.
+#include <algorithm>
+
 #include "toolkit/check_facts.h"
 #include "toolkit/tokens.h"
 
@@ -31,115 +33,35 @@ struct Params {
 // What the parameters of each token name (questions are checked apart).
 Params ParamsOf(int code) {
   using P = Param;
-  switch (code) {
-    case 0:
-    case 101:
-    case 135:
-      return {P::Room};
-    case 102:
-      return {P::Room, P::Room};
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 82:
-    case 83:
-    case 110:
-    case 111:
-    case 112:
-    case 113:
-    case 121:
-    case 128:
-    case 132:
-      return {P::Object};
-    case 19:
-    case 122:
-      return {P::Object, P::Location};
-    case 20:
-    case 130:
-    case 131:
-      return {P::Object, P::Object};
-    case 21:
-    case 22:
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 139:
-    case 140:
-    case 141:
-    case 142:
-      return {P::Noun};
-    case 23:
-    case 133:
-    case 134:
-      return {P::Creature};
-    case 38:
-    case 84:
-    case 124:
-    case 125:
-    case 126:
-    case 138:
-      return {P::Location};
-    case 127:
-      return {P::Location, P::Location};
-    case 59:
-    case 60:
-    case 164:
-    case 165:
-    case 166:
-      return {P::Flag};
-    case 72:
-    case 73:
-    case 74:
-    case 167:
-    case 168:
-      return {P::Counter};
-    case 75:
-    case 76:
-    case 77:
-    case 79:
-    case 103:
-    case 104:
-    case 105:
-    case 106:
-    case 108:
-    case 109:
-    case 173:
-    case 174:
-    case 175:
-    case 176:
-    case 177:
-    case 178:
-    case 179:
-    case 182:
-    case 183:
-    case 184:
-      return {P::Variable};
-    case 78:
-    case 180:
-    case 181:
-      return {P::Variable, P::Variable};
-    case 107:
-      return {P::Object, P::Variable};
-    case 81:
-      return {P::Addressee};
-    case 155:
-      return {P::Describable};
-    case 157:
-    case 158:
-      return {P::Message};
-    case 163:
-      return {P::Direction, P::RoomOrNone};
-    default:
-      return {};
-  }
+  struct Rule {
+    std::vector<int> codes;
+    Params params;
+  };
+  static const std::vector<Rule> rules = {
+      {{0, 101, 135}, {P::Room}},
+      {{102}, {P::Room, P::Room}},
+      {{13, 14, 15, 16, 17, 18, 82, 83, 110, 111, 112, 113, 121, 128, 132}, {P::Object}},
+      {{19, 122}, {P::Object, P::Location}},
+      {{20, 130, 131}, {P::Object, P::Object}},
+      {{21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 139, 140, 141, 142}, {P::Noun}},
+      {{23, 133, 134}, {P::Creature}},
+      {{38, 84, 124, 125, 126, 138}, {P::Location}},
+      {{127}, {P::Location, P::Location}},
+      {{59, 60, 164, 165, 166}, {P::Flag}},
+      {{72, 73, 74, 167, 168}, {P::Counter}},
+      {{75,  76,  77,  79,  103, 104, 105, 106, 108, 109,
+        173, 174, 175, 176, 177, 178, 179, 182, 183, 184},
+       {P::Variable}},
+      {{78, 180, 181}, {P::Variable, P::Variable}},
+      {{107}, {P::Object, P::Variable}},
+      {{81}, {P::Addressee}},
+      {{155}, {P::Describable}},
+      {{157, 158}, {P::Message}},
+      {{163}, {P::Direction, P::RoomOrNone}},
+  };
+  for (const Rule& r : rules)
+    if (std::find(r.codes.begin(), r.codes.end(), code) != r.codes.end()) return r.params;
+  return {};
 }
 
 std::string Num(int n) {

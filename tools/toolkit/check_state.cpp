@@ -62,12 +62,6 @@ Place TokenPlace(const TokenUse& t) {
   return {Place::Kind::Command, t.command, "", t.word};
 }
 
-bool In(int code, std::initializer_list<int> codes) {
-  for (int c : codes)
-    if (c == code) return true;
-  return false;
-}
-
 // Numbers out of range are left to the check of missing numbers.
 void Report(const FirstUse& used, const FirstUse& other, const std::string& what, int first,
             int last, const std::string& problem, std::vector<Finding>& out) {
