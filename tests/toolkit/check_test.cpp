@@ -117,6 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
             {"5:3: warning: room 4 (Cellar) cannot be reached from the start room by any exit, "
              "key action or author command"},
             Winnable() + kCellar + kCommand + "player_in_room 3, OR, player_in_room 2, go_to 4]\n"},
+        Case{"a command that can never run takes nobody anywhere",
+             Winnable(kCellar + "commands:\n  - verb: DUMMY_VERB1\n    tokens: [go_to 4]\n"),
+             {"5:3: warning: room 4 (Cellar) cannot be reached from the start room by any exit, "
+              "key action or author command",
+              "7:11: warning: this command never runs: no player can type DUMMY_VERB1 (it has "
+              "no synonym and no room verb, and no redirect leads to it)"},
+             Winnable(kCellar + "verbs: {DUMMY_VERB1: [JUMP]}\ncommands:\n  - verb: "
+                                "DUMMY_VERB1\n    tokens: [go_to 4]\n")},
         Case{"a noun that starts nowhere and nothing brings",
              Winnable("nouns:\n  200: {name: GEM}\n"),
              {"6:3: warning: noun 200 (GEM) starts nowhere and no author command brings it into "

@@ -10,57 +10,16 @@ namespace plove::toolkit::check {
 
 namespace {
 
-constexpr int kBeforeVerb = 55, kAfterVerb = 56, kLastBuiltInVerb = 55, kLastMovementVerb = 13;
+constexpr int kBeforeVerb = 55, kAfterVerb = 56, kLastMovementVerb = 13;
 constexpr const char* kSpecialNounWords[] = {"ALL",  "EXITS",  "DOORS", "GAME", "IT",
                                              "THEM", "HIM",    "HER",   "VERB", "NAME",
                                              "NOUN", "OBJECT", "ANY",   "DOOR"};
-
-// The verb words that can arrive at the commands filed under one key.
-struct Arrivals {
-  bool reached = false;
-  bool anyWord = false;     // any verb word may come
-  bool byRedirect = false;  // a redirect leads here, with words of its own
-  std::set<std::string> words;
-};
 
 std::string KeyName(int key) {
   if (key >= 0 && key <= LastVerbIndex) return VerbName(key);
   if (key == ADDRESSEE_ANYONE) return "ANYONE";
   if (key == ADDRESSEE_EVERYONE) return "EVERYONE";
   return ObjectName(key);
-}
-
-// An author's verb is typed through its synonyms or a room's verb words.
-bool HasTypedWords(const Game& g, int verb) {
-  if (!WordsOf(g.VerbSynonyms[verb].view()).empty()) return true;
-  for (int r = FIRST_ROOM; g.IsRoom(r); ++r)
-    if (g.Rooms[r].RoomVerb == VerbName(verb) && !WordsOf(g.Rooms[r].RoomSynonyms.view()).empty())
-      return true;
-  return false;
-}
-
-Arrivals ArrivalsAt(const Facts& f, int key) {
-  Arrivals a;
-  if (key == 0) {
-    // The pass of the ANY commands, and a typed VERB (a verb of no entry).
-    a.reached = true;
-    a.words = {"ANY", "VERB"};
-  } else if (key >= 1 && key <= LastVerbIndex) {
-    a.reached = key <= kLastBuiltInVerb || HasTypedWords(f.g, key);
-    a.words = {VerbName(key)};
-  } else if (key == ADDRESSEE_ANYONE || key == ADDRESSEE_EVERYONE || f.g.IsCreature(key)) {
-    a.reached = a.anyWord = true;
-  }
-  for (const AuthorCommand& c : f.d.commands) {
-    if (!c.hasRedirect || c.redirectUnder != key) continue;
-    a.reached = a.byRedirect = true;
-    std::string verb = c.redirect.Verb.str();
-    if (verb == "VERB" || verb == "NOUN" || verb == "OBJECT" || verb == "NAME")
-      a.anyWord = true;
-    else
-      a.words.insert(verb);
-  }
-  return a;
 }
 
 Place CommandPlace(int c, const char* field) {
@@ -175,14 +134,10 @@ void FindShadowed(const Facts& f, std::vector<Finding>& out) {
 
 void FindDeadCommands(const Facts& f, std::vector<Finding>& out) {
   const GameDescription& d = f.d;
-  std::map<int, Arrivals> arrivals;
-  for (const AuthorCommand& c : d.commands)
-    if (!arrivals.count(c.under)) arrivals[c.under] = ArrivalsAt(f, c.under);
-
   for (int c = 0; c < static_cast<int>(d.commands.size()); ++c) {
     const AuthorCommand& cmd = d.commands[c];
     const CommandRecord& rec = cmd.record;
-    const Arrivals& a = arrivals[cmd.under];
+    const Arrivals& a = f.arrivals.at(cmd.under);
     std::string key = KeyName(cmd.under);
     if (!a.reached) {
       out.push_back({CommandPlace(c, "under"), NeverReached(cmd.under)});

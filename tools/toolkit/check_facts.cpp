@@ -121,9 +121,72 @@ Facts::Facts(const GameDescription& description) : d(description), g(*descriptio
     std::vector<TokenUse> uses = WalkTokens(d, c);
     tokens.insert(tokens.end(), uses.begin(), uses.end());
   }
+  FindRunnableCommands();
   std::array<VariableValues, 26> variables = ValuesOfVariables(tokens);
   FindReachableRooms(variables);
   FindObjectsInPlay(variables);
+}
+
+namespace {
+
+// An author's verb is typed through its synonyms or a room's verb words.
+bool HasTypedWords(const Game& g, int verb) {
+  if (!WordsOf(g.VerbSynonyms[verb].view()).empty()) return true;
+  for (int r = FIRST_ROOM; g.IsRoom(r); ++r)
+    if (g.Rooms[r].RoomVerb == VerbName(verb) && !WordsOf(g.Rooms[r].RoomSynonyms.view()).empty())
+      return true;
+  return false;
+}
+
+// The verb words a typed line brings to a filing key.
+Arrivals TypedArrivals(const Game& g, int key) {
+  Arrivals a;
+  if (key == 0) {
+    // The pass of the ANY commands, and a typed VERB (a verb of no entry).
+    a.reached = true;
+    a.words = {"ANY", "VERB"};
+  } else if (key >= 1 && key <= LastVerbIndex) {
+    a.reached = key <= kLastBuiltInVerb || HasTypedWords(g, key);
+    a.words = {VerbName(key)};
+  } else if (key == ADDRESSEE_ANYONE || key == ADDRESSEE_EVERYONE || g.IsCreature(key)) {
+    a.reached = a.anyWord = true;
+  }
+  return a;
+}
+
+bool MatchesArrivals(const AuthorCommand& c, const Arrivals& a) {
+  const CommandRecord& r = c.record;
+  if (!a.reached) return false;
+  if (!a.anyWord && r.Verb != "ANY" && !a.words.count(r.Verb.str())) return false;
+  // The ANY pass gives the noun and the object as ANY too.
+  bool anyPass = c.under == 0 && !a.byRedirect;
+  return !anyPass || (r.Noun == "ANY" && r.Object == "ANY");
+}
+
+}  // namespace
+
+// Typed lines reach some filing keys; the redirects of commands that can
+// run reach more, until nothing changes.
+void Facts::FindRunnableCommands() {
+  for (const AuthorCommand& c : d.commands)
+    if (!arrivals.count(c.under)) arrivals[c.under] = TypedArrivals(g, c.under);
+  runs.assign(d.commands.size(), false);
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (std::size_t i = 0; i < d.commands.size(); ++i) {
+      const AuthorCommand& c = d.commands[i];
+      if (runs[i] || !MatchesArrivals(c, arrivals[c.under])) continue;
+      runs[i] = grew = true;
+      if (!c.hasRedirect) continue;
+      Arrivals& to = arrivals[c.redirectUnder];
+      to.reached = to.byRedirect = true;
+      std::string verb = c.redirect.Verb.str();
+      if (verb == "VERB" || verb == "NOUN" || verb == "OBJECT" || verb == "NAME")
+        to.anyWord = true;
+      else
+        to.words.insert(verb);
+    }
+  }
 }
 
 // Exits and key actions lead on from a reached room; a command that moves
@@ -143,7 +206,7 @@ void Facts::FindReachableRooms(const std::array<VariableValues, 26>& variables) 
       if (r.KeyNoun == 0 || g.IsNoun(r.KeyNoun)) reach(r.KeyDestination);
     }
     for (const TokenUse& t : tokens) {
-      if (!Meets(t.rooms, reachableRooms)) continue;
+      if (!Runs(t) || !Meets(t.rooms, reachableRooms)) continue;
       auto reach = [&](int to) {
         if (g.IsRoom(to)) reachableRooms.insert(to);
       };
@@ -178,6 +241,7 @@ void Facts::FindObjectsInPlay(const std::array<VariableValues, 26>& variables) {
   for (int n = FIRST_CREATURE; g.IsCreature(n); ++n)
     if (g.Creatures[n - FIRST_CREATURE].Location != LOC_NOWHERE) inPlay.insert(n);
   for (const TokenUse& t : tokens) {
+    if (!Runs(t)) continue;
     if (In(t.code, {107, 110, 111, 112, 113, 121, 131}) || (t.code == 122 && t.p2 != 0))
       inPlay.insert(t.p1);
     if (t.code == kSwap) inPlay.insert({t.p1, t.p2});

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -42,15 +43,30 @@ struct VariableValues {
   bool unknown = false;
 };
 
+constexpr int kLastBuiltInVerb = 55;
+
+// The verb words that can arrive at the commands filed under one key.
+struct Arrivals {
+  bool reached = false;
+  bool anyWord = false;     // any verb word may come
+  bool byRedirect = false;  // a redirect leads here, with words of its own
+  std::set<std::string> words;
+};
+
 struct Facts {
   explicit Facts(const GameDescription& description);
 
   const GameDescription& d;
   const Game& g;
-  std::vector<TokenUse> tokens;  // of every command, in command order
+  std::vector<TokenUse> tokens;      // of every command, in command order
+  std::map<int, Arrivals> arrivals;  // by the filing keys of the commands
+  // Whether each command can run as far as its filing and words tell; the
+  // map, the score and the ways to win count only those that can.
+  std::vector<bool> runs;
   std::set<int> reachableRooms;
   std::set<int> inPlay;  // nouns and creatures somewhere at the start or brought in
 
+  bool Runs(const TokenUse& t) const { return runs[t.command]; }
   bool IsLocation(int v) const;
   bool IsObject(int v) const { return g.IsNoun(v) || g.IsCreature(v); }
   // An object or room of the game that nothing in the description gives.
@@ -60,6 +76,7 @@ struct Facts {
   std::string MessageMistake(int m) const;
 
  private:
+  void FindRunnableCommands();
   void FindReachableRooms(const std::array<VariableValues, 26>& variables);
   void FindObjectsInPlay(const std::array<VariableValues, 26>& variables);
 };

@@ -84,6 +84,7 @@ void FindScoreMismatch(const Facts& f, std::vector<Finding>& out) {
   // Each bonus token counted once: a command that gives points again and
   // again is beyond what the graph can tell.
   for (const TokenUse& t : f.tokens) {
+    if (!f.Runs(t)) continue;
     bool runs = !t.rooms;
     for (int r : t.rooms.value_or(std::set<int>{})) runs = runs || f.reachableRooms.count(r);
     if (t.code == kAddScore && t.p1 > 0 && runs) bonus += t.p1;
@@ -114,7 +115,7 @@ void FindNoWayToWin(const Facts& f, std::vector<Finding>& out) {
                        ", but it cannot be reached from the start room"});
   }
   for (const TokenUse& t : f.tokens) {
-    if (t.code != kWinGame) continue;
+    if (t.code != kWinGame || !f.Runs(t)) continue;
     bool runs = !t.rooms;
     for (int r : t.rooms.value_or(std::set<int>{})) runs = runs || f.reachableRooms.count(r);
     canWin = canWin || runs;
