@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "database/loader.h"
 #include "platform/files.h"
 #include "toolkit/check.h"
 #include "toolkit/dumper.h"

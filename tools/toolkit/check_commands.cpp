@@ -30,7 +30,7 @@ std::string NeverReached(int key) {
   if (key > kLastBuiltInVerb && key <= LastVerbIndex)
     return "this command never runs: no player can type " + VerbName(key) +
            " (it has no synonym and no room verb, and no redirect leads to it)";
-  if (key >= FIRST_CREATURE && key <= LAST_CREATURE)
+  if (key >= kFirstCreature && key <= kLastCreature)
     return "this command never runs: it is filed under " + ObjectName(key) +
            ", which the game does not have";
   return "this command never runs: it is filed under " + std::to_string(key) +
@@ -48,15 +48,15 @@ std::string WordMistake(const Facts& f, const Word& w) {
   for (const char* special : kSpecialNounWords)
     if (w == special) return "";
   std::string namedBy;
-  for (int n = FIRST_NOUN; g.IsNoun(n); ++n) {
-    const NounRecord& r = g.Nouns[n - FIRST_NOUN];
+  for (int n = kFirstNoun; g.IsNoun(n); ++n) {
+    const NounRecord& r = g.Nouns[n - kFirstNoun];
     if (r.Name == w) return "";
     if (namedBy.empty() && r.HasSynonyms &&
         r.Synonyms.view().find(" " + w.str() + " ") != std::string_view::npos)
       namedBy = r.Name.str();
   }
-  for (int n = FIRST_CREATURE; g.IsCreature(n); ++n) {
-    const CreatureRecord& r = g.Creatures[n - FIRST_CREATURE];
+  for (int n = kFirstCreature; g.IsCreature(n); ++n) {
+    const CreatureRecord& r = g.Creatures[n - kFirstCreature];
     if (r.Name == w) return "";
     if (namedBy.empty() && r.HasSynonyms &&
         r.Synonyms.view().find(" " + w.str() + " ") != std::string_view::npos)

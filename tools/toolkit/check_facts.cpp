@@ -69,19 +69,19 @@ bool IsStopping(int code) {
 
 std::vector<TokenUse> WalkTokens(const GameDescription& d, int command) {
   const CommandRecord& rec = d.commands[command].record;
-  auto word = [&](int k) { return k <= TOKEN_WORDS ? static_cast<int>(rec.Tokens[k]) : 0; };
+  auto word = [&](int k) { return k <= kTokenWords ? static_cast<int>(rec.Tokens[k]) : 0; };
   std::vector<TokenUse> uses;
   RoomSet guard;                      // rooms the conditions so far allow
   std::vector<RoomSet> alternatives;  // of the open OR group
   bool inOr = false;
-  for (int k = 1; k <= TOKEN_WORDS;) {
+  for (int k = 1; k <= kTokenWords;) {
     TokenUse u;
     u.command = command;
     u.word = k;
     u.code = word(k) & 0xFF;
     if (u.code == kNotCode) {
       u.negated = true;
-      if (++k > TOKEN_WORDS) break;
+      if (++k > kTokenWords) break;
       u.code = word(k) & 0xFF;
     }
     int params = TokenParams(u.code);
@@ -132,7 +132,7 @@ namespace {
 // An author's verb is typed through its synonyms or a room's verb words.
 bool HasTypedWords(const Game& g, int verb) {
   if (!WordsOf(g.VerbSynonyms[verb].view()).empty()) return true;
-  for (int r = FIRST_ROOM; g.IsRoom(r); ++r)
+  for (int r = kFirstRoom; g.IsRoom(r); ++r)
     if (g.Rooms[r].RoomVerb == VerbName(verb) && !WordsOf(g.Rooms[r].RoomSynonyms.view()).empty())
       return true;
   return false;
@@ -213,10 +213,10 @@ void Facts::FindReachableRooms(const std::array<VariableValues, 26>& variables) 
       if (t.code == kGoTo) reach(t.p1);
       if (t.code == kChangePassage && t.p2 != 0) reach(t.p2);
       if (t.code == kGoToRandom)
-        for (int r = std::max(t.p1, 2); r <= t.p2 && r <= LAST_ROOM; ++r) reach(r);
+        for (int r = std::max(t.p1, 2); r <= t.p2 && r <= kLastRoom; ++r) reach(r);
       if (t.code == kGoToVariable && t.p1 >= 0 && t.p1 <= 25) {
         const VariableValues& v = variables[t.p1];
-        for (int r = FIRST_ROOM; v.unknown && r <= g.MaxRoom; ++r) reach(r);
+        for (int r = kFirstRoom; v.unknown && r <= g.MaxRoom; ++r) reach(r);
         for (int r : v.values) reach(r);
       }
     }
@@ -227,19 +227,19 @@ void Facts::FindReachableRooms(const std::array<VariableValues, 26>& variables) 
 // The objects somewhere at the start, and those a command moves.
 void Facts::FindObjectsInPlay(const std::array<VariableValues, 26>& variables) {
   auto all = [&] {
-    for (int n = FIRST_NOUN; g.IsNoun(n); ++n) inPlay.insert(n);
-    for (int n = FIRST_CREATURE; g.IsCreature(n); ++n) inPlay.insert(n);
+    for (int n = kFirstNoun; g.IsNoun(n); ++n) inPlay.insert(n);
+    for (int n = kFirstCreature; g.IsCreature(n); ++n) inPlay.insert(n);
   };
   auto named = [&](const Word& word) {
-    for (int n = FIRST_NOUN; g.IsNoun(n); ++n)
-      if (g.Nouns[n - FIRST_NOUN].Name == word) inPlay.insert(n);
-    for (int n = FIRST_CREATURE; g.IsCreature(n); ++n)
-      if (g.Creatures[n - FIRST_CREATURE].Name == word) inPlay.insert(n);
+    for (int n = kFirstNoun; g.IsNoun(n); ++n)
+      if (g.Nouns[n - kFirstNoun].Name == word) inPlay.insert(n);
+    for (int n = kFirstCreature; g.IsCreature(n); ++n)
+      if (g.Creatures[n - kFirstCreature].Name == word) inPlay.insert(n);
   };
-  for (int n = FIRST_NOUN; g.IsNoun(n); ++n)
-    if (g.Nouns[n - FIRST_NOUN].Location != LOC_NOWHERE) inPlay.insert(n);
-  for (int n = FIRST_CREATURE; g.IsCreature(n); ++n)
-    if (g.Creatures[n - FIRST_CREATURE].Location != LOC_NOWHERE) inPlay.insert(n);
+  for (int n = kFirstNoun; g.IsNoun(n); ++n)
+    if (g.Nouns[n - kFirstNoun].Location != LOC_NOWHERE) inPlay.insert(n);
+  for (int n = kFirstCreature; g.IsCreature(n); ++n)
+    if (g.Creatures[n - kFirstCreature].Location != LOC_NOWHERE) inPlay.insert(n);
   for (const TokenUse& t : tokens) {
     if (!Runs(t)) continue;
     if (In(t.code, {107, 110, 111, 112, 113, 121, 131}) || (t.code == 122 && t.p2 != 0))
@@ -250,7 +250,7 @@ void Facts::FindObjectsInPlay(const std::array<VariableValues, 26>& variables) {
       inPlay.insert(variables[t.p1].values.begin(), variables[t.p1].values.end());
     }
     if (t.code == kMoveAllFrom && t.p1 == LOC_NOWHERE && t.p2 != LOC_NOWHERE)
-      for (int n = FIRST_NOUN; g.IsNoun(n); ++n) inPlay.insert(n);
+      for (int n = kFirstNoun; g.IsNoun(n); ++n) inPlay.insert(n);
     // The command's noun: whatever the player names when the command takes
     // any noun, else the objects its noun word names.
     if (In(t.code, {114, 115, 116, 117, 123, 132}) || (t.code == 124 && t.p1 != 0)) {
@@ -266,7 +266,7 @@ bool Facts::IsLocation(int v) const {
 }
 
 std::string Facts::MessageMistake(int m) const {
-  if (m < 1 || m > MAX_MESSAGES)
+  if (m < 1 || m > kMaxMessages)
     return "there is no message " + std::to_string(m) + " (messages are 1..250)";
   if (!d.messages[m]) return "message " + std::to_string(m) + " does not exist";
   if (IsEmpty(d.messages[m])) return "message " + std::to_string(m) + " has no text";
@@ -281,11 +281,11 @@ bool Facts::IsBlankRoom(int r) const {
 
 bool Facts::IsBlankObject(int n) const {
   if (g.IsNoun(n)) {
-    const NounRecord& r = g.Nouns[n - FIRST_NOUN];
-    return r.Name == "none" && r.Location == 0 && !d.nounTexts[n - FIRST_NOUN].description;
+    const NounRecord& r = g.Nouns[n - kFirstNoun];
+    return r.Name == "none" && r.Location == 0 && !d.nounTexts[n - kFirstNoun].description;
   }
-  const CreatureRecord& r = g.Creatures[n - FIRST_CREATURE];
-  return r.Name == "none" && r.Location == 0 && !d.creatureTexts[n - FIRST_CREATURE];
+  const CreatureRecord& r = g.Creatures[n - kFirstCreature];
+  return r.Name == "none" && r.Location == 0 && !d.creatureTexts[n - kFirstCreature];
 }
 
 bool IsEmpty(const Text& t) {
@@ -308,9 +308,9 @@ std::vector<std::string> WordsOf(std::string_view list) {
 }
 
 std::string ObjectName(int n) {
-  if (n >= FIRST_ROOM && n <= LAST_ROOM) return "room " + std::to_string(n);
-  if (n >= FIRST_NOUN && n <= LAST_NOUN) return "noun " + std::to_string(n);
-  if (n >= FIRST_CREATURE && n <= LAST_CREATURE) return "creature " + std::to_string(n);
+  if (n >= kFirstRoom && n <= kLastRoom) return "room " + std::to_string(n);
+  if (n >= kFirstNoun && n <= kLastNoun) return "noun " + std::to_string(n);
+  if (n >= kFirstCreature && n <= kLastCreature) return "creature " + std::to_string(n);
   return std::to_string(n);
 }
 

@@ -108,13 +108,13 @@ std::string Mistake(const Facts& f, Param kind, int v) {
                          "describe that.\")"
                    : "";
       if (g.IsNoun(v))
-        return IsEmpty(f.d.nounTexts[v - FIRST_NOUN].description) &&
-                       g.Nouns[v - FIRST_NOUN].ShortDescr.empty()
+        return IsEmpty(f.d.nounTexts[v - kFirstNoun].description) &&
+                       g.Nouns[v - kFirstNoun].ShortDescr.empty()
                    ? "noun " + Num(v) + " has neither a description nor a short text"
                    : "";
       if (g.IsCreature(v))
-        return IsEmpty(f.d.creatureTexts[v - FIRST_CREATURE]) &&
-                       g.Creatures[v - FIRST_CREATURE].ShortDescr.empty()
+        return IsEmpty(f.d.creatureTexts[v - kFirstCreature]) &&
+                       g.Creatures[v - kFirstCreature].ShortDescr.empty()
                    ? "creature " + Num(v) + " has neither a description nor a short text"
                    : "";
       return Num(v) + " is no room, noun or creature of the game";
@@ -144,7 +144,7 @@ void FindMissingFieldNumbers(const Facts& f, std::vector<Finding>& out) {
   auto check = [&](Place::Kind kind, int n, const char* field, bool ok, const std::string& what) {
     if (!ok) out.push_back({{kind, n, field, 0}, std::string(field) + " " + what});
   };
-  for (int r = FIRST_ROOM; g.IsRoom(r); ++r) {
+  for (int r = kFirstRoom; g.IsRoom(r); ++r) {
     const RoomRecord& room = g.Rooms[r];
     check(Place::Kind::Room, r, "key_destination",
           room.KeyDestination == 0 || g.IsRoom(room.KeyDestination),
@@ -158,15 +158,15 @@ void FindMissingFieldNumbers(const Facts& f, std::vector<Finding>& out) {
                      "room " + Num(r) + " has no description: arriving there prints \"Sorry, " +
                          "I can't describe that.\""});
   }
-  for (int n = FIRST_NOUN; g.IsNoun(n); ++n) {
-    const NounRecord& noun = g.Nouns[n - FIRST_NOUN];
+  for (int n = kFirstNoun; g.IsNoun(n); ++n) {
+    const NounRecord& noun = g.Nouns[n - kFirstNoun];
     check(Place::Kind::Noun, n, "location", f.IsLocation(noun.Location),
           Num(noun.Location) + " is no room, noun or creature of the game");
     check(Place::Kind::Noun, n, "key", noun.KeyNoun == 0 || g.IsNoun(noun.KeyNoun),
           Num(noun.KeyNoun) + " is no noun of the game");
   }
-  for (int n = FIRST_CREATURE; g.IsCreature(n); ++n) {
-    const CreatureRecord& c = g.Creatures[n - FIRST_CREATURE];
+  for (int n = kFirstCreature; g.IsCreature(n); ++n) {
+    const CreatureRecord& c = g.Creatures[n - kFirstCreature];
     check(Place::Kind::Creature, n, "location", f.IsLocation(c.Location),
           Num(c.Location) + " is no room, noun or creature of the game");
     check(Place::Kind::Creature, n, "kill_weapon", c.KillWeapon == 0 || g.IsNoun(c.KillWeapon),
@@ -202,7 +202,7 @@ void FindMissingNumbers(const Facts& f, std::vector<Finding>& out) {
     if (what.empty()) what = Mistake(f, kinds.p2, t.p2);
     if (t.code == 137) {  // random_message p1..p2
       if (t.p1 > t.p2) what = "the range " + Num(t.p1) + ".." + Num(t.p2) + " is empty";
-      for (int m = t.p1; what.empty() && m <= t.p2 && m <= t.p1 + MAX_MESSAGES; ++m)
+      for (int m = t.p1; what.empty() && m <= t.p2 && m <= t.p1 + kMaxMessages; ++m)
         what = f.MessageMistake(m);
     }
     if (!what.empty()) out.push_back({TokenPlace(t), Written(t) + ": " + what});
@@ -217,7 +217,7 @@ void FindBadQuestions(const Facts& f, std::vector<Finding>& out) {
     if (t.code != kAskQuestion) continue;
     int q = t.p1;
     std::string what;
-    if (q < 1 || q > MAX_QUESTIONS)
+    if (q < 1 || q > kMaxQuestions)
       what = "there is no question " + Num(q) + " (questions are 1..25)";
     else if (g.Questions[q] == "NONE")
       what = "question " + Num(q) + " is not given: the token asks nothing and the answer " +
@@ -228,7 +228,7 @@ void FindBadQuestions(const Facts& f, std::vector<Finding>& out) {
       what = "question " + Num(q) + " has no answer: only an empty reply counts as right";
     if (!what.empty()) out.push_back({TokenPlace(t), Written(t) + ": " + what});
   }
-  for (int q = 1; q <= MAX_QUESTIONS; ++q) {
+  for (int q = 1; q <= kMaxQuestions; ++q) {
     if (g.Questions[q] == "NONE") continue;
     std::string answer(g.Answers[q].view());
     answer.erase(0, answer.find_first_not_of(' '));

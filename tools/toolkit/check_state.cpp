@@ -37,15 +37,15 @@ template <typename F>
 void EachText(const Facts& f, F visit) {
   const GameDescription& d = f.d;
   visit(d.intro, Place{Place::Kind::Game, 0, "intro", 0});
-  for (int m = 1; m <= MAX_MESSAGES; ++m)
+  for (int m = 1; m <= kMaxMessages; ++m)
     visit(d.messages[m], Place{Place::Kind::Message, m, "", 0});
-  for (int r = FIRST_ROOM; f.g.IsRoom(r); ++r) {
+  for (int r = kFirstRoom; f.g.IsRoom(r); ++r) {
     visit(d.roomTexts[r].description, Place{Place::Kind::Room, r, "description", 0});
     visit(d.roomTexts[r].help, Place{Place::Kind::Room, r, "help", 0});
     visit(d.roomTexts[r].special, Place{Place::Kind::Room, r, "special", 0});
   }
-  for (int n = FIRST_NOUN; f.g.IsNoun(n); ++n) {
-    const NounTexts& t = d.nounTexts[n - FIRST_NOUN];
+  for (int n = kFirstNoun; f.g.IsNoun(n); ++n) {
+    const NounTexts& t = d.nounTexts[n - kFirstNoun];
     for (auto [text, field] : {std::pair{&t.description, "description"},
                                {&t.push, "push"},
                                {&t.pull, "pull"},
@@ -54,8 +54,8 @@ void EachText(const Facts& f, F visit) {
                                {&t.play, "play"}})
       visit(*text, Place{Place::Kind::Noun, n, field, 0});
   }
-  for (int n = FIRST_CREATURE; f.g.IsCreature(n); ++n)
-    visit(d.creatureTexts[n - FIRST_CREATURE], Place{Place::Kind::Creature, n, "description", 0});
+  for (int n = kFirstCreature; f.g.IsCreature(n); ++n)
+    visit(d.creatureTexts[n - kFirstCreature], Place{Place::Kind::Creature, n, "description", 0});
 }
 
 Place TokenPlace(const TokenUse& t) {

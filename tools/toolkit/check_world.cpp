@@ -28,7 +28,7 @@ std::string Named(std::string_view name) {
 
 void FindExitsToNowhere(const Facts& f, std::vector<Finding>& out) {
   const Game& g = f.g;
-  for (int r = FIRST_ROOM; g.IsRoom(r); ++r) {
+  for (int r = kFirstRoom; g.IsRoom(r); ++r) {
     for (int e = 0; e < 12; ++e) {
       int to = g.Rooms[r].Exits[e];
       if (to == 0 || g.IsRoom(to)) continue;
@@ -53,7 +53,7 @@ void FindUnreachable(const Facts& f, std::vector<Finding>& out) {
                    "the start room " + std::to_string(g.StartRoom) + " is no room of the game"});
     return;
   }
-  for (int r = FIRST_ROOM; g.IsRoom(r); ++r) {
+  for (int r = kFirstRoom; g.IsRoom(r); ++r) {
     const RoomRecord& room = g.Rooms[r];
     if (f.reachableRooms.count(r) || f.IsBlankRoom(r) || room.WinsGame || room.EndsGame) continue;
     out.push_back({RoomPlace(r), "room " + std::to_string(r) + Named(room.Name.view()) +
@@ -66,10 +66,10 @@ void FindUnreachable(const Facts& f, std::vector<Finding>& out) {
                    ObjectName(n) + Named(name) +
                        " starts nowhere and no author command brings it into play"});
   };
-  for (int n = FIRST_NOUN; g.IsNoun(n); ++n)
-    object(n, g.Nouns[n - FIRST_NOUN].Name, g.Nouns[n - FIRST_NOUN].Location);
-  for (int n = FIRST_CREATURE; g.IsCreature(n); ++n)
-    object(n, g.Creatures[n - FIRST_CREATURE].Name, g.Creatures[n - FIRST_CREATURE].Location);
+  for (int n = kFirstNoun; g.IsNoun(n); ++n)
+    object(n, g.Nouns[n - kFirstNoun].Name, g.Nouns[n - kFirstNoun].Location);
+  for (int n = kFirstCreature; g.IsCreature(n); ++n)
+    object(n, g.Creatures[n - kFirstCreature].Name, g.Creatures[n - kFirstCreature].Location);
 }
 
 void FindScoreMismatch(const Facts& f, std::vector<Finding>& out) {
@@ -78,8 +78,8 @@ void FindScoreMismatch(const Facts& f, std::vector<Finding>& out) {
   long rooms = 0, objects = 0, bonus = 0;
   for (int r : f.reachableRooms) rooms += std::max<int>(g.Rooms[r].Points, 0);
   for (int n : f.inPlay) {
-    if (g.IsNoun(n)) objects += std::max<int>(g.Nouns[n - FIRST_NOUN].Points, 0);
-    if (g.IsCreature(n)) objects += std::max<int>(g.Creatures[n - FIRST_CREATURE].Points, 0);
+    if (g.IsNoun(n)) objects += std::max<int>(g.Nouns[n - kFirstNoun].Points, 0);
+    if (g.IsCreature(n)) objects += std::max<int>(g.Creatures[n - kFirstCreature].Points, 0);
   }
   // Each bonus token counted once: a command that gives points again and
   // again is beyond what the graph can tell.
@@ -104,7 +104,7 @@ void FindScoreMismatch(const Facts& f, std::vector<Finding>& out) {
 void FindNoWayToWin(const Facts& f, std::vector<Finding>& out) {
   const Game& g = f.g;
   bool canWin = false;
-  for (int r = FIRST_ROOM; g.IsRoom(r); ++r) {
+  for (int r = kFirstRoom; g.IsRoom(r); ++r) {
     const RoomRecord& room = g.Rooms[r];
     bool reached = f.reachableRooms.count(r) > 0;
     canWin = canWin || (room.WinsGame && reached);
@@ -122,7 +122,7 @@ void FindNoWayToWin(const Facts& f, std::vector<Finding>& out) {
   }
   for (int n : f.inPlay) {
     if (!g.IsNoun(n)) continue;
-    const NounRecord& noun = g.Nouns[n - FIRST_NOUN];
+    const NounRecord& noun = g.Nouns[n - kFirstNoun];
     canWin = canWin || (noun.WinsWhenTaken && noun.Movable);
   }
   if (!canWin)
