@@ -292,6 +292,12 @@ INSTANTIATE_TEST_SUITE_P(
              {"8:15: warning: redirect to DUMMY_VERB4, which has no commands"},
              Winnable("commands:\n  - verb: YELL\n    tokens: [redirect]\n    redirect: {verb: "
                       "GET, noun: NOUN}\n")},
+        Case{"a command that never matches hides nothing behind it",
+             Winnable("commands:\n  - {verb: GRAB, under: GET, tokens: [stop_scan]}\n  - {verb: "
+                      "GET, tokens: [message 1]}\nmessages: {1: Hi.}\n"),
+             {"6:12: warning: the verb word GRAB never matches: the commands filed under GET are "
+              "run with the verb GET"},
+             Winnable("commands:\n  - {verb: GET, tokens: [message 1]}\nmessages: {1: Hi.}\n")},
         Case{"a command behind one that always ends the scan",
              Winnable(kCommand + "message 1, stop_scan]\n  - verb: LOOK\n    tokens: [message "
                                  "1]\nmessages: {1: Hi.}\n"),

@@ -110,9 +110,11 @@ void FindShadowed(const Facts& f, std::vector<Finding>& out) {
     byKey[d.commands[c].under].push_back(c);
   for (const auto& [key, commands] : byKey) {
     for (std::size_t j = 1; j < commands.size(); ++j) {
+      if (!f.runs[commands[j]]) continue;  // reported already
       const CommandRecord& later = d.commands[commands[j]].record;
       Passes runs = PassesOf(WalkTokens(d, commands[j]));
       for (std::size_t i = 0; i < j; ++i) {
+        if (!f.runs[commands[i]]) continue;  // it stops nothing
         const CommandRecord& earlier = d.commands[commands[i]].record;
         std::vector<TokenUse> uses = WalkTokens(d, commands[i]);
         const char* stop = AlwaysStopsWith(uses);
