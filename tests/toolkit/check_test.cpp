@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "describe 200]\n")},
         Case{"a room that can be reached but has no description",
              Game(kHall + "  3: {name: Garden, wins_game: true}\n"),
-             {"4:3: warning: room 3 has no description: arriving there prints \"Sorry, I can't "
+             {"4:3: warning: room 3 (Garden) has no description: arriving there prints \"Sorry, I can't "
               "describe that.\""},
              Winnable()},
         Case{"a noun inside a noun the game has not got",

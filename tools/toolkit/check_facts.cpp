@@ -307,6 +307,10 @@ std::vector<std::string> WordsOf(std::string_view list) {
   return words;
 }
 
+std::string Labelled(int n, std::string_view name) {
+  return ObjectName(n) + (name == "none" ? "" : " (" + std::string(name) + ")");
+}
+
 std::string ObjectName(int n) {
   if (n >= kFirstRoom && n <= kLastRoom) return "room " + std::to_string(n);
   if (n >= kFirstNoun && n <= kLastNoun) return "noun " + std::to_string(n);

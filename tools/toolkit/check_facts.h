@@ -87,6 +87,8 @@ bool IsEmpty(const Text& t);
 std::vector<std::string> WordsOf(std::string_view list);
 // "room 5", "noun 201", "creature 300", or the number.
 std::string ObjectName(int n);
+// The same with the object's name: "room 5 (Cellar)".
+std::string Labelled(int n, std::string_view name);
 
 // The finders, one kind of mistake each, adding to the findings.
 void FindExitsToNowhere(const Facts& f, std::vector<Finding>& out);

@@ -155,7 +155,8 @@ void FindMissingFieldNumbers(const Facts& f, std::vector<Finding>& out) {
           Num(room.LightNeeded) + " is no noun of the game (1: any light)");
     if (f.reachableRooms.count(r) && IsEmpty(f.d.roomTexts[r].description))
       out.push_back({{Place::Kind::Room, r, "description", 0},
-                     "room " + Num(r) + " has no description: arriving there prints \"Sorry, " +
+                     Labelled(r, room.Name.view()) +
+                         " has no description: arriving there prints \"Sorry, " +
                          "I can't describe that.\""});
   }
   for (int n = kFirstNoun; g.IsNoun(n); ++n) {

@@ -20,10 +20,6 @@ Place ObjectPlace(const Game& g, int n, std::string field = "") {
   return {g.IsNoun(n) ? Place::Kind::Noun : Place::Kind::Creature, n, std::move(field), 0};
 }
 
-std::string Named(std::string_view name) {
-  return name == "none" ? "" : " (" + std::string(name) + ")";
-}
-
 }  // namespace
 
 void FindExitsToNowhere(const Facts& f, std::vector<Finding>& out) {
@@ -56,15 +52,15 @@ void FindUnreachable(const Facts& f, std::vector<Finding>& out) {
   for (int r = kFirstRoom; g.IsRoom(r); ++r) {
     const RoomRecord& room = g.Rooms[r];
     if (f.reachableRooms.count(r) || f.IsBlankRoom(r) || room.WinsGame || room.EndsGame) continue;
-    out.push_back({RoomPlace(r), "room " + std::to_string(r) + Named(room.Name.view()) +
+    out.push_back({RoomPlace(r), Labelled(r, room.Name.view()) +
                                      " cannot be reached from the start room by any exit, key "
                                      "action or author command"});
   }
   auto object = [&](int n, std::string_view name, int location) {
     if (location != LOC_NOWHERE || f.inPlay.count(n) || f.IsBlankObject(n)) return;
-    out.push_back({ObjectPlace(g, n, "location"),
-                   ObjectName(n) + Named(name) +
-                       " starts nowhere and no author command brings it into play"});
+    out.push_back(
+        {ObjectPlace(g, n, "location"),
+         Labelled(n, name) + " starts nowhere and no author command brings it into play"});
   };
   for (int n = kFirstNoun; g.IsNoun(n); ++n)
     object(n, g.Nouns[n - kFirstNoun].Name, g.Nouns[n - kFirstNoun].Location);
@@ -110,7 +106,7 @@ void FindNoWayToWin(const Facts& f, std::vector<Finding>& out) {
     canWin = canWin || (room.WinsGame && reached);
     if (reached || !(room.WinsGame || room.EndsGame)) continue;
     out.push_back({RoomPlace(r, room.WinsGame ? "wins_game" : "ends_game"),
-                   "room " + std::to_string(r) + Named(room.Name.view()) +
+                   Labelled(r, room.Name.view()) +
                        (room.WinsGame ? " wins the game" : " ends the game") +
                        ", but it cannot be reached from the start room"});
   }
