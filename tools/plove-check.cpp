@@ -1,6 +1,7 @@
 // plove-check: reads a game and reports what will trouble a player, one
 // warning a line, as a compiler does.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
