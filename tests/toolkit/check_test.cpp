@@ -168,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "describe 200]\n")},
         Case{"a room that can be reached but has no description",
              Game(kHall + "  3: {name: Garden, wins_game: true}\n"),
-             {"4:3: warning: room 3 (Garden) has no description: arriving there prints \"Sorry, I can't "
+             {"4:3: warning: room 3 (Garden) has no description: arriving there prints \"Sorry, I "
+              "can't "
               "describe that.\""},
              Winnable()},
         Case{"a noun inside a noun the game has not got",
@@ -268,6 +269,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "commands:\n  - verb: DUMMY_VERB2\n    tokens: [win_game]\n  - verb: YELL\n    "
                   "tokens: [redirect]\n    redirect: {verb: DUMMY_VERB3}\n  - verb: "
                   "DUMMY_VERB3\n    tokens: [message 1]\nmessages: {1: Hi.}\n")},
+        Case{"commands for a creature the game has not got",
+             Winnable("creatures: {300: {name: BOB, location: 2}}\ncommands:\n  - {verb: GET, "
+                      "under: 301, tokens: [message 1]}\nmessages: {1: Hi.}\n"),
+             {"7:24: warning: this command never runs: it is filed under creature 301, which the "
+              "game does not have"},
+             Winnable("creatures: {300: {name: BOB, location: 2}}\ncommands:\n  - {verb: GET, "
+                      "under: 300, tokens: [message 1]}\nmessages: {1: Hi.}\n")},
         Case{"a verb word the parser never leaves",
              Winnable("verbs: {GET: [GRAB]}\ncommands:\n  - {verb: GRAB, under: GET, tokens: "
                       "[message 1]}\nmessages: {1: Hi.}\n"),
