@@ -276,6 +276,15 @@ INSTANTIATE_TEST_SUITE_P(
               "game does not have"},
              Winnable("creatures: {300: {name: BOB, location: 2}}\ncommands:\n  - {verb: GET, "
                       "under: 300, tokens: [message 1]}\nmessages: {1: Hi.}\n")},
+        Case{"word lists written as one text keep no blanks around their words",
+             Winnable("verbs: {GET: GRAB}\nnouns: {200: {name: LAMP, synonyms: 'LAMP LANTERN', "
+                      "location: 2}}\n"),
+             {"5:14: warning: the word GRAB of the synonyms of GET can never be typed: a word of "
+              "the list needs a blank before and after it (write the words as a list)",
+              "6:37: warning: the word LAMP of the synonyms of noun 200 can never be typed: a "
+              "word of the list needs a blank before and after it (write the words as a list)"},
+             Winnable("verbs: {GET: [GRAB]}\nnouns: {200: {name: LAMP, synonyms: ' LAMP LANTERN "
+                      "', location: 2}}\n")},
         Case{"a verb word the parser never leaves",
              Winnable("verbs: {GET: [GRAB]}\ncommands:\n  - {verb: GRAB, under: GET, tokens: "
                       "[message 1]}\nmessages: {1: Hi.}\n"),

@@ -103,6 +103,14 @@ const Node* CommandNode(const Node& root, const Place& p) {
   return &command;
 }
 
+const Node* VerbNode(const Node& root, int verb) {
+  const Node* verbs = Value(&root, "verbs");
+  if (!verbs || verbs->kind != Node::Kind::Mapping) return nullptr;
+  for (const NodePair& p : verbs->pairs)
+    if (p.first.value == VerbName(verb) || IsNumber(p.first.value, verb)) return &p.second;
+  return verbs;
+}
+
 const Node* Locate(const Document& doc, const Place& p) {
   const Node& root = doc.root;
   using K = Place::Kind;
@@ -112,6 +120,8 @@ const Node* Locate(const Document& doc, const Place& p) {
     case K::Header:
       if (const Node* f = Value(Value(&root, "header"), p.field)) return f;
       return Value(&root, "header");
+    case K::Verb:
+      return VerbNode(root, p.number);
     case K::Question:
       return Entry(root, "questions", p.number, p.field);
     case K::Message:
@@ -168,6 +178,9 @@ Located LocateInGameFiles(const GameFilePaths& path, const GameDescription& d, c
       break;
     case K::Header:
       entry = "header";
+      break;
+    case K::Verb:
+      entry = "verb " + VerbName(p.number);
       break;
     case K::Question:
       entry = "question " + std::to_string(p.number);

@@ -16,10 +16,10 @@ namespace plove::toolkit {
 
 // Where a finding belongs: the entry of the game and the field in it.
 struct Place {
-  enum class Kind { Game, Header, Question, Message, Room, Noun, Creature, Command };
+  enum class Kind { Game, Header, Verb, Question, Message, Room, Noun, Creature, Command };
   Kind kind = Kind::Game;
-  // The object's, message's or question's number; for a command its index
-  // in GameDescription::commands.
+  // The object's, message's, question's or verb's number; for a command
+  // its index in GameDescription::commands.
   int number = 0;
   std::string field;  // "exits.north", "answer", "max_score"; empty: the entry
   int token = 0;      // commands: the token word 1..30 it is about, 0: none

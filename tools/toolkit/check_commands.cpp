@@ -1,6 +1,7 @@
 // Author commands that can never run: filed where no typed line leads,
 // waiting for words the parser never leaves, behind a command that always
 // ends the scan, or redirecting to nothing.
+#include <algorithm>
 #include <map>
 
 #include "toolkit/check_facts.h"
@@ -132,6 +133,51 @@ void FindShadowed(const Facts& f, std::vector<Finding>& out) {
   }
 }
 
+// The first word of a word list a player cannot type: each word is found
+// only with a blank before and after it. "" when every word can be typed.
+std::string UntypableWord(std::string_view list) {
+  if (list == "none") return "";  // the empty list of some compilers
+  std::size_t i = 0;
+  while (i < list.size()) {
+    if (list[i] == ' ') {
+      ++i;
+      continue;
+    }
+    std::size_t j = std::min(list.find(' ', i), list.size());
+    if (i == 0 || j == list.size()) return std::string(list.substr(i, j - i));
+    i = j;
+  }
+  return "";
+}
+
+// Word lists that hold words no typed line finds: a list written as one
+// text is kept as written, without the blanks around its words.
+void FindUntypableWords(const Facts& f, std::vector<Finding>& out) {
+  const Game& g = f.g;
+  auto report = [&](Place p, std::string_view list, const std::string& whose) {
+    std::string word = UntypableWord(list);
+    if (word.empty()) return;
+    out.push_back({std::move(p), "the word " + word + " of " + whose +
+                                     " can never be typed: a word of the list needs a blank "
+                                     "before and after it (write the words as a list)"});
+  };
+  for (int v = 1; v <= LastVerbIndex; ++v)
+    report({Place::Kind::Verb, v, "", 0}, g.VerbSynonyms[v].view(),
+           "the synonyms of " + VerbName(v));
+  for (int r = kFirstRoom; g.IsRoom(r); ++r)
+    report({Place::Kind::Room, r, "verb_words", 0}, g.Rooms[r].RoomSynonyms.view(),
+           "the verb words of room " + std::to_string(r));
+  for (int n = kFirstNoun; g.IsNoun(n); ++n)
+    if (g.Nouns[n - kFirstNoun].HasSynonyms)
+      report({Place::Kind::Noun, n, "synonyms", 0}, g.Nouns[n - kFirstNoun].Synonyms.view(),
+             "the synonyms of noun " + std::to_string(n));
+  for (int n = kFirstCreature; g.IsCreature(n); ++n)
+    if (g.Creatures[n - kFirstCreature].HasSynonyms)
+      report({Place::Kind::Creature, n, "synonyms", 0},
+             g.Creatures[n - kFirstCreature].Synonyms.view(),
+             "the synonyms of creature " + std::to_string(n));
+}
+
 }  // namespace
 
 void FindDeadCommands(const Facts& f, std::vector<Finding>& out) {
@@ -174,6 +220,7 @@ void FindDeadCommands(const Facts& f, std::vector<Finding>& out) {
     }
   }
   FindShadowed(f, out);
+  FindUntypableWords(f, out);
 }
 
 }  // namespace plove::toolkit::check
