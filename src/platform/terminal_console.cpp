@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "platform/cp437.h"
+#include "platform/files.h"
 #include "platform/front_ends.h"
 
 namespace plove {
@@ -379,6 +380,7 @@ std::terminate_handler g_previousTerminate = nullptr;
 
 void EndOnSignal(int sig) {
   RestoreTerminal();
+  CloseAppendFilesOnSignal();  // the transcript keeps what was printed
   _exit(128 + sig);
 }
 
