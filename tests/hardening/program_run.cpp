@@ -1,0 +1,102 @@
+#include "hardening/program_run.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "database/records.h"
+#include "toolkit/format.h"
+#include "toolkit/packer.h"
+
+namespace plove::hardening {
+
+namespace {
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+template <typename Record, typename Decode, typename Encode>
+void EditRecord(std::string& bytes, std::size_t size, int index, Decode decode, Encode encode,
+                const std::function<void(Record&)>& edit) {
+  std::size_t at = static_cast<std::size_t>(index) * size;
+  ASSERT_LE(at + size, bytes.size()) << "no record " << index;
+  auto* raw = reinterpret_cast<std::uint8_t*>(bytes.data() + at);
+  Record r;
+  decode(raw, r);
+  edit(r);
+  encode(r, raw);
+}
+
+}  // namespace
+
+GameBytes PackYaml(const std::string& yaml) {
+  GameBytes files;
+  try {
+    toolkit::GameDescription d;
+    toolkit::ReadDescription("game.yaml", yaml, d);
+    for (const toolkit::GameFile& f : toolkit::PackGame(d)) files[f.extension] = f.bytes;
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "the fixture does not pack: " << e.what();
+  }
+  return files;
+}
+
+void EditRoom(GameBytes& files, int room, const std::function<void(RoomRecord&)>& edit) {
+  EditRecord<RoomRecord>(files[".DA2"], ROOM_RECORD_SIZE, room - FIRST_ROOM, DecodeRoom,
+                         EncodeRoom, edit);
+}
+void EditNoun(GameBytes& files, int noun, const std::function<void(NounRecord&)>& edit) {
+  EditRecord<NounRecord>(files[".DA3"], NOUN_RECORD_SIZE, noun - FIRST_NOUN, DecodeNoun,
+                         EncodeNoun, edit);
+}
+void EditCreature(GameBytes& files, int creature,
+                  const std::function<void(CreatureRecord&)>& edit) {
+  EditRecord<CreatureRecord>(files[".DA4"], CREATURE_RECORD_SIZE, creature - FIRST_CREATURE,
+                             DecodeCreature, EncodeCreature, edit);
+}
+void EditCommand(GameBytes& files, int index, const std::function<void(CommandRecord&)>& edit) {
+  EditRecord<CommandRecord>(files[".DA5"], COMMAND_RECORD_SIZE, index - 1, DecodeCommand,
+                            EncodeCommand, edit);
+}
+
+std::vector<std::string> HeaderLines(const GameBytes& files) {
+  std::vector<std::string> lines;
+  const std::string& text = files.at(".DA1");
+  for (std::size_t from = 0; from < text.size();) {
+    std::size_t end = text.find("\r\n", from);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(from, end - from));
+    from = end + 2;
+  }
+  return lines;
+}
+
+void SetHeaderLines(GameBytes& files, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  files[".DA1"] = text;
+}
+
+GameDir::GameDir(const GameBytes& files, const std::string& name) : name_(name) {
+  for (const auto& [extension, bytes] : files) dir_.Write(name + extension, bytes);
+}
+
+ProgramRun GameDir::Play(const std::string& input, const std::string& args,
+                         const std::string& before) const {
+  dir_.Write(".input", input);
+  std::string command = "cd " + Quote(dir_.Path()) + " && " + before + " " +
+                        Quote(PLOVE_BINARY) + " --plain --seed 1 " + args + " " + name_ +
+                        " < .input > .stdout 2> .stderr";
+  int status = std::system(("sh -c " + Quote(command)).c_str());
+  ProgramRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.output = dir_.Read(".stdout");
+  run.errors = dir_.Read(".stderr");
+  return run;
+}
+
+}  // namespace plove::hardening
