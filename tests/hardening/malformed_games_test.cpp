@@ -3,6 +3,7 @@
 // code 1, or, where the format makes the value legal, plays to the end.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,7 +76,8 @@ constexpr int kRooms = 2, kNouns = 2, kCreatures = 1;
 constexpr int kQuestionsAt = 13, kFlagAt = kQuestionsAt + 2 * MAX_QUESTIONS;
 constexpr int kIndexAt = kFlagAt + 1, kSynonymsAt = kIndexAt + 2 * INDEX_COUNT;
 constexpr int kMessagesAt = kSynonymsAt + VERB_COUNT, kRoomTextsAt = kMessagesAt + 2 * MAX_MESSAGES;
-constexpr int kNounTextsAt = kRoomTextsAt + 6 * kRooms, kCreatureTextsAt = kNounTextsAt + 12 * kNouns;
+constexpr int kNounTextsAt = kRoomTextsAt + 6 * kRooms,
+              kCreatureTextsAt = kNounTextsAt + 12 * kNouns;
 constexpr int kStatusAt = kCreatureTextsAt + 2 * kCreatures, kHeaderLines = kStatusAt + 6;
 
 TEST(MalformedGamesTest, TheHeaderHasTheLinesExpected) {
@@ -98,16 +100,25 @@ TEST(MalformedGamesTest, AHeaderCutAfterEachLineGroup) {
     const char* expected;
   };
   const Cut cuts[] = {
-      {0, "a number"},           {5, "a number"},          {9, "a number"},
-      {11, "a number"},          {13, "a line of text"},   {kFlagAt, "a line of text"},
-      {kIndexAt, "a number"},    {kSynonymsAt, "a line of text"},
-      {kMessagesAt, "a number"}, {kRoomTextsAt, "a number"},
-      {kNounTextsAt, "a number"}, {kCreatureTextsAt, "a number"},
-      {kStatusAt, "a number"},   {kStatusAt + 3, "a line of text"},
+      {0, "a number"},
+      {5, "a number"},
+      {9, "a number"},
+      {11, "a number"},
+      {13, "a line of text"},
+      {kFlagAt, "a line of text"},
+      {kIndexAt, "a number"},
+      {kSynonymsAt, "a line of text"},
+      {kMessagesAt, "a number"},
+      {kRoomTextsAt, "a number"},
+      {kNounTextsAt, "a number"},
+      {kCreatureTextsAt, "a number"},
+      {kStatusAt, "a number"},
+      {kStatusAt + 3, "a line of text"},
       {kHeaderLines - 1, "a number"},
   };
   for (const Cut& cut : cuts) {
-    BrokenGame c{"header cut", [&](GameBytes& f) {
+    BrokenGame c{"header cut",
+                 [&](GameBytes& f) {
                    std::vector<std::string> lines = HeaderLines(f);
                    lines.resize(static_cast<std::size_t>(cut.after));
                    SetHeaderLines(f, lines);
@@ -183,8 +194,8 @@ TEST(MalformedGamesTest, ReferencesOutOfRangePlayOn) {
       {"noun far out", nounAt(200, 32767), "", "Cellar"},
       {"noun inside itself", nounAt(200, 200), "", "Cellar"},
       {"creature nowhere known",
-       [](GameBytes& f) { EditCreature(f, 300, [](CreatureRecord& c) { c.Location = 5000; }); },
-       "", "Cellar"},
+       [](GameBytes& f) { EditCreature(f, 300, [](CreatureRecord& c) { c.Location = 5000; }); }, "",
+       "Cellar"},
       {"contents counts wrong",
        [](GameBytes& f) {
          EditRoom(f, 2, [](RoomRecord& r) { r.ContentsCount = -32768; });
@@ -293,6 +304,110 @@ TEST(MalformedGamesTest, TokenParametersOutOfRange) {
       {"a redirect at the end of the command table", Tokens(3, {kBefore, 136}), "", ">poke\n"},
   };
   for (const BrokenGame& c : cases) Check(c);
+}
+
+// Save files: a damaged one is refused with the game as it was; values a
+// save file can hold but the game cannot use give a game that plays on.
+class MalformedSavesTest : public ::testing::Test {
+ protected:
+  // Lines of a save file of the tiny game, from 0.
+  static constexpr int kPlayerRoom = 18, kFlags = 19, kCounters = kFlags + 256;
+  static constexpr int kVariables = kCounters + 26, kRooms = kVariables + 26;
+  static constexpr int kNouns = kRooms + 2 * 14, kCreatures = kNouns + 2 * 8;
+
+  MalformedSavesTest() : game_(PackYaml(kTinyYaml), "TINY") {
+    ProgramRun saved = game_.Play("save\nGOOD\nquit\ny\n");
+    EXPECT_NE(saved.output.find("Saved."), std::string::npos) << saved.output;
+    std::string text = game_.Dir().Read("GOOD.SAV");
+    for (std::size_t from = 0; from < text.size();) {
+      std::size_t end = text.find('\n', from);
+      good_.push_back(text.substr(from, end - from));
+      from = end + 1;
+    }
+  }
+
+  // Restores the save file with these lines changed, then plays the walk.
+  ProgramRun RestoreChanged(const std::vector<std::pair<int, std::string>>& changes) {
+    std::vector<std::string> lines = good_;
+    for (const auto& [index, text] : changes) {
+      if (index < 0) {
+        lines.resize(lines.size() - 1);
+      } else {
+        lines.at(static_cast<std::size_t>(index)) = text;
+      }
+    }
+    std::string file;
+    for (const std::string& line : lines) file += line + "\n";
+    game_.Dir().Write("BAD.SAV", file);
+    return game_.Play("n\nrestore\nBAD\n" + kTinyWalk);
+  }
+
+  GameDir game_;
+  std::vector<std::string> good_;
+};
+
+TEST_F(MalformedSavesTest, ADamagedSaveIsRefusedWithTheGameAsItWas) {
+  ASSERT_EQ(good_.size(), static_cast<std::size_t>(kCreatures + 5));
+  const std::vector<std::pair<int, std::string>> damages[] = {
+      {{-1, ""}},                      // the last line missing
+      {{kPlayerRoom, "hall"}},         // a word for a number
+      {{kCounters + 3, "70000"}},      // out of the 16-bit range
+      {{kNouns + 5, ""}},              // an empty number
+      {{kCreatures + 1, "12 or so"}},  // a number with words after it
+      {{kPlayerRoom, "0"}},            // the player in no room
+      {{kPlayerRoom, "150"}},          // past the last room
+      {{kPlayerRoom, "201"}},          // in a noun
+  };
+  for (const auto& damage : damages) {
+    SCOPED_TRACE(damage.front().first);
+    ProgramRun run = RestoreChanged(damage);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.exitCode, 0);
+    // Still in the cellar, where the restore was typed.
+    EXPECT_NE(run.output.find("Save file BAD.SAV is damaged - can't restore.\n \n>look\nCellar"),
+              std::string::npos)
+        << run.output;
+  }
+}
+
+TEST_F(MalformedSavesTest, ValuesThatNameNothingPlayOn) {
+  const std::vector<std::pair<int, std::string>> odd[] = {
+      {{kPlayerRoom, "3"}, {kRooms + 14 + 2 + 1, "0"}},  // in the cellar, no way out
+      {{kRooms + 2, "-32768"}, {kRooms + 3, "250"}},     // the hall's exits north and south
+      {{kNouns + 5, "32767"}, {kNouns + 8 + 5, "-2"}},   // the box and coin far away
+      {{kNouns + 5, "201"}, {kNouns + 8 + 5, "200"}},    // box and coin in each other
+      {{kCreatures, "201"}, {kNouns + 5, "300"}},        // the cat in the box in the cat
+      {{kCounters, "32767"}, {kVariables + 25, "-32768"}, {2, "-32768"}},
+      {{kNouns + 7, std::string(40, 'W')}},  // a position longer than a word
+  };
+  for (const auto& values : odd) {
+    SCOPED_TRACE(values.front().first);
+    ProgramRun run = RestoreChanged(values);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.output.find(kFinalScore), std::string::npos) << run.output;
+  }
+}
+
+// The colour file is the player's: whatever it holds, the game starts, with
+// the defaults for what cannot be read.
+TEST(MalformedColoursTest, AnyColourFileLetsTheGameStart) {
+  const std::string files[] = {"", std::string("\0\xff\x1a\r\n\r\n", 6),
+                               "99999999999999999999\n-32769\n7\n", std::string(100000, '9'),
+                               "1\n2\n3\n4\n5\n6\n7\n8\n9\n"};
+  for (const std::string& colours : files) {
+    GameDir game(PackYaml(kTinyYaml), "TINY");
+    game.Dir().Write("TINY.CLR", colours);
+    ProgramRun run = game.Play(kTinyWalk);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.output.find(kFinalScore), std::string::npos) << run.output;
+  }
+  GameDir game(PackYaml(kTinyYaml), "TINY");
+  std::filesystem::create_directory(game.Dir().File("TINY.CLR"));
+  ProgramRun run = game.Play(kTinyWalk);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.output.find(kFinalScore), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -46,12 +46,12 @@ GameBytes PackYaml(const std::string& yaml) {
 }
 
 void EditRoom(GameBytes& files, int room, const std::function<void(RoomRecord&)>& edit) {
-  EditRecord<RoomRecord>(files[".DA2"], ROOM_RECORD_SIZE, room - FIRST_ROOM, DecodeRoom,
-                         EncodeRoom, edit);
+  EditRecord<RoomRecord>(files[".DA2"], ROOM_RECORD_SIZE, room - FIRST_ROOM, DecodeRoom, EncodeRoom,
+                         edit);
 }
 void EditNoun(GameBytes& files, int noun, const std::function<void(NounRecord&)>& edit) {
-  EditRecord<NounRecord>(files[".DA3"], NOUN_RECORD_SIZE, noun - FIRST_NOUN, DecodeNoun,
-                         EncodeNoun, edit);
+  EditRecord<NounRecord>(files[".DA3"], NOUN_RECORD_SIZE, noun - FIRST_NOUN, DecodeNoun, EncodeNoun,
+                         edit);
 }
 void EditCreature(GameBytes& files, int creature,
                   const std::function<void(CreatureRecord&)>& edit) {
@@ -88,8 +88,8 @@ GameDir::GameDir(const GameBytes& files, const std::string& name) : name_(name) 
 ProgramRun GameDir::Play(const std::string& input, const std::string& args,
                          const std::string& before) const {
   dir_.Write(".input", input);
-  std::string command = "cd " + Quote(dir_.Path()) + " && " + before + " " +
-                        Quote(PLOVE_BINARY) + " --plain --seed 1 " + args + " " + name_ +
+  std::string command = "cd " + Quote(dir_.Path()) + " && " + before + " " + Quote(PLOVE_BINARY) +
+                        " --plain --seed 1 " + args + " " + name_ +
                         " < .input > .stdout 2> .stderr";
   int status = std::system(("sh -c " + Quote(command)).c_str());
   ProgramRun run;

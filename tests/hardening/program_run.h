@@ -23,8 +23,7 @@ GameBytes PackYaml(const std::string& yaml);
 // Changes one record of a record file in place, through its decoded form.
 void EditRoom(GameBytes& files, int room, const std::function<void(RoomRecord&)>& edit);
 void EditNoun(GameBytes& files, int noun, const std::function<void(NounRecord&)>& edit);
-void EditCreature(GameBytes& files, int creature,
-                  const std::function<void(CreatureRecord&)>& edit);
+void EditCreature(GameBytes& files, int creature, const std::function<void(CreatureRecord&)>& edit);
 // Command records are counted from 1, as in the command table.
 void EditCommand(GameBytes& files, int index, const std::function<void(CommandRecord&)>& edit);
 
