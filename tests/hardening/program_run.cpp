@@ -1,8 +1,8 @@
 #include "hardening/program_run.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "database/records.h"
@@ -86,14 +86,17 @@ GameDir::GameDir(const GameBytes& files, const std::string& name) : name_(name) 
 }
 
 ProgramRun GameDir::Play(const std::string& input, const std::string& args,
-                         const std::string& before) const {
+                         const std::string& before, const std::string& output) const {
   dir_.Write(".input", input);
-  std::string command = "cd " + Quote(dir_.Path()) + " && " + before + " " + Quote(PLOVE_BINARY) +
-                        " --plain --seed 1 " + args + " " + name_ +
-                        " < .input > .stdout 2> .stderr";
-  int status = std::system(("sh -c " + Quote(command)).c_str());
+  std::remove(dir_.File(".stdout").c_str());
+  std::string plove = Quote(PLOVE_BINARY) + " --plain --seed 1 " + args + " " + name_;
+  std::string command = "cd " + Quote(dir_.Path()) + " && " + before + " { " + plove +
+                        " < .input 2> .stderr; echo $? > .status; } " +
+                        (output.empty() ? "> .stdout" : output);
+  std::system(("sh -c " + Quote(command)).c_str());
   ProgramRun run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::string status = dir_.Read(".status");
+  run.exitCode = status.empty() ? -1 : std::atoi(status.c_str());
   run.output = dir_.Read(".stdout");
   run.errors = dir_.Read(".stderr");
   return run;

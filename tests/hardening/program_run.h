@@ -42,9 +42,10 @@ class GameDir {
   GameDir(const GameBytes& files, const std::string& name);
   const testing::TempDir& Dir() const { return dir_; }
   // Runs "plove --plain --seed 1 args NAME" on input; before is shell
-  // text that runs first in the same shell (ulimit, trap, cd).
+  // text that runs first in the same shell (ulimit, trap, cd), output
+  // where standard output goes (the output of the run is then empty).
   ProgramRun Play(const std::string& input, const std::string& args = "",
-                  const std::string& before = "") const;
+                  const std::string& before = "", const std::string& output = "") const;
 
  private:
   testing::TempDir dir_;
