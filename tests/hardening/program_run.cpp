@@ -81,7 +81,7 @@ void SetHeaderLines(GameBytes& files, const std::vector<std::string>& lines) {
   files[".DA1"] = text;
 }
 
-GameDir::GameDir(const GameBytes& files, const std::string& name) : name_(name) {
+GameDir::GameDir(const GameBytes& files, const std::string& name) : name_(name), argument_(name) {
   for (const auto& [extension, bytes] : files) dir_.Write(name + extension, bytes);
 }
 
@@ -89,10 +89,12 @@ ProgramRun GameDir::Play(const std::string& input, const std::string& args,
                          const std::string& before, const std::string& output) const {
   dir_.Write(".input", input);
   std::remove(dir_.File(".stdout").c_str());
-  std::string plove = Quote(PLOVE_BINARY) + " --plain --seed 1 " + args + " " + name_;
-  std::string command = "cd " + Quote(dir_.Path()) + " && " + before + " { " + plove +
-                        " < .input 2> .stderr; echo $? > .status; } " +
-                        (output.empty() ? "> .stdout" : output);
+  std::string plove = Quote(PLOVE_BINARY) + " --plain --seed 1 " + args + " " + Quote(argument_);
+  // before runs in a subshell of its own, so that a limit it sets holds
+  // for plove alone.
+  std::string command = "cd " + Quote(dir_.Path()) + " && { (" + before + " " + plove + " < " +
+                        Quote(dir_.File(".input")) + " 2> " + Quote(dir_.File(".stderr")) +
+                        "); echo $? > .status; } " + (output.empty() ? "> .stdout" : output);
   std::system(("sh -c " + Quote(command)).c_str());
   ProgramRun run;
   std::string status = dir_.Read(".status");

@@ -41,15 +41,18 @@ class GameDir {
  public:
   GameDir(const GameBytes& files, const std::string& name);
   const testing::TempDir& Dir() const { return dir_; }
+  // Names the game to plove this way rather than as NAME.
+  void NameAs(const std::string& argument) { argument_ = argument; }
   // Runs "plove --plain --seed 1 args NAME" on input; before is shell
-  // text that runs first in the same shell (ulimit, trap, cd), output
-  // where standard output goes (the output of the run is then empty).
+  // text that runs first in a subshell of plove's own (ulimit, trap, cd),
+  // output where standard output goes (the output of the run is then
+  // empty, unless it ends in .stdout).
   ProgramRun Play(const std::string& input, const std::string& args = "",
                   const std::string& before = "", const std::string& output = "") const;
 
  private:
   testing::TempDir dir_;
-  std::string name_;
+  std::string name_, argument_;
 };
 
 }  // namespace plove::hardening
