@@ -73,9 +73,9 @@ std::function<void(GameBytes&)> Tokens(int command, std::vector<std::int16_t> to
 // texts, three texts per room, six per noun, one per creature, then the
 // status mode, the clock and the minutes per turn.
 constexpr int kRooms = 2, kNouns = 2, kCreatures = 1;
-constexpr int kQuestionsAt = 13, kFlagAt = kQuestionsAt + 2 * MAX_QUESTIONS;
-constexpr int kIndexAt = kFlagAt + 1, kSynonymsAt = kIndexAt + 2 * INDEX_COUNT;
-constexpr int kMessagesAt = kSynonymsAt + VERB_COUNT, kRoomTextsAt = kMessagesAt + 2 * MAX_MESSAGES;
+constexpr int kQuestionsAt = 13, kFlagAt = kQuestionsAt + 2 * kMaxQuestions;
+constexpr int kIndexAt = kFlagAt + 1, kSynonymsAt = kIndexAt + 2 * kIndexCount;
+constexpr int kMessagesAt = kSynonymsAt + kVerbCount, kRoomTextsAt = kMessagesAt + 2 * kMaxMessages;
 constexpr int kNounTextsAt = kRoomTextsAt + 6 * kRooms,
               kCreatureTextsAt = kNounTextsAt + 12 * kNouns;
 constexpr int kStatusAt = kCreatureTextsAt + 2 * kCreatures, kHeaderLines = kStatusAt + 6;
@@ -260,7 +260,7 @@ TEST(MalformedGamesTest, TextsPastTheEndOfTheDescriptionFile) {
       SetHeaderLines(f, header);
     };
   };
-  std::size_t records = PackYaml(kTinyYaml).at(".D$$").size() / TEXT_LINE_SIZE;
+  std::size_t records = PackYaml(kTinyYaml).at(".D$$").size() / kTextLineSize;
   std::string last = std::to_string(records);
   const BrokenGame cases[] = {
       {"a cut description file", CutByte(".D$$"),

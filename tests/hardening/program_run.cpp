@@ -46,20 +46,20 @@ GameBytes PackYaml(const std::string& yaml) {
 }
 
 void EditRoom(GameBytes& files, int room, const std::function<void(RoomRecord&)>& edit) {
-  EditRecord<RoomRecord>(files[".DA2"], ROOM_RECORD_SIZE, room - FIRST_ROOM, DecodeRoom, EncodeRoom,
+  EditRecord<RoomRecord>(files[".DA2"], kRoomRecordSize, room - kFirstRoom, DecodeRoom, EncodeRoom,
                          edit);
 }
 void EditNoun(GameBytes& files, int noun, const std::function<void(NounRecord&)>& edit) {
-  EditRecord<NounRecord>(files[".DA3"], NOUN_RECORD_SIZE, noun - FIRST_NOUN, DecodeNoun, EncodeNoun,
+  EditRecord<NounRecord>(files[".DA3"], kNounRecordSize, noun - kFirstNoun, DecodeNoun, EncodeNoun,
                          edit);
 }
 void EditCreature(GameBytes& files, int creature,
                   const std::function<void(CreatureRecord&)>& edit) {
-  EditRecord<CreatureRecord>(files[".DA4"], CREATURE_RECORD_SIZE, creature - FIRST_CREATURE,
+  EditRecord<CreatureRecord>(files[".DA4"], kCreatureRecordSize, creature - kFirstCreature,
                              DecodeCreature, EncodeCreature, edit);
 }
 void EditCommand(GameBytes& files, int index, const std::function<void(CommandRecord&)>& edit) {
-  EditRecord<CommandRecord>(files[".DA5"], COMMAND_RECORD_SIZE, index - 1, DecodeCommand,
+  EditRecord<CommandRecord>(files[".DA5"], kCommandRecordSize, index - 1, DecodeCommand,
                             EncodeCommand, edit);
 }
 
