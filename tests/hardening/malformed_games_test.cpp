@@ -227,6 +227,22 @@ TEST(MalformedGamesTest, ReferencesOutOfRangePlayOn) {
   for (const BrokenGame& c : cases) Check(c);
 }
 
+// The title and instructions files are plain text: whatever they hold is
+// shown, up to an END OF FILE line or the file's end.
+TEST(MalformedGamesTest, TitleAndInstructionsOfAnyContentPlayOn) {
+  const std::string junk[] = {"", std::string("\0\0\xff\x1a\r\n\x1b[2J\x07", 10),
+                              std::string(70000, 'x'), "END OF FILE", "\r\r\r\n\n\n"};
+  for (const std::string& text : junk) {
+    const BrokenGame c{"title and instructions",
+                       [&](GameBytes& f) {
+                         f[".TTL"] = text;
+                         f[".INS"] = text;
+                       },
+                       "", ">instructions\n", "instructions\n" + kTinyWalk};
+    Check(c);
+  }
+}
+
 TEST(MalformedGamesTest, ContainmentCycles) {
   const BrokenGame cases[] = {
       {"two boxes in each other",
@@ -301,7 +317,9 @@ TEST(MalformedGamesTest, TokenParametersOutOfRange) {
       {"a random message range far out", zap({137, 5, 9999}), "", ">zap\n"},
       {"a token code that does not exist", zap({250, -1, 32767}), "", ">zap\n"},
       {"a list of a missing location", zap({138, 32767}), "", ">zap\n"},
-      {"a redirect at the end of the command table", Tokens(3, {kBefore, 136}), "", ">poke\n"},
+      // The commands are filed ZAP, POKE, RIDDLE: the riddle's is the last.
+      {"a redirect at the end of the command table", Tokens(3, {kBefore, 136}), "",
+       ">riddle\nYou need to specify a noun.\n"},
   };
   for (const BrokenGame& c : cases) Check(c);
 }
