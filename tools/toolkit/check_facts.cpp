@@ -12,7 +12,7 @@ constexpr int kGoTo = 101, kGoToRandom = 102, kRememberRoom = 103, kGoToVariable
 constexpr int kCarryVariable = 108, kChangePassage = 163, kSetVariable = 177;
 constexpr int kMoveAllFrom = 127, kSwap = 130;
 
-RoomSet Intersect(const RoomSet& a, const RoomSet& b) {
+AllowedRooms Intersect(const AllowedRooms& a, const AllowedRooms& b) {
   if (!a) return b;
   if (!b) return a;
   std::set<int> both;
@@ -22,9 +22,9 @@ RoomSet Intersect(const RoomSet& a, const RoomSet& b) {
 }
 
 // An OR group allows the rooms any of its alternatives allows.
-RoomSet Union(const std::vector<RoomSet>& alternatives) {
+AllowedRooms Union(const std::vector<AllowedRooms>& alternatives) {
   std::set<int> all;
-  for (const RoomSet& a : alternatives) {
+  for (const AllowedRooms& a : alternatives) {
     if (!a) return std::nullopt;
     all.insert(a->begin(), a->end());
   }
@@ -32,7 +32,7 @@ RoomSet Union(const std::vector<RoomSet>& alternatives) {
 }
 
 // Whether any room of a set (or, for nullopt, any room at all) is reached.
-bool Meets(const RoomSet& rooms, const std::set<int>& reached) {
+bool Meets(const AllowedRooms& rooms, const std::set<int>& reached) {
   if (!rooms) return !reached.empty();
   for (int r : *rooms)
     if (reached.count(r)) return true;
@@ -71,8 +71,8 @@ std::vector<TokenUse> WalkTokens(const GameDescription& d, int command) {
   const CommandRecord& rec = d.commands[command].record;
   auto word = [&](int k) { return k <= kTokenWords ? static_cast<int>(rec.Tokens[k]) : 0; };
   std::vector<TokenUse> uses;
-  RoomSet guard;                      // rooms the conditions so far allow
-  std::vector<RoomSet> alternatives;  // of the open OR group
+  AllowedRooms guard;                      // rooms the conditions so far allow
+  std::vector<AllowedRooms> alternatives;  // of the open OR group
   bool inOr = false;
   for (int k = 1; k <= kTokenWords;) {
     TokenUse u;
@@ -95,7 +95,7 @@ std::vector<TokenUse> WalkTokens(const GameDescription& d, int command) {
     u.rooms = guard;
     uses.push_back(u);
 
-    RoomSet own;
+    AllowedRooms own;
     if (u.code == 0 && !u.negated) own = std::set<int>{u.p1};
     k += params + 1;
     bool orFollows = (word(k) & 0xFF) == kOrCode && IsCondition(u.code);

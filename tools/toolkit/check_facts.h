@@ -16,7 +16,7 @@
 namespace plove::toolkit::check {
 
 // Rooms a token needs the player to be in; nullopt: any room.
-using RoomSet = std::optional<std::set<int>>;
+using AllowedRooms = std::optional<std::set<int>>;
 
 // One condition or action of an author command.
 struct TokenUse {
@@ -25,7 +25,7 @@ struct TokenUse {
   int code = 0;
   int p1 = 0, p2 = 0;
   bool negated = false;
-  RoomSet rooms;  // from the player_in_room conditions before it
+  AllowedRooms rooms;  // from the player_in_room conditions before it
 };
 
 // The tokens of a command from the first word up to the one that always
