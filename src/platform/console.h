@@ -1,6 +1,7 @@
 // The platform's console, keyboard, speaker and clock, as the interpreter
-// core sees them. Three front ends implement it: the terminal (ncursesw),
-// plain standard input/output, and an in-memory screen for tests.
+// core sees them. Four front ends implement it: the terminal (ncursesw),
+// plain standard input/output, an in-memory screen for tests, and, in the
+// web build, a page in the browser.
 //
 // The screen is 80 x 25 cells, 1-based: column 1..80, row 1..25. Text is
 // code page 437 bytes; the front ends show them as the right characters.
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace plove {
@@ -84,6 +86,10 @@ class Console {
   virtual bool EchoesTyping() const { return false; }
   // Makes everything written so far visible; called before every read.
   virtual void Flush() {}
+  // Why the text stream could not be written (a full disk), or "" when all
+  // of it was, or when its reader has only gone away (a closed pipe). Once
+  // it cannot be written, ReadKey ends the input: nobody sees the game.
+  virtual std::string OutputFailure() const { return {}; }
 };
 
 }  // namespace plove
