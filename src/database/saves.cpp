@@ -118,6 +118,10 @@ class SaveReader {
       return false;
     }
     line_ = raw_;
+    // Carriage returns that the cut at 22 characters brings to the end
+    // belong to the line end, as they would in a shorter line: a value
+    // read must save and restore again as it is.
+    while (!line_.empty() && line_.back() == '\r') line_.pop_back();
     return true;
   }
   bool NextNumber(long& value, long low, long high) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 
@@ -231,6 +232,30 @@ TEST_F(SavesTest, CarriageReturnsBeforeTheLineEndAreNotPartOfTheValue) {
   Restore("AGAIN");
   ASSERT_TRUE(g.RestoreSucceeded);
   EXPECT_EQ(g.Nouns[1].Position, "under the bed");
+}
+
+// The same for carriage returns that the cut of a long line at 22
+// characters brings to the end of a value.
+TEST_F(SavesTest, CarriageReturnsAtTheCutOfALongLineAreNotPartOfTheValue) {
+  std::vector<std::string> lines = ExpectedSaveLines();
+  auto position = std::find(lines.begin(), lines.end(), "under the bed");
+  ASSERT_NE(position, lines.end());
+  for (const char* text : {"under\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\rthe bed",
+                           "\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\rnone"}) {
+    *position = text;
+    dir.Write("CUT.SAV", Joined(lines));
+    Scramble();
+    Restore("CUT");
+    ASSERT_TRUE(g.RestoreSucceeded);
+    std::string read = g.Nouns[1].Position.str();
+    EXPECT_EQ(read, std::string(text).substr(0, read.size())) << text;
+    EXPECT_TRUE(read.empty() || read.back() != '\r') << text;
+    Save("AGAIN");
+    g.Nouns[1].Position = "scrambled";
+    Restore("AGAIN");
+    ASSERT_TRUE(g.RestoreSucceeded);
+    EXPECT_EQ(g.Nouns[1].Position.str(), read) << text;
+  }
 }
 
 TEST_F(SavesTest, NamesAndExtensions) {
