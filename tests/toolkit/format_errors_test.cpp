@@ -88,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"bad game name", "game: TOOLONGNAME\n",
                 "1:7: a game name is 1 to 8 letters, digits, \"_\" or \"-\""},
         Mistake{"YAML syntax", "game: BAD\nrooms: {2: {name: Hall}\n",
-                "3:1: did not find expected ',' or '}'"}));
+                "3:1: did not find expected ',' or '}'"},
+        // Deep enough to use up the stack if it were followed.
+        Mistake{"nesting without end", kGame + "nouns: " + std::string(100000, '[') + "\n",
+                "4:71: nested more than 64 levels deep"}));
 
 TEST(FormatErrors, MoreThan400CommandRecordsAreRefused) {
   std::string yaml = kGame + "commands:\n";

@@ -8,6 +8,11 @@ namespace plove::toolkit {
 
 namespace {
 
+// Deeper than any description goes; a deeper document (a mistake, or a file
+// that is not a description at all) is refused before its nesting can use
+// up the stack.
+constexpr int kMaxDepth = 64;
+
 class Parser {
  public:
   Parser(const std::string& file, const std::string& text) : file_(file) {
@@ -35,11 +40,17 @@ class Parser {
   }
 
  private:
-  // Parses the node that starts with the current event.
-  Node ParseNode() {
+  // Parses the node that starts with the current event, depth levels
+  // inside the document's root.
+  Node ParseNode(int depth = 0) {
     Node n;
     n.line = static_cast<int>(event_.start_mark.line) + 1;
     n.column = static_cast<int>(event_.start_mark.column) + 1;
+    bool nests =
+        event_.type == YAML_SEQUENCE_START_EVENT || event_.type == YAML_MAPPING_START_EVENT;
+    if (nests && depth >= kMaxDepth)
+      throw DescriptionError(file_, n.line, n.column,
+                             "nested more than " + std::to_string(kMaxDepth) + " levels deep");
     switch (event_.type) {
       case YAML_SCALAR_EVENT:
         n.value.assign(reinterpret_cast<const char*>(event_.data.scalar.value),
@@ -48,16 +59,17 @@ class Parser {
         return n;
       case YAML_SEQUENCE_START_EVENT:
         n.kind = Node::Kind::Sequence;
-        for (Next(); event_.type != YAML_SEQUENCE_END_EVENT; Next()) n.items.push_back(ParseNode());
+        for (Next(); event_.type != YAML_SEQUENCE_END_EVENT; Next())
+          n.items.push_back(ParseNode(depth + 1));
         return n;
       case YAML_MAPPING_START_EVENT:
         n.kind = Node::Kind::Mapping;
         for (Next(); event_.type != YAML_MAPPING_END_EVENT; Next()) {
-          Node key = ParseNode();
+          Node key = ParseNode(depth + 1);
           if (key.kind != Node::Kind::Scalar)
             throw DescriptionError(file_, key.line, key.column, "a key must be a plain value");
           Next();
-          Node value = ParseNode();
+          Node value = ParseNode(depth + 1);
           n.pairs.emplace_back(std::move(key), std::move(value));
         }
         return n;
