@@ -2,9 +2,10 @@
 //
 //   plove [--plain] [--seed N] [--restore NAME] GAME [/B]
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <iostream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,14 +27,26 @@ constexpr std::string_view kOurOptions[] = {
     "  --help          this text",
 };
 
-void PrintUsage(std::ostream& out) {
-  for (std::string_view line : plove::kUsageLines) out << line << '\n';
+void PrintLine(std::FILE* out, std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), out);
+  std::fputc('\n', out);
+}
+
+// "plove: " and the pieces on standard error.
+void PrintError(std::initializer_list<std::string_view> pieces) {
+  std::fputs("plove: ", stderr);
+  for (std::string_view p : pieces) std::fwrite(p.data(), 1, p.size(), stderr);
+  std::fputc('\n', stderr);
+}
+
+void PrintUsage() {
+  for (std::string_view line : plove::kUsageLines) PrintLine(stdout, line);
 }
 
 void PrintHelp() {
-  PrintUsage(std::cout);
-  std::cout << '\n';
-  for (std::string_view line : kOurOptions) std::cout << line << '\n';
+  PrintUsage();
+  std::fputc('\n', stdout);
+  for (std::string_view line : kOurOptions) PrintLine(stdout, line);
 }
 
 bool ParseSeed(std::string_view text, std::uint32_t& seed) {
@@ -66,7 +79,7 @@ OptionResult ParseOptions(int argc, char** argv, plove::Options& opt, GameArgume
     } else if (arg == "--restore" && i + 1 < argc) {
       opt.RestoreName = argv[++i];
     } else {
-      std::cerr << "plove: bad option " << arg << " (see plove --help)\n";
+      PrintError({"bad option ", arg, " (see plove --help)"});
       return OptionResult::Error;
     }
   }
@@ -80,7 +93,7 @@ std::unique_ptr<plove::Console> ChooseFrontEnd(const plove::Options& opt) {
   std::string whyNot;
   std::unique_ptr<plove::Console> terminal = plove::MakeTerminalConsole(whyNot);
   if (terminal) return terminal;
-  std::cerr << "plove: plain mode: " << whyNot << '\n';
+  PrintError({"plain mode: ", whyNot});
   return plove::MakePlainConsole();
 }
 
@@ -99,7 +112,7 @@ int Run(int argc, char** argv) {
   }
   std::string name;
   if (!plove::ParseCommandLine(args, name)) {
-    PrintUsage(std::cout);
+    PrintUsage();
     return 0;
   }
   // The missing-game message belongs on standard output, before any
@@ -114,7 +127,7 @@ int Run(int argc, char** argv) {
     return plove::RunGame(g, args);
   } catch (const std::exception& e) {  // a game file that cannot be read, above all
     console.reset();                   // gives the terminal back before the message
-    std::cerr << "plove: " << e.what() << '\n';
+    PrintError({e.what()});
     return 1;
   }
 }

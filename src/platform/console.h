@@ -46,6 +46,10 @@ class Console {
   // left, 13 to column 1 of its row; every other byte is shown. At the
   // right edge of the window the cursor wraps to the next row.
   virtual void Put(std::uint8_t ch, Colour c) = 0;
+  // A run of characters in one colour, as Put of each in turn.
+  virtual void PutText(std::string_view text, Colour c) {
+    for (char ch : text) Put(static_cast<std::uint8_t>(ch), c);
+  }
   // Ends the row: the cursor goes to column 1 of the next row of the
   // window, which scrolls up when the cursor was on its last row.
   virtual void EndLine() = 0;

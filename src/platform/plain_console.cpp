@@ -110,31 +110,48 @@ PlainConsole::PlainConsole(int inFd, int outFd)
 }
 
 PlainConsole::~PlainConsole() {
-  Flush();
+  WriteOut();
 }
 
-void PlainConsole::Put(std::uint8_t ch, Colour) {
+void PlainConsole::Append(std::uint8_t ch) {
   if (ch == 13) return;
   if (ch < 128) {
     out_ += static_cast<char>(ch);
   } else {
     AppendUtf8(out_, Cp437ToUnicode(ch));
   }
-  if (out_.size() >= kOutLimit) Flush();
+}
+
+void PlainConsole::Put(std::uint8_t ch, Colour) {
+  Append(ch);
+  if (out_.size() >= kOutLimit) WriteOut();
+}
+
+void PlainConsole::PutText(std::string_view text, Colour) {
+  for (char ch : text) Append(static_cast<std::uint8_t>(ch));
+  if (out_.size() >= kOutLimit) WriteOut();
 }
 
 void PlainConsole::EndLine() {
   out_ += '\n';
-  if (out_.size() >= kOutLimit) Flush();
+  if (out_.size() >= kOutLimit) WriteOut();
 }
 
 void PlainConsole::Flush() {
+  if (InputWaiting()) return;  // written before the next wait for input
+  WriteOut();
+}
+
+bool PlainConsole::InputWaiting() const {
+  return !keys_.empty() || !unread_.empty() || inPos_ < inLen_;
+}
+
+void PlainConsole::WriteOut() {
   WriteAll(outFd_, out_.data(), out_.size());
   out_.clear();
 }
 
 int PlainConsole::ReadKey() {
-  Flush();
   if (keys_.empty()) DecodeNextKey();
   if (keys_.empty()) throw EndOfInput();
   int key = keys_.front();
@@ -150,6 +167,7 @@ int PlainConsole::ReadByte() {
   }
   if (ended_) return -1;
   if (inPos_ == inLen_) {
+    WriteOut();  // the reader sees everything before we wait for the answer
     ssize_t n;
     do {
       n = read(inFd_, in_.data(), in_.size());
