@@ -181,7 +181,10 @@ void ApplyGameSynonyms(Game& g, WordList& list) {
   Word w = list[1];
   if (w.empty()) return;
   for (int i = 1; i <= LastVerbIndex; ++i) {
-    if (ListHasWord(g.VerbSynonyms[i], w)) {
+    // Most verbs have no words of the game's: a list too short to hold the
+    // word between two blanks is passed over without a search.
+    const Line& synonyms = g.VerbSynonyms[i];
+    if (synonyms.size() >= w.size() + 2 && ListHasWord(synonyms, w)) {
       g.TypedVerb = w;
       list.Set(1, g.VerbNames[i]);
     }

@@ -92,6 +92,11 @@ int ScanOfTildeNumber(int n) {  // ESC [ n ~
   }
 }
 
+// Written as it is: below 128, and not the 13 that the stream leaves out.
+bool IsPlainAscii(char c) {
+  return static_cast<std::uint8_t>(c) < 128 && c != 13;
+}
+
 void WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     ssize_t n = write(fd, data, size);
@@ -127,8 +132,16 @@ void PlainConsole::Put(std::uint8_t ch, Colour) {
   if (out_.size() >= kOutLimit) WriteOut();
 }
 
+// Plain ASCII goes out in one piece up to the next byte that needs more.
 void PlainConsole::PutText(std::string_view text, Colour) {
-  for (char ch : text) Append(static_cast<std::uint8_t>(ch));
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t plain = i;
+    while (plain < text.size() && IsPlainAscii(text[plain])) ++plain;
+    out_.append(text.data() + i, plain - i);
+    if (plain < text.size()) Append(static_cast<std::uint8_t>(text[plain++]));
+    i = plain;
+  }
   if (out_.size() >= kOutLimit) WriteOut();
 }
 
