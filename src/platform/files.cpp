@@ -102,22 +102,43 @@ std::uint64_t FreeSpace(const std::string& dir) {
   return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+namespace {
+
+// Reads the whole file into a buffer of bytes (a vector or a string): the
+// size is taken first, so the bytes are read once, straight into place.
+template <typename Buffer>
+bool ReadFileInto(const std::string& path, Buffer& bytes) {
   bytes.clear();
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
-  std::uint8_t chunk[65536];
-  bool ok = true;
-  for (;;) {
-    std::size_t n = std::fread(chunk, 1, sizeof chunk, f);
-    bytes.insert(bytes.end(), chunk, chunk + n);
-    if (n < sizeof chunk) {
-      ok = !std::ferror(f);
+  // Not blocking: a FIFO or a device in the game's place is refused below.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  std::size_t size = ok && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  bytes.resize(size);
+  std::size_t done = 0;
+  char more[4096];  // past the size taken: a file without a size (a size-0 one)
+  while (ok && (size == 0 || done < size)) {
+    const bool full = done == bytes.size();
+    ssize_t n =
+        full ? ::read(fd, more, sizeof more) : ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
       break;
     }
+    if (full) bytes.insert(bytes.end(), more, more + n);
+    done += static_cast<std::size_t>(n);
   }
-  std::fclose(f);
+  ::close(fd);
+  bytes.resize(done);
   return ok;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  return ReadFileInto(path, bytes);
 }
 
 // ---- RecordFile ----
@@ -168,28 +189,34 @@ bool RecordFile::Read(std::int32_t index, void* buf) {
 // ---- TextFile ----
 
 bool TextFile::Open(const std::string& path) {
-  lines_.clear();
+  text_.clear();
+  pos_ = 0;
   next_ = 0;
   path_ = path;
-  std::vector<std::uint8_t> bytes;
-  if (!IsOrdinaryFile(path) || !ReadWholeFile(path, bytes)) return false;
-  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  std::size_t mark = text.find(kEndMark);
-  if (mark != std::string_view::npos) text = text.substr(0, mark);
-  while (!text.empty()) {
-    std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines_.emplace_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
+  if (!ReadFileInto(path, text_)) return false;
+  std::size_t mark = text_.find(kEndMark);
+  if (mark != std::string::npos) text_.resize(mark);
+  return true;
+}
+
+// The lines are cut from the text as they are read: a game's header file
+// has thousands of them, and each is read once.
+bool TextFile::ReadLine(std::string_view& line) {
+  if (pos_ >= text_.size()) return false;
+  std::size_t end = text_.find('\n', pos_);
+  if (end == std::string::npos) end = text_.size();
+  std::size_t size = end - pos_;
+  if (size > 0 && text_[end - 1] == '\r') --size;
+  line = std::string_view(text_).substr(pos_, size);
+  pos_ = end + 1;
+  ++next_;
   return true;
 }
 
 bool TextFile::ReadLine(std::string& line) {
-  if (next_ >= lines_.size()) return false;
-  line = lines_[next_++];
+  std::string_view view;
+  if (!ReadLine(view)) return false;
+  line.assign(view);
   return true;
 }
 

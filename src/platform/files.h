@@ -62,13 +62,19 @@ class TextFile {
   // The next line without its line end; false at the end of the file
   // (an end mark, Ctrl-Z, ends the file too).
   bool ReadLine(std::string& line);
-  bool AtEnd() const { return next_ >= lines_.size(); }
-  void Rewind() { next_ = 0; }                      // reads again from the first line
+  // The same without a copy: the view holds until the file is opened again.
+  bool ReadLine(std::string_view& line);
+  bool AtEnd() const { return pos_ >= text_.size(); }
+  void Rewind() {  // reads again from the first line
+    pos_ = 0;
+    next_ = 0;
+  }
   std::size_t LineNumber() const { return next_; }  // lines read so far
   const std::string& Path() const { return path_; }
 
  private:
-  std::vector<std::string> lines_;
+  std::string text_;     // the file up to its end mark
+  std::size_t pos_ = 0;  // where the next line starts
   std::size_t next_ = 0;
   std::string path_;
 };
