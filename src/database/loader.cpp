@@ -28,8 +28,8 @@ class HeaderReader {
   // line is ignored.
   std::int16_t Number() {
     Next("a number");
-    std::size_t i = line_.find_first_not_of(' ');
-    if (i == std::string_view::npos) i = line_.size();
+    std::size_t i = 0;
+    while (i < line_.size() && line_[i] == ' ') ++i;
     std::size_t digitsFrom = i;
     if (digitsFrom < line_.size() && (line_[digitsFrom] == '-' || line_[digitsFrom] == '+'))
       ++digitsFrom;

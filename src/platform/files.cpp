@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace plove {
@@ -203,12 +204,14 @@ bool TextFile::Open(const std::string& path) {
 // has thousands of them, and each is read once.
 bool TextFile::ReadLine(std::string_view& line) {
   if (pos_ >= text_.size()) return false;
-  std::size_t end = text_.find('\n', pos_);
-  if (end == std::string::npos) end = text_.size();
-  std::size_t size = end - pos_;
-  if (size > 0 && text_[end - 1] == '\r') --size;
-  line = std::string_view(text_).substr(pos_, size);
-  pos_ = end + 1;
+  const char* start = text_.data() + pos_;
+  const std::size_t left = text_.size() - pos_;
+  const void* lineEnd = std::memchr(start, '\n', left);
+  std::size_t size =
+      lineEnd ? static_cast<std::size_t>(static_cast<const char*>(lineEnd) - start) : left;
+  pos_ += size + 1;
+  if (size > 0 && start[size - 1] == '\r') --size;
+  line = std::string_view(start, size);
   ++next_;
   return true;
 }
