@@ -200,22 +200,6 @@ bool TextFile::Open(const std::string& path) {
   return true;
 }
 
-// The lines are cut from the text as they are read: a game's header file
-// has thousands of them, and each is read once.
-bool TextFile::ReadLine(std::string_view& line) {
-  if (pos_ >= text_.size()) return false;
-  const char* start = text_.data() + pos_;
-  const std::size_t left = text_.size() - pos_;
-  const void* lineEnd = std::memchr(start, '\n', left);
-  std::size_t size =
-      lineEnd ? static_cast<std::size_t>(static_cast<const char*>(lineEnd) - start) : left;
-  pos_ += size + 1;
-  if (size > 0 && start[size - 1] == '\r') --size;
-  line = std::string_view(start, size);
-  ++next_;
-  return true;
-}
-
 bool TextFile::ReadLine(std::string& line) {
   std::string_view view;
   if (!ReadLine(view)) return false;

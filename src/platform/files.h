@@ -63,7 +63,20 @@ class TextFile {
   // (an end mark, Ctrl-Z, ends the file too).
   bool ReadLine(std::string& line);
   // The same without a copy: the view holds until the file is opened again.
-  bool ReadLine(std::string_view& line);
+  // The lines are cut from the text as they are read: a game's header file
+  // has thousands of short ones, each read once at the start.
+  bool ReadLine(std::string_view& line) {
+    if (pos_ >= text_.size()) return false;
+    const char* start = text_.data() + pos_;
+    const std::size_t left = text_.size() - pos_;
+    std::size_t size = 0;
+    while (size < left && start[size] != '\n') ++size;
+    pos_ += size + 1;
+    if (size > 0 && start[size - 1] == '\r') --size;
+    line = std::string_view(start, size);
+    ++next_;
+    return true;
+  }
   bool AtEnd() const { return pos_ >= text_.size(); }
   void Rewind() {  // reads again from the first line
     pos_ = 0;
