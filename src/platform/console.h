@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace plove {
@@ -86,8 +87,16 @@ class Console {
   // True when the device itself echoes typed characters (a terminal in
   // cooked mode), so the core must not echo them again on screen.
   virtual bool EchoesTyping() const { return false; }
-  // Makes everything written so far visible; called before every read.
+  // Makes everything written so far visible; called before every read. A
+  // console whose input is already waiting may hold the text until it has
+  // to wait for more.
   virtual void Flush() {}
+  // Everything written goes out now, input waiting or not: the game is over.
+  virtual void FlushAll() { Flush(); }
+  // Why the text stream could not be written (a full disk), or "" when all
+  // of it was, or when its reader has only gone away (a closed pipe). Once
+  // it cannot be written, ReadKey ends the input: nobody sees the game.
+  virtual std::string OutputFailure() const { return {}; }
 };
 
 }  // namespace plove

@@ -35,7 +35,7 @@ class PlainConsole : public Console {
   void DrawText(int, int, std::string_view, Colour) override {}
   void ClearRect(int, int, int, int, Colour) override {}
   // Any line end is one key 13; xterm key sequences are extended keys.
-  // What was written is flushed before waiting for more input.
+  // What was written goes out before waiting for more input.
   int ReadKey() override;
   void Tone(int) override {}
   void Silence() override {}
@@ -45,6 +45,8 @@ class PlainConsole : public Console {
   // Writes out what was written, unless more input is already waiting: it
   // all goes out before the next wait for input, in fewer writes.
   void Flush() override;
+  void FlushAll() override { WriteOut(); }
+  std::string OutputFailure() const override;
 
  private:
   static constexpr std::size_t kOutLimit = 1 << 16;
@@ -64,6 +66,7 @@ class PlainConsole : public Console {
   std::size_t inPos_ = 0, inLen_ = 0;
   std::string unread_;  // bytes given back after an escape that meant nothing
   bool ended_ = false;
+  int writeError_ = 0;        // errno of the first failed write, 0 while all is written
   bool afterReturn_ = false;  // a "\n" right after "\r" belongs to it
   std::deque<int> keys_;      // decoded, not yet delivered
 };

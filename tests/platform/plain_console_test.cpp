@@ -171,6 +171,33 @@ TEST(PlainConsoleTest, OutputWaitsForTheNextReadOnlyWhileInputIsWaiting) {
   close(out[1]);
 }
 
+// At the end of the game nothing more is read: FlushAll writes what is
+// held, and so does the console when it goes.
+TEST(PlainConsoleTest, FlushAllWritesWhatIsHeldForTheNextRead) {
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  ASSERT_EQ(fcntl(out[0], F_SETFL, O_NONBLOCK), 0);
+  int in = InputPipe("ab");
+  char buf[8] = {};
+  {
+    PlainConsole con(in, out[1]);
+    EXPECT_EQ(con.ReadKey(), 'a');
+    PutBytes(con, "held");
+    con.Flush();
+    EXPECT_EQ(read(out[0], buf, sizeof buf), -1);  // "b" is waiting: held
+    con.FlushAll();
+    EXPECT_EQ(read(out[0], buf, sizeof buf), 4);
+    EXPECT_STREQ(buf, "held");
+    PutBytes(con, "gone");
+  }
+  char last[8] = {};
+  EXPECT_EQ(read(out[0], last, sizeof last), 4);
+  EXPECT_STREQ(last, "gone");
+  close(in);
+  close(out[0]);
+  close(out[1]);
+}
+
 TEST(PlainConsoleTest, EchoesTypingOnlyWhenInputIsATerminal) {
   int master = posix_openpt(O_RDWR | O_NOCTTY);
   if (master < 0) GTEST_SKIP() << "this machine has no pseudo-terminals";
