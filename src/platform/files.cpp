@@ -60,11 +60,8 @@ std::string DirectoryOf(const std::string& path) {
 }  // namespace
 
 bool FileExists(const std::string& path) {
-  if (!IsOrdinaryFile(path)) return false;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
-  std::fclose(f);
-  return true;
+  // Readable as opening it would find it, without opening it.
+  return IsOrdinaryFile(path) && ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0;
 }
 
 std::string FindFileIgnoringCase(const std::string& dir, const std::string& name) {
@@ -148,11 +145,12 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
 
 bool RecordFile::Open(const std::string& path, std::size_t recordSize) {
   Close();
-  if (recordSize == 0 || !IsOrdinaryFile(path)) return false;
-  file_ = std::fopen(path.c_str(), "rb");
-  if (file_ == nullptr) return false;
+  if (recordSize == 0) return false;
+  // Not blocking: a FIFO or a device in the game's place is refused below.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd_ < 0) return false;
   struct stat st {};
-  if (::fstat(::fileno(file_), &st) != 0) {
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
     Close();
     return false;
   }
@@ -160,32 +158,44 @@ bool RecordFile::Open(const std::string& path, std::size_t recordSize) {
   std::uint64_t records = static_cast<std::uint64_t>(st.st_size) / recordSize;
   count_ = static_cast<std::int32_t>(
       std::min<std::uint64_t>(records, std::numeric_limits<std::int32_t>::max()));
-  next_ = 0;
   path_ = path;
   return true;
 }
 
 void RecordFile::Close() {
-  if (file_ != nullptr) std::fclose(file_);
-  file_ = nullptr;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
   count_ = 0;
-  next_ = -1;
+  block_.clear();
+  blockStart_ = 0;
+}
+
+bool RecordFile::ReadBlocks(std::uint64_t from, std::uint64_t to) {
+  blockStart_ = from - from % kBlock;
+  std::uint64_t size = (to - blockStart_ + kBlock - 1) / kBlock * kBlock;
+  block_.resize(size);
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n =
+        ::pread(fd_, block_.data() + done, size - done, static_cast<off_t>(blockStart_ + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  block_.resize(done);
+  return blockStart_ + done >= to;
 }
 
 bool RecordFile::Read(std::int32_t index, void* buf) {
-  if (file_ == nullptr || index < 0 || index >= count_) return false;
-  if (index != next_) {
-    long offset = static_cast<long>(index) * static_cast<long>(recordSize_);
-    if (std::fseek(file_, offset, SEEK_SET) != 0) {
-      next_ = -1;
-      return false;
-    }
-  }
-  if (std::fread(buf, 1, recordSize_, file_) != recordSize_) {
-    next_ = -1;
+  if (fd_ < 0 || index < 0 || index >= count_) return false;
+  const std::uint64_t from = static_cast<std::uint64_t>(index) * recordSize_;
+  const std::uint64_t to = from + recordSize_;
+  const bool held = from >= blockStart_ && to <= blockStart_ + block_.size();
+  if (!held && !ReadBlocks(from, to)) {
+    block_.clear();
     return false;
   }
-  next_ = index + 1;
+  std::memcpy(buf, block_.data() + (from - blockStart_), recordSize_);
   return true;
 }
 

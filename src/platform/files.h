@@ -33,6 +33,8 @@ std::uint64_t FreeSpace(const std::string& dir);
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 
 // A file of fixed-size records, opened once and read by record number.
+// The records are read a block at a time and kept: the lines of one
+// description follow each other, and a small game's file is one block.
 class RecordFile {
  public:
   RecordFile() = default;
@@ -42,7 +44,7 @@ class RecordFile {
 
   bool Open(const std::string& path, std::size_t recordSize);
   void Close();
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return fd_ >= 0; }
   // Reads record index (from 0) into buf (recordSize bytes); false past the end.
   bool Read(std::int32_t index, void* buf);
   // Whole records in the file.
@@ -50,11 +52,18 @@ class RecordFile {
   const std::string& Path() const { return path_; }
 
  private:
-  std::FILE* file_ = nullptr;
+  static constexpr std::size_t kBlock = 4096;
+
+  // Reads the blocks that hold the bytes from..to; false when they are not
+  // all there any more.
+  bool ReadBlocks(std::uint64_t from, std::uint64_t to);
+
+  int fd_ = -1;
   std::size_t recordSize_ = 0;
   std::int32_t count_ = 0;
-  std::int32_t next_ = -1;  // record the file position stands at, to skip seeks
   std::string path_;
+  std::vector<std::uint8_t> block_;  // the file's bytes from blockStart_ on
+  std::uint64_t blockStart_ = 0;
 };
 
 // Reads a whole text file into lines at once (the files are small).
