@@ -49,20 +49,17 @@ std::string WordMistake(const Facts& f, const Word& w) {
   for (const char* special : kSpecialNounWords)
     if (w == special) return "";
   std::string namedBy;
-  for (int n = kFirstNoun; g.IsNoun(n); ++n) {
-    const NounRecord& r = g.Nouns[n - kFirstNoun];
-    if (r.Name == w) return "";
+  bool named = false;
+  // A noun or a creature: its own name, else the first whose synonyms hold w.
+  auto look = [&](const auto& r) {
+    named = named || r.Name == w;
     if (namedBy.empty() && r.HasSynonyms &&
         r.Synonyms.view().find(" " + w.str() + " ") != std::string_view::npos)
       namedBy = r.Name.str();
-  }
-  for (int n = kFirstCreature; g.IsCreature(n); ++n) {
-    const CreatureRecord& r = g.Creatures[n - kFirstCreature];
-    if (r.Name == w) return "";
-    if (namedBy.empty() && r.HasSynonyms &&
-        r.Synonyms.view().find(" " + w.str() + " ") != std::string_view::npos)
-      namedBy = r.Name.str();
-  }
+  };
+  for (int n = kFirstNoun; g.IsNoun(n); ++n) look(g.Nouns[n - kFirstNoun]);
+  for (int n = kFirstCreature; g.IsCreature(n); ++n) look(g.Creatures[n - kFirstCreature]);
+  if (named) return "";
   if (!namedBy.empty())
     return "the parser puts the object's own name, " + namedBy + ", in place of " + w.str();
   return "no noun or creature is called " + w.str();
