@@ -1,6 +1,7 @@
 // The file layer: the only code that opens, reads or writes files.
-// Text files are read as DOS wrote them ("\r\n" or "\n" line ends, an
-// optional Ctrl-Z end mark); files PLOVE writes use "\n".
+// Text files are read as DOS wrote them (a line ends with "\n" and the
+// carriage returns before it, an optional Ctrl-Z end mark); files PLOVE
+// writes use "\n".
 #pragma once
 
 #include <array>
@@ -83,7 +84,9 @@ class TextFile {
     std::size_t size = 0;
     while (size < left && start[size] != '\n') ++size;
     pos_ += size + 1;
-    if (size > 0 && start[size - 1] == '\r') --size;
+    // Every carriage return before the line end belongs to it: a value read
+    // back must be one that can be written again.
+    while (size > 0 && start[size - 1] == '\r') --size;
     line = std::string_view(start, size);
     ++next_;
     return true;
