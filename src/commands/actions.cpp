@@ -9,13 +9,13 @@
 
 #include "commands/parameters.h"
 #include "console/input.h"
-#include "console/messages.h"
-#include "console/text.h"
 #include "console/window.h"
 #include "database/locations.h"
-#include "flow/endgame.h"
+#include "database/text.h"
 #include "verbs/conversation.h"
+#include "verbs/endgame.h"
 #include "verbs/looking.h"
+#include "verbs/messages.h"
 #include "verbs/movement.h"
 #include "verbs/taking.h"
 
@@ -44,7 +44,7 @@ void GoToRoom(Game& g, int room) {
 // Code 102: a room of first..last other than the player's, when there is one.
 void GoToRandomRoom(Game& g, int first, int last) {
   last = std::max(first, last);  // a range the wrong way round holds only first
-  first = std::max<int>(first, FIRST_ROOM);
+  first = std::max<int>(first, kFirstRoom);
   last = std::min<int>(last, g.MaxRoom);
   int choices = 0;
   for (int r = first; r <= last; ++r) choices += r != g.PlayerRoom && g.IsRoom(r);
@@ -59,7 +59,7 @@ void GoToRandomRoom(Game& g, int first, int last) {
 // Moves every noun that lies directly in from (and passes keep) to to.
 template <typename Keep>
 void MoveEveryNoun(Game& g, int from, int to, Keep keep) {
-  for (int n = FIRST_NOUN; g.IsNoun(n); ++n)
+  for (int n = kFirstNoun; g.IsNoun(n); ++n)
     if (g.Noun(n).Location == from && keep(g.Noun(n))) MoveObject(g, n, to);
 }
 void MoveEveryNoun(Game& g, int from, int to) {
@@ -190,7 +190,7 @@ bool Within(const Line& small, const Line& big) {
 
 void AskQuestion(Game& g, int q) {
   g.AnswerCorrect = false;
-  if (q < 1 || q > MAX_QUESTIONS || g.Questions[q] == "NONE") return;
+  if (q < 1 || q > kMaxQuestions || g.Questions[q] == "NONE") return;
   Line& answer = g.Answers[q];
   NormaliseAnswer(answer);
   Line& question = g.Questions[q];

@@ -5,10 +5,10 @@
 
 #include "commands/parameters.h"
 #include "console/input.h"
-#include "console/text.h"
 #include "console/window.h"
 #include "database/locations.h"
-#include "flow/turn.h"
+#include "database/text.h"
+#include "database/turns.h"
 #include "parser/vocabulary.h"
 #include "verbs/dispatcher.h"
 
@@ -60,7 +60,7 @@ bool NounField(Game& g, int n, int which) {
 }
 
 bool CarriesTreasure(Game& g, int points) {
-  for (int n = FIRST_NOUN; g.IsNoun(n); ++n)
+  for (int n = kFirstNoun; g.IsNoun(n); ++n)
     if (g.Noun(n).Location == LOC_CARRIED && g.Noun(n).Points >= points) return true;
   return false;
 }

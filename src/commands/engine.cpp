@@ -6,8 +6,8 @@
 
 #include "commands/actions.h"
 #include "commands/conditions.h"
-#include "console/text.h"
 #include "console/window.h"
+#include "database/text.h"
 #include "parser/vocabulary.h"
 
 namespace plove {
@@ -27,14 +27,14 @@ constexpr int kMaxRedirects = 400;
 
 // Index entries of a verb number; a number without an entry has no commands.
 int StartOf(const Game& g, int v) {
-  return v >= 0 && v < INDEX_COUNT ? g.StartIndex[v] : 0;
+  return v >= 0 && v < kIndexCount ? g.StartIndex[v] : 0;
 }
 int EndOf(const Game& g, int v) {
-  return v >= 0 && v < INDEX_COUNT ? g.EndIndex[v] : -1;
+  return v >= 0 && v < kIndexCount ? g.EndIndex[v] : -1;
 }
 
 int LastCommand(const Game& g) {
-  return std::clamp<int>(g.CommandCount, 0, MAX_COMMANDS);
+  return std::clamp<int>(g.CommandCount, 0, kMaxCommands);
 }
 
 // The position before the first one scanned for verb number v.
@@ -44,14 +44,14 @@ int ScanStart(const Game& g, int v) {
 
 // The words of a command; past the 30 token words everything reads as 0.
 std::int16_t TokenWord(const CommandRecord& rec, int k) {
-  return k >= 1 && k <= TOKEN_WORDS ? rec.Tokens[k] : 0;
+  return k >= 1 && k <= kTokenWords ? rec.Tokens[k] : 0;
 }
 int CodeAt(const CommandRecord& rec, int k) {
   return TokenWord(rec, k) & 0xFF;
 }
 
 int ArgCount(const Game& g, int code) {
-  return code < TOKEN_CODES ? g.TokenArgCount[code] : 0;
+  return code < kTokenCodes ? g.TokenArgCount[code] : 0;
 }
 
 bool Debugging(const Game& g) {
@@ -181,7 +181,7 @@ void ExecuteCommand(Game& g, Scan& s) {
   }
   int k = 1, p1 = 0, p2 = 0;
   bool r = true, inOr = false, orSoFar = false, andSoFar = false;
-  while (r && k <= TOKEN_WORDS && !s.finished) {
+  while (r && k <= kTokenWords && !s.finished) {
     int t = CodeAt(rec, k);
     const bool negated = t == kNot;
     if (negated) {
@@ -239,7 +239,7 @@ void RunAuthorCommands(Game& g, Word& verb, Word& noun, Word& object) {
     if (s.i > LastCommand(g)) return;
     if (Matches(g.Commands[s.i], verb, noun, object)) ExecuteCommand(g, s);
     if (s.finished) return;
-  } while (s.i < s.end && s.i < MAX_COMMANDS);
+  } while (s.i < s.end && s.i < kMaxCommands);
 }
 
 void AuthorCommandPass(Game& g) {

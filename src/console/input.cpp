@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "console/text.h"
 #include "console/window.h"
+#include "database/text.h"
 
 namespace plove {
 

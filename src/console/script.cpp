@@ -4,7 +4,7 @@
 
 #include "console/window.h"
 #include "database/loader.h"
-#include "flow/turn.h"
+#include "database/turns.h"
 
 namespace plove {
 

@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "console/messages.h"
-#include "console/text.h"
 #include "database/records.h"
+#include "database/text.h"
 #include "platform/files.h"
 
 namespace plove {
@@ -102,40 +101,40 @@ void ReadHeader(Game& g, const std::string& path) {
   h.Number();
   g.MaxScore = h.Number();
   g.MaxRoom = h.Number();
-  CheckDeclared(h, "rooms up to", g.MaxRoom, g.MaxRoom <= LAST_ROOM, "rooms up to 199");
+  CheckDeclared(h, "rooms up to", g.MaxRoom, g.MaxRoom <= kLastRoom, "rooms up to 199");
   g.MaxNoun = h.Number();
-  CheckDeclared(h, "nouns up to", g.MaxNoun, g.MaxNoun <= LAST_NOUN, "nouns up to 299");
+  CheckDeclared(h, "nouns up to", g.MaxNoun, g.MaxNoun <= kLastNoun, "nouns up to 299");
   g.MaxCreature = h.Number();
   CheckDeclared(
       h, "creatures up to", g.MaxCreature,
-      g.MaxCreature <= 0 || (g.MaxCreature >= FIRST_CREATURE && g.MaxCreature <= LAST_CREATURE),
+      g.MaxCreature <= 0 || (g.MaxCreature >= kFirstCreature && g.MaxCreature <= kLastCreature),
       "creatures 300 to 399 (0 for none)");
   g.CommandCount = h.Number();
   CheckDeclared(h, "author commands:", g.CommandCount,
-                g.CommandCount >= 0 && g.CommandCount <= MAX_COMMANDS, "0 to 400");
+                g.CommandCount >= 0 && g.CommandCount <= kMaxCommands, "0 to 400");
   g.CarriedCount = h.Number();
   g.WornCount = h.Number();
   g.IntroDescr = h.Descr();
-  for (int q = 1; q <= MAX_QUESTIONS; ++q) {
+  for (int q = 1; q <= kMaxQuestions; ++q) {
     g.Questions[q] = h.Text();
     g.Answers[q] = h.Text();
   }
   g.HasAuthorCommands = Word(h.Text()) == "TRUE";
   if (g.HasAuthorCommands) {
-    for (int v = 0; v < INDEX_COUNT; ++v) {
+    for (int v = 0; v < kIndexCount; ++v) {
       g.StartIndex[v] = h.Number();
       g.EndIndex[v] = h.Number();
     }
   }
   for (auto& synonyms : g.VerbSynonyms) synonyms = h.Text();
-  for (int m = 1; m <= MAX_MESSAGES; ++m) g.MessageDescr[m] = h.Descr();
-  for (int r = FIRST_ROOM; r <= g.MaxRoom; ++r) {
+  for (int m = 1; m <= kMaxMessages; ++m) g.MessageDescr[m] = h.Descr();
+  for (int r = kFirstRoom; r <= g.MaxRoom; ++r) {
     g.RoomDescr[r] = h.Descr();
     g.HelpDescr[r] = h.Descr();
     g.SpecialDescr[r] = h.Descr();
   }
-  for (int n = FIRST_NOUN; n <= g.MaxNoun; ++n) {
-    int i = n - FIRST_NOUN;
+  for (int n = kFirstNoun; n <= g.MaxNoun; ++n) {
+    int i = n - kFirstNoun;
     g.NounDescr[i] = h.Descr();
     g.PushDescr[i] = h.Descr();
     g.PullDescr[i] = h.Descr();
@@ -144,8 +143,8 @@ void ReadHeader(Game& g, const std::string& path) {
     g.PlayDescr[i] = h.Descr();
   }
   if (g.MaxCreature > 0)
-    for (int c = FIRST_CREATURE; c <= g.MaxCreature; ++c)
-      g.CreatureDescr[c - FIRST_CREATURE] = h.Descr();
+    for (int c = kFirstCreature; c <= g.MaxCreature; ++c)
+      g.CreatureDescr[c - kFirstCreature] = h.Descr();
   g.StatusMode = h.Byte();
   g.Hour = h.Number();
   g.Minute = h.Number();
@@ -171,21 +170,21 @@ void ReadRecords(const std::string& path, std::size_t size, int count, Decode de
 }
 
 void ReadRecordFiles(Game& g) {
-  ReadRecords(GameFilePath(g, ".DA2"), ROOM_RECORD_SIZE, g.MaxRoom - FIRST_ROOM + 1,
-              [&](int k, const std::uint8_t* b) { DecodeRoom(b, g.Rooms[FIRST_ROOM + k]); });
-  ReadRecords(GameFilePath(g, ".DA3"), NOUN_RECORD_SIZE, g.MaxNoun - FIRST_NOUN + 1,
+  ReadRecords(GameFilePath(g, ".DA2"), kRoomRecordSize, g.MaxRoom - kFirstRoom + 1,
+              [&](int k, const std::uint8_t* b) { DecodeRoom(b, g.Rooms[kFirstRoom + k]); });
+  ReadRecords(GameFilePath(g, ".DA3"), kNounRecordSize, g.MaxNoun - kFirstNoun + 1,
               [&](int k, const std::uint8_t* b) { DecodeNoun(b, g.Nouns[k]); });
   if (g.MaxCreature > 0)
-    ReadRecords(GameFilePath(g, ".DA4"), CREATURE_RECORD_SIZE, g.MaxCreature - FIRST_CREATURE + 1,
+    ReadRecords(GameFilePath(g, ".DA4"), kCreatureRecordSize, g.MaxCreature - kFirstCreature + 1,
                 [&](int k, const std::uint8_t* b) { DecodeCreature(b, g.Creatures[k]); });
   if (g.HasAuthorCommands)
-    ReadRecords(GameFilePath(g, ".DA5"), COMMAND_RECORD_SIZE, g.CommandCount,
+    ReadRecords(GameFilePath(g, ".DA5"), kCommandRecordSize, g.CommandCount,
                 [&](int k, const std::uint8_t* b) { DecodeCommand(b, g.Commands[k + 1]); });
 }
 
 void OpenDescriptionFile(Game& g) {
   std::string path = GameFilePath(g, ".D$$");
-  if (!g.DescrFile.Open(path, TEXT_LINE_SIZE))
+  if (!g.DescrFile.Open(path, kTextLineSize))
     throw GameFileError(BaseName(path) + ": the file is missing or cannot be read");
 }
 
@@ -268,7 +267,6 @@ void LoadGame(Game& g) {
   ReadHeader(g, GameFilePath(g, ".DA1"));
   ReadRecordFiles(g);
   OpenDescriptionFile(g);
-  if (g.IntroDescr.Start >= 1) PrintMessage(g, "INTRO", 0);
 }
 
 }  // namespace plove

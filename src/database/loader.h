@@ -27,8 +27,8 @@ std::string LocalFilePath(const Game& g, std::string_view name);
 bool CheckGameFiles(Game& g, const std::string& argument);
 void BuildVerbTable(Game& g);
 void BuildTokenArgCounts(Game& g);
-// Reads the header, the record files and opens the description file;
-// prints the introduction. Throws GameFileError.
+// Reads the header, the record files and opens the description file.
+// Throws GameFileError.
 void LoadGame(Game& g);
 
 }  // namespace plove

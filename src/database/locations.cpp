@@ -1,6 +1,6 @@
 #include "database/locations.h"
 
-#include "console/text.h"
+#include "database/text.h"
 
 namespace plove {
 
@@ -39,7 +39,7 @@ bool IsPresent(Game& g, int n) {
 ObjectNumber OutermostLocation(Game& g, int x) {
   ObjectNumber loc = static_cast<ObjectNumber>(x);
   for (int step = 0; step < kMaxChain; ++step) {
-    if (loc < FIRST_NOUN || loc == LOC_WORN) return loc;
+    if (loc < kFirstNoun || loc == LOC_WORN) return loc;
     loc = LocationOf(g, loc);
   }
   return loc;
@@ -50,7 +50,7 @@ namespace {
 template <typename Field>
 std::int16_t SumCarried(Game& g, Field field) {
   long sum = 0;
-  for (int n = FIRST_NOUN; n <= g.MaxNoun && n <= LAST_NOUN; ++n) {
+  for (int n = kFirstNoun; n <= g.MaxNoun && n <= kLastNoun; ++n) {
     if (OutermostLocation(g, n) == LOC_CARRIED) sum += field(g.Noun(n));
   }
   return Wrap16(sum);
@@ -85,7 +85,7 @@ std::int16_t ContentsOf(Game& g, int loc) {
 }
 
 Word ObjectName(Game& g, int n) {
-  if (n >= FIRST_NOUN) {
+  if (n >= kFirstNoun) {
     return LowerWord(n <= g.MaxNoun ? g.Noun(n).Name.view() : g.Creature(n).Name.view());
   }
   return LowerWord(g.Room(n).Name.view());

@@ -20,28 +20,28 @@ constexpr ObjectNumber LOC_NOWHERE = 0;
 constexpr ObjectNumber LOC_CARRIED = 1;
 constexpr ObjectNumber LOC_WORN = 1000;
 
-constexpr ObjectNumber FIRST_ROOM = 2, LAST_ROOM = 199;
-constexpr ObjectNumber FIRST_NOUN = 200, LAST_NOUN = 299;
-constexpr ObjectNumber FIRST_CREATURE = 300, LAST_CREATURE = 399;
+constexpr ObjectNumber kFirstRoom = 2, kLastRoom = 199;
+constexpr ObjectNumber kFirstNoun = 200, kLastNoun = 299;
+constexpr ObjectNumber kFirstCreature = 300, kLastCreature = 399;
 
-constexpr int MAX_COMMANDS = 400;
-constexpr int MAX_MESSAGES = 250;
-constexpr int MAX_QUESTIONS = 25;
-constexpr int VERB_COUNT = 106;  // built-in verbs 0..105
+constexpr int kMaxCommands = 400;
+constexpr int kMaxMessages = 250;
+constexpr int kMaxQuestions = 25;
+constexpr int kVerbCount = 106;  // built-in verbs 0..105
 constexpr int LastVerbIndex = 105;
-constexpr int INDEX_COUNT = 400;  // StartIndex / EndIndex entries 0..399
-constexpr int TOKEN_CODES = 190;  // token codes 0..189
-constexpr int TOKEN_WORDS = 30;
+constexpr int kIndexCount = 400;  // StartIndex / EndIndex entries 0..399
+constexpr int kTokenCodes = 190;  // token codes 0..189
+constexpr int kTokenWords = 30;
 
 constexpr ObjectNumber ADDRESSEE_ANYONE = 106;
 constexpr ObjectNumber ADDRESSEE_EVERYONE = 107;
 
 // Sizes of the records in the game files.
-constexpr std::size_t ROOM_RECORD_SIZE = 174;
-constexpr std::size_t NOUN_RECORD_SIZE = 268;
-constexpr std::size_t CREATURE_RECORD_SIZE = 228;
-constexpr std::size_t COMMAND_RECORD_SIZE = 131;
-constexpr std::size_t TEXT_LINE_SIZE = 81;
+constexpr std::size_t kRoomRecordSize = 174;
+constexpr std::size_t kNounRecordSize = 268;
+constexpr std::size_t kCreatureRecordSize = 228;
+constexpr std::size_t kCommandRecordSize = 131;
+constexpr std::size_t kTextLineSize = 81;
 
 // Where a description starts in the description file and how many lines
 // it has; Start <= 0 means there is no text.
@@ -129,7 +129,7 @@ struct CommandRecord {
   Word Verb;
   Word Noun;
   Word Object;
-  std::array<std::int16_t, TOKEN_WORDS + 1> Tokens{};  // 1..30; [0] unused
+  std::array<std::int16_t, kTokenWords + 1> Tokens{};  // 1..30; [0] unused
 };
 
 // The changeable state copied by UNDO, field for field and width for width.
@@ -194,21 +194,21 @@ struct Game {
   std::array<RoomRecord, 200> Rooms{};                     // by room number 2..199
   std::array<NounRecord, 100> Nouns{};                     // noun n at [n - 200]
   std::array<CreatureRecord, 100> Creatures{};             // creature n at [n - 300]
-  std::array<CommandRecord, MAX_COMMANDS + 1> Commands{};  // 1..400
+  std::array<CommandRecord, kMaxCommands + 1> Commands{};  // 1..400
 
   std::array<DescrRef, 200> RoomDescr{}, SpecialDescr{}, HelpDescr{};
   std::array<DescrRef, 100> NounDescr{}, PushDescr{}, PullDescr{}, TurnDescr{}, PlayDescr{},
       ReadText{};
   std::array<DescrRef, 100> CreatureDescr{};
-  std::array<DescrRef, MAX_MESSAGES + 1> MessageDescr{};  // 1..250
+  std::array<DescrRef, kMaxMessages + 1> MessageDescr{};  // 1..250
   DescrRef IntroDescr;
 
-  std::array<Word, VERB_COUNT> VerbNames{};
-  std::array<Line, VERB_COUNT> VerbSynonyms{};
-  std::array<Line, MAX_QUESTIONS + 1> Questions{};  // 1..25
-  std::array<Line, MAX_QUESTIONS + 1> Answers{};
-  std::array<std::int16_t, INDEX_COUNT> StartIndex{}, EndIndex{};
-  std::array<std::uint8_t, TOKEN_CODES> TokenArgCount{};
+  std::array<Word, kVerbCount> VerbNames{};
+  std::array<Line, kVerbCount> VerbSynonyms{};
+  std::array<Line, kMaxQuestions + 1> Questions{};  // 1..25
+  std::array<Line, kMaxQuestions + 1> Answers{};
+  std::array<std::int16_t, kIndexCount> StartIndex{}, EndIndex{};
+  std::array<std::uint8_t, kTokenCodes> TokenArgCount{};
 
   // ---- GameState ----
   std::int16_t PlayerRoom = 0;
@@ -296,10 +296,10 @@ struct Game {
   std::uint64_t RandomState = 0x9E3779B97F4A7C15ULL;
 
   // ---- Range tests and record access ----
-  bool IsRoom(int n) const { return n >= FIRST_ROOM && n <= MaxRoom && n <= LAST_ROOM; }
-  bool IsNoun(int n) const { return n >= FIRST_NOUN && n <= MaxNoun && n <= LAST_NOUN; }
+  bool IsRoom(int n) const { return n >= kFirstRoom && n <= MaxRoom && n <= kLastRoom; }
+  bool IsNoun(int n) const { return n >= kFirstNoun && n <= MaxNoun && n <= kLastNoun; }
   bool IsCreature(int n) const {
-    return n >= FIRST_CREATURE && n <= MaxCreature && n <= LAST_CREATURE;
+    return n >= kFirstCreature && n <= MaxCreature && n <= kLastCreature;
   }
   // Records by number. A number outside the used range reaches a blank
   // scratch record, so a wrong number in a game file can never touch
@@ -310,12 +310,12 @@ struct Game {
     return scratchRoom_;
   }
   NounRecord& Noun(int n) {
-    if (IsNoun(n)) return Nouns[n - FIRST_NOUN];
+    if (IsNoun(n)) return Nouns[n - kFirstNoun];
     scratchNoun_ = NounRecord{};
     return scratchNoun_;
   }
   CreatureRecord& Creature(int n) {
-    if (IsCreature(n)) return Creatures[n - FIRST_CREATURE];
+    if (IsCreature(n)) return Creatures[n - kFirstCreature];
     scratchCreature_ = CreatureRecord{};
     return scratchCreature_;
   }

@@ -54,7 +54,7 @@ void DecodeRoom(const std::uint8_t* b, RoomRecord& r) {
 }
 
 void EncodeRoom(const RoomRecord& r, std::uint8_t* b) {
-  std::memset(b, 0, ROOM_RECORD_SIZE);
+  std::memset(b, 0, kRoomRecordSize);
   PutText(b, 0, r.Name);
   PutText(b, 31, r.RoomVerb);
   PutText(b, 54, r.RoomSynonyms);
@@ -109,7 +109,7 @@ void DecodeNoun(const std::uint8_t* b, NounRecord& n) {
 }
 
 void EncodeNoun(const NounRecord& n, std::uint8_t* b) {
-  std::memset(b, 0, NOUN_RECORD_SIZE);
+  std::memset(b, 0, kNounRecordSize);
   PutText(b, 0, n.Name);
   PutText(b, 23, n.ShortDescr);
   PutText(b, 104, n.Adjective);
@@ -166,7 +166,7 @@ void DecodeCreature(const std::uint8_t* b, CreatureRecord& c) {
 }
 
 void EncodeCreature(const CreatureRecord& c, std::uint8_t* b) {
-  std::memset(b, 0, CREATURE_RECORD_SIZE);
+  std::memset(b, 0, kCreatureRecordSize);
   PutText(b, 0, c.Name);
   PutText(b, 23, c.ShortDescr);
   PutText(b, 104, c.Adjective);
@@ -191,16 +191,34 @@ void DecodeCommand(const std::uint8_t* b, CommandRecord& c) {
   GetText(b, 25, c.Noun);
   GetText(b, 48, c.Object);
   c.Tokens[0] = 0;
-  for (int k = 1; k <= TOKEN_WORDS; ++k) c.Tokens[k] = Get16(b, 71 + 2 * (k - 1));
+  for (int k = 1; k <= kTokenWords; ++k) c.Tokens[k] = Get16(b, 71 + 2 * (k - 1));
 }
 
 void EncodeCommand(const CommandRecord& c, std::uint8_t* b) {
-  std::memset(b, 0, COMMAND_RECORD_SIZE);
+  std::memset(b, 0, kCommandRecordSize);
   Put16(b, 0, c.VerbNumber);
   PutText(b, 2, c.Verb);
   PutText(b, 25, c.Noun);
   PutText(b, 48, c.Object);
-  for (int k = 1; k <= TOKEN_WORDS; ++k) Put16(b, 71 + 2 * (k - 1), c.Tokens[k]);
+  for (int k = 1; k <= kTokenWords; ++k) Put16(b, 71 + 2 * (k - 1), c.Tokens[k]);
+}
+
+Line DecodeLine(std::string_view stored) {
+  Line line(stored);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != ' ')
+      line.at(i) = static_cast<char>(static_cast<unsigned char>(line[i]) - (i + 1));
+  }
+  return line;
+}
+
+Line EncodeLine(std::string_view plain) {
+  Line line(plain);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != ' ')
+      line.at(i) = static_cast<char>(static_cast<unsigned char>(line[i]) + (i + 1));
+  }
+  return line;
 }
 
 }  // namespace plove

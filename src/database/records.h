@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "database/model.h"
 
@@ -20,5 +21,10 @@ void EncodeRoom(const RoomRecord& r, std::uint8_t* bytes);
 void EncodeNoun(const NounRecord& n, std::uint8_t* bytes);
 void EncodeCreature(const CreatureRecord& c, std::uint8_t* bytes);
 void EncodeCommand(const CommandRecord& c, std::uint8_t* bytes);
+
+// Undoes the storage encoding of one description line.
+Line DecodeLine(std::string_view stored);
+// The storage encoding (used by the game toolkit).
+Line EncodeLine(std::string_view plain);
 
 }  // namespace plove

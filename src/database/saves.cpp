@@ -1,32 +1,18 @@
 #include "database/saves.h"
 
-#include "console/input.h"
-#include "console/text.h"
-#include "console/window.h"
-#include "database/loader.h"
-#include "flow/turn.h"
+#include "database/text.h"
+#include "database/turns.h"
 #include "platform/files.h"
-#include "verbs/looking.h"
 
 namespace plove {
 
 namespace {
-
-constexpr std::uint64_t kSpaceNeeded = 21 * 1024;
-constexpr std::size_t kListedFiles = 31;
-constexpr std::string_view kExtension = ".SAV";
 
 // The first line of every save file: which game wrote it.
 Word Identity(const Game& g) {
   Word id(g.GameName);
   id += ".DAT";
   return id;
-}
-
-// A save name names a file in the save directory and nothing else.
-bool HasDirectoryPart(std::string_view name) {
-  return name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos ||
-         name.find("..") != std::string_view::npos;
 }
 
 // Lines 3 onwards of a save file, in their fixed order. The visitor writes
@@ -53,14 +39,14 @@ void VisitSavedState(Game& g, Visitor& v) {
   for (bool& flag : g.Flags) v.Bool(flag, "TRUE", "FALSE");
   for (std::int16_t& counter : g.Counters) v.Number(counter);
   for (std::int16_t& variable : g.Variables) v.Number(variable);
-  for (int r = FIRST_ROOM; r <= g.MaxRoom && r <= LAST_ROOM; ++r) {
+  for (int r = kFirstRoom; r <= g.MaxRoom && r <= kLastRoom; ++r) {
     RoomRecord& room = g.Rooms[r];
     v.Bool(room.Visited, "has", "has not");
     v.Number(room.ContentsCount);
     for (std::int16_t& exit : room.Exits) v.Number(exit);
   }
-  for (int n = FIRST_NOUN; n <= g.MaxNoun && n <= LAST_NOUN; ++n) {
-    NounRecord& noun = g.Nouns[n - FIRST_NOUN];
+  for (int n = kFirstNoun; n <= g.MaxNoun && n <= kLastNoun; ++n) {
+    NounRecord& noun = g.Nouns[n - kFirstNoun];
     v.Bool(noun.Open, "open", "closed");
     v.Bool(noun.On, "on", "off");
     v.Bool(noun.Locked, "locked", "unlocked");
@@ -70,8 +56,8 @@ void VisitSavedState(Game& g, Visitor& v) {
     v.Number(noun.ContentsCount);
     v.Text(noun.Position);
   }
-  for (int c = FIRST_CREATURE; c <= g.MaxCreature && c <= LAST_CREATURE; ++c) {
-    CreatureRecord& creature = g.Creatures[c - FIRST_CREATURE];
+  for (int c = kFirstCreature; c <= g.MaxCreature && c <= kLastCreature; ++c) {
+    CreatureRecord& creature = g.Creatures[c - kFirstCreature];
     v.Number(creature.Location);
     v.Number(creature.ContentsCount);
     v.Number(creature.Anger);
@@ -139,12 +125,7 @@ class SaveReader {
   Word line_;  // a value line is read as text of up to 22 characters
 };
 
-Line AskSaveName(Game& g) {
-  PrintPrompt(g, {"Enter save game file name. Default is ", g.GameName, ": "});
-  Line answer = ReadCommandLine(g);
-  if (answer.empty()) answer = g.GameName;
-  return answer;
-}
+}  // namespace
 
 bool WriteSaveFile(Game& g, const std::string& path) {
   SafeTextWriter out;
@@ -160,35 +141,18 @@ bool WriteSaveFile(Game& g, const std::string& path) {
   return out.Commit();
 }
 
-void RestoreNamed(Game& g, const Line& name) {
-  g.RestoreSucceeded = false;
-  if (HasDirectoryPart(name)) {
-    PrintLine(g, {"Save file names cannot contain a directory - can't restore."});
-    return;
-  }
-  std::string path = LocalFilePath(g, name);
-  if (!FileExists(path)) {
-    PrintLine(g, {"File not found, can't restore ", name, "."});
-    return;
-  }
+SaveFileRead ReadSaveFile(Game& g, const std::string& path, Word& savedBy) {
   TextFile in;
   std::string line;
-  auto damaged = [&] { PrintLine(g, {"Save file ", name, " is damaged - can't restore."}); };
-  if (!in.Open(path) || !in.ReadLine(line)) return damaged();
-  Word savedBy(line);
-  if (savedBy != Identity(g)) {
-    PrintLine(g, {"Saved from game ", "\"", savedBy, "\"", " - can't restore."});
-    return;
-  }
+  if (!in.Open(path) || !in.ReadLine(line)) return SaveFileRead::Damaged;
+  savedBy = line;
+  if (savedBy != Identity(g)) return SaveFileRead::OtherGame;
   long records = 0;
-  if (!in.ReadLine(line) || !ParseInteger(Word(line), records)) return damaged();
-  if (records != g.DescrFile.Count()) {
-    PrintLine(g, {"File changed since this game was saved - can't restore."});
-    return;
-  }
+  if (!in.ReadLine(line) || !ParseInteger(Word(line), records)) return SaveFileRead::Damaged;
+  if (records != g.DescrFile.Count()) return SaveFileRead::GameChanged;
   SaveReader check(in, false);
   VisitSavedState(g, check);
-  if (!check.Ok()) return damaged();
+  if (!check.Ok()) return SaveFileRead::Damaged;
 
   in.Rewind();
   in.ReadLine(line);
@@ -197,69 +161,7 @@ void RestoreNamed(Game& g, const Line& name) {
   SaveReader reader(in, true);
   VisitSavedState(g, reader);
   g.RestoreCount = static_cast<std::uint8_t>(g.RestoreCount + 1);
-  g.RestoreSucceeded = true;
-  ClearWindow(g);
-  g.LastDescribedRoom = 3000;  // no room has this number, so the room is described
-  DescribeRoom(g);
-}
-
-}  // namespace
-
-void SaveGame(Game& g) {
-  Line answer = AskSaveName(g);
-  if (HasDirectoryPart(answer)) {
-    PrintLine(g, {"Save file names cannot contain a directory - game not saved."});
-    return;
-  }
-  Line name(answer.view().substr(0, answer.find(".")));
-  name += kExtension;
-  if (FreeSpace(g.SaveDir.empty() ? "." : g.SaveDir) < kSpaceNeeded) {
-    PrintLine(g, {"Insufficient space on disk - game not saved."});
-    return;
-  }
-  // A failed write leaves the old save file and the game as they were.
-  std::int16_t turn = g.TurnCount, minute = g.Minute;
-  std::uint8_t saves = g.SaveCount;
-  if (!WriteSaveFile(g, LocalFilePath(g, name))) {
-    g.TurnCount = turn;
-    g.Minute = minute;
-    g.SaveCount = saves;
-    PrintLine(g, {"Error writing save file - game not saved."});
-    return;
-  }
-  PrintLine(g, {"Saved."});
-}
-
-bool ListSaveFiles(Game& g) {
-  std::vector<std::string> files = ListFilesWithExtension(g.SaveDir, kExtension);
-  if (files.empty()) {
-    PrintLine(g, {"No saved files on this disk."});
-    return false;
-  }
-  g.OutLine = "Saved files on this disk:\\";
-  for (std::size_t i = 0; i < files.size() && i < kListedFiles; ++i) {
-    g.OutLine += ' ';
-    g.OutLine += std::string_view(files[i]).substr(0, files[i].size() - kExtension.size());
-  }
-  g.OutLine += '\\';
-  PrintLine(g);
-  BlankLine(g);
-  return true;
-}
-
-void RestoreGame(Game& g) {
-  g.RestoreSucceeded = false;
-  if (!ListSaveFiles(g)) return;
-  Line name = AskSaveName(g);
-  if (!name.contains(".")) name += kExtension;
-  RestoreNamed(g, name);
-}
-
-void RestoreFromFile(Game& g, const std::string& name) {
-  Line file(name);
-  if (file.empty()) file = g.GameName;
-  if (!file.contains(".")) file += kExtension;
-  RestoreNamed(g, file);
+  return SaveFileRead::Restored;
 }
 
 }  // namespace plove

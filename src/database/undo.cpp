@@ -2,21 +2,19 @@
 
 #include <algorithm>
 
-#include "console/window.h"
-
 namespace plove {
 
 namespace {
 
 // The used parts of the tables, never beyond what they hold.
 int LastRoom(const Game& g) {
-  return std::min<int>(g.MaxRoom, LAST_ROOM);
+  return std::min<int>(g.MaxRoom, kLastRoom);
 }
 int LastNoun(const Game& g) {
-  return std::min<int>(g.MaxNoun, LAST_NOUN);
+  return std::min<int>(g.MaxNoun, kLastNoun);
 }
 int LastCreature(const Game& g) {
-  return std::min<int>(g.MaxCreature, LAST_CREATURE);
+  return std::min<int>(g.MaxCreature, kLastCreature);
 }
 
 }  // namespace
@@ -35,28 +33,24 @@ void TakeUndoSnapshot(Game& g) {
   u.Flags = g.Flags;
   u.Counters = g.Counters;
   u.Variables = g.Variables;
-  for (int r = FIRST_ROOM; r <= LastRoom(g); ++r) {
+  for (int r = kFirstRoom; r <= LastRoom(g); ++r) {
     const RoomRecord& room = g.Rooms[r];
     u.Rooms[r] = {room.Visited, room.ContentsCount, room.Exits};
   }
-  for (int n = FIRST_NOUN; n <= LastNoun(g); ++n) {
-    const NounRecord& noun = g.Nouns[n - FIRST_NOUN];
-    u.Nouns[n - FIRST_NOUN] = {noun.Open,          noun.On,      noun.Locked, noun.Location,
+  for (int n = kFirstNoun; n <= LastNoun(g); ++n) {
+    const NounRecord& noun = g.Nouns[n - kFirstNoun];
+    u.Nouns[n - kFirstNoun] = {noun.Open,          noun.On,      noun.Locked, noun.Location,
                                noun.ContentsCount, noun.Position};
   }
-  for (int c = FIRST_CREATURE; c <= LastCreature(g); ++c) {
-    const CreatureRecord& cr = g.Creatures[c - FIRST_CREATURE];
-    u.Creatures[c - FIRST_CREATURE] = {cr.Location, cr.ContentsCount, cr.Anger, cr.HostileTurns,
+  for (int c = kFirstCreature; c <= LastCreature(g); ++c) {
+    const CreatureRecord& cr = g.Creatures[c - kFirstCreature];
+    u.Creatures[c - kFirstCreature] = {cr.Location, cr.ContentsCount, cr.Anger, cr.HostileTurns,
                                        cr.FollowsPlayer};
   }
 }
 
-void Undo(Game& g) {
-  if (g.UndoUnavailable) {
-    PrintLine(g, {"No undo information is available."});
-    BlankLine(g);
-    return;
-  }
+bool Undo(Game& g) {
+  if (g.UndoUnavailable) return false;
   const UndoSnapshot& u = g.Undo;
   g.PlayerDead = false;
   g.TurnCount = u.TurnCount;
@@ -71,15 +65,15 @@ void Undo(Game& g) {
   g.Flags = u.Flags;
   g.Counters = u.Counters;
   g.Variables = u.Variables;
-  for (int r = FIRST_ROOM; r <= LastRoom(g); ++r) {
+  for (int r = kFirstRoom; r <= LastRoom(g); ++r) {
     RoomRecord& room = g.Rooms[r];
     room.Visited = u.Rooms[r].Visited;
     room.ContentsCount = u.Rooms[r].ContentsCount;
     room.Exits = u.Rooms[r].Exits;
   }
-  for (int n = FIRST_NOUN; n <= LastNoun(g); ++n) {
-    NounRecord& noun = g.Nouns[n - FIRST_NOUN];
-    const UndoSnapshot::Noun& s = u.Nouns[n - FIRST_NOUN];
+  for (int n = kFirstNoun; n <= LastNoun(g); ++n) {
+    NounRecord& noun = g.Nouns[n - kFirstNoun];
+    const UndoSnapshot::Noun& s = u.Nouns[n - kFirstNoun];
     noun.Open = s.Open;
     noun.On = s.On;
     noun.Locked = s.Locked;
@@ -87,15 +81,16 @@ void Undo(Game& g) {
     noun.ContentsCount = s.ContentsCount;
     noun.Position = s.Position;
   }
-  for (int c = FIRST_CREATURE; c <= LastCreature(g); ++c) {
-    CreatureRecord& cr = g.Creatures[c - FIRST_CREATURE];
-    const UndoSnapshot::Creature& s = u.Creatures[c - FIRST_CREATURE];
+  for (int c = kFirstCreature; c <= LastCreature(g); ++c) {
+    CreatureRecord& cr = g.Creatures[c - kFirstCreature];
+    const UndoSnapshot::Creature& s = u.Creatures[c - kFirstCreature];
     cr.Location = s.Location;
     cr.ContentsCount = s.ContentsCount;
     cr.Anger = s.Anger;
     cr.HostileTurns = s.HostileTurns;
     cr.FollowsPlayer = s.FollowsPlayer;
   }
+  return true;
 }
 
 }  // namespace plove

@@ -6,6 +6,7 @@
 namespace plove {
 
 void TakeUndoSnapshot(Game& g);
-void Undo(Game& g);
+// Takes the snapshot back; false, and nothing changes, when there is none.
+bool Undo(Game& g);
 
 }  // namespace plove

@@ -8,8 +8,8 @@
 
 #include "commands/actions.h"
 #include "console/input.h"
-#include "console/text.h"
 #include "console/window.h"
+#include "database/text.h"
 
 namespace plove {
 
@@ -25,9 +25,9 @@ struct Kind {
   std::int16_t Game::*last;
   bool (Game::*holds)(int) const;
 };
-constexpr Kind kNoun{"NOUN", FIRST_NOUN, &Game::MaxNoun, &Game::IsNoun};
-constexpr Kind kCreature{"CREATURE", FIRST_CREATURE, &Game::MaxCreature, &Game::IsCreature};
-constexpr Kind kRoom{"ROOM", FIRST_ROOM, &Game::MaxRoom, &Game::IsRoom};
+constexpr Kind kNoun{"NOUN", kFirstNoun, &Game::MaxNoun, &Game::IsNoun};
+constexpr Kind kCreature{"CREATURE", kFirstCreature, &Game::MaxCreature, &Game::IsCreature};
+constexpr Kind kRoom{"ROOM", kFirstRoom, &Game::MaxRoom, &Game::IsRoom};
 
 // Asks for a number of the kind; none when the reply is not one of them.
 std::optional<int> AskNumber(Game& g, const Kind& kind) {
@@ -95,13 +95,13 @@ void ListObjectLine(Game& g, int n, const Word& adjective, const Word& name, int
 
 void ListAllRooms(Game& g) {
   BlankLine(g);
-  for (int r = FIRST_ROOM; g.IsRoom(r); ++r) PrintLine(g, {"#", Num(r), ": ", g.Room(r).Name});
+  for (int r = kFirstRoom; g.IsRoom(r); ++r) PrintLine(g, {"#", Num(r), ": ", g.Room(r).Name});
   BlankLine(g);
 }
 
 void ListAllNouns(Game& g) {
   BlankLine(g);
-  for (int n = FIRST_NOUN; g.IsNoun(n); ++n) {
+  for (int n = kFirstNoun; g.IsNoun(n); ++n) {
     const NounRecord& noun = g.Noun(n);
     ListObjectLine(g, n, noun.Adjective, noun.Name, noun.Location);
   }
@@ -110,7 +110,7 @@ void ListAllNouns(Game& g) {
 
 void ListAllCreatures(Game& g) {
   BlankLine(g);
-  for (int n = FIRST_CREATURE; g.IsCreature(n); ++n) {
+  for (int n = kFirstCreature; g.IsCreature(n); ++n) {
     const CreatureRecord& c = g.Creature(n);
     ListObjectLine(g, n, c.Adjective, c.Name, c.Location);
   }

@@ -6,20 +6,22 @@
 #include "console/colours.h"
 #include "console/input.h"
 #include "console/script.h"
-#include "console/text.h"
 #include "console/window.h"
 #include "database/loader.h"
-#include "database/saves.h"
+#include "database/text.h"
+#include "database/turns.h"
 #include "database/undo.h"
 #include "flow/debug.h"
-#include "flow/endgame.h"
 #include "flow/turn.h"
 #include "parser/normalise.h"
 #include "parser/sentence.h"
 #include "platform/files.h"
 #include "verbs/combat.h"
 #include "verbs/dispatcher.h"
+#include "verbs/endgame.h"
 #include "verbs/looking.h"
+#include "verbs/messages.h"
+#include "verbs/saving.h"
 
 namespace plove {
 
@@ -120,7 +122,7 @@ void AskRestart(Game& g) {
 bool HandleKeyword(Game& g) {
   const Line& line = g.InputLine;
   if (line == "UNDO") {
-    Undo(g);
+    UndoLastCommand(g);
     DescribeAfterKeyword(g);
     g.UndoUnavailable = true;
   } else if (line == "KEYS") {
@@ -225,7 +227,7 @@ void DeathPrompt(Game& g) {
       g.AnswerLine = "n";
     }
     if (g.AnswerLine == "UNDO") {
-      Undo(g);
+      UndoLastCommand(g);
       TakeBackFatalEnding(g);
       g.VerbWord = "LOOK";
       DescribeRoom(g);
@@ -359,6 +361,7 @@ bool StartGame(Game& g, const GameArguments& args) {
   ClearScreen(g);
   PaintStatusRow(g);
   LoadGame(g);
+  PrintIntroduction(g);
   ShowTitle(g);
   DescribeRoom(g);
   g.RecordsAllocated = true;

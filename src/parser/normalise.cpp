@@ -3,7 +3,7 @@
 // of the line is taken off it.
 #include "parser/normalise.h"
 
-#include "console/text.h"
+#include "database/text.h"
 #include "parser/nouns.h"
 
 namespace plove {

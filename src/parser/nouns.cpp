@@ -5,9 +5,9 @@
 #include "parser/nouns.h"
 
 #include "console/input.h"
-#include "console/text.h"
 #include "console/window.h"
 #include "database/locations.h"
+#include "database/text.h"
 #include "parser/vocabulary.h"
 
 namespace plove {
@@ -18,14 +18,14 @@ constexpr int kMaxCandidates = 5;
 
 // Objects in search order: the nouns by number, then the creatures.
 int FirstObject(const Game& g) {
-  if (g.IsNoun(FIRST_NOUN)) return FIRST_NOUN;
-  return g.IsCreature(FIRST_CREATURE) ? FIRST_CREATURE : 0;
+  if (g.IsNoun(kFirstNoun)) return kFirstNoun;
+  return g.IsCreature(kFirstCreature) ? kFirstCreature : 0;
 }
 
 int NextObject(const Game& g, int n) {
-  if (n < FIRST_CREATURE) {
+  if (n < kFirstCreature) {
     if (g.IsNoun(n + 1)) return n + 1;
-    return g.IsCreature(FIRST_CREATURE) ? FIRST_CREATURE : 0;
+    return g.IsCreature(kFirstCreature) ? kFirstCreature : 0;
   }
   return g.IsCreature(n + 1) ? n + 1 : 0;
 }

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "console/text.h"
 #include "console/window.h"
+#include "database/text.h"
 #include "parser/nouns.h"
 #include "parser/vocabulary.h"
 
@@ -228,10 +228,10 @@ Word StripAdjective(Game& g, WordList& list, int p) {
   const Word& noun = list[p + 1];
   if (noun.empty()) return {};
   bool found = false;
-  for (int n = FIRST_NOUN; g.IsNoun(n) && !found; ++n) {
+  for (int n = kFirstNoun; g.IsNoun(n) && !found; ++n) {
     found = HasAdjectiveFor(adjective, noun, g.Noun(n));
   }
-  for (int c = FIRST_CREATURE; g.IsCreature(c) && !found; ++c) {
+  for (int c = kFirstCreature; g.IsCreature(c) && !found; ++c) {
     found = HasAdjectiveFor(adjective, noun, g.Creature(c));
   }
   if (!found) return {};

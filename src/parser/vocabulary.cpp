@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "console/text.h"
+#include "database/text.h"
 
 namespace plove {
 
@@ -83,7 +83,7 @@ bool IsNounWord(Game& g, std::string_view word) {
   Word w(word);
   TrimUpper(w);
   if (IsDecimalNumber(w)) return true;
-  for (int n = FIRST_NOUN; g.IsNoun(n); ++n) {
+  for (int n = kFirstNoun; g.IsNoun(n); ++n) {
     if (NounAnswersTo(g.Noun(n), w)) return true;
   }
   return IsSpecialNounWord(w);
@@ -92,7 +92,7 @@ bool IsNounWord(Game& g, std::string_view word) {
 // Unlike the noun search, the word is used as given, without trimming.
 bool IsCreatureWord(Game& g, std::string_view word) {
   Word w(word);
-  for (int c = FIRST_CREATURE; g.IsCreature(c); ++c) {
+  for (int c = kFirstCreature; g.IsCreature(c); ++c) {
     if (CreatureAnswersTo(g.Creature(c), w)) return true;
   }
   return false;

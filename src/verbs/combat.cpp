@@ -2,8 +2,8 @@
 // impatient and strike, and the author's running counters advance.
 #include "verbs/combat.h"
 
-#include "console/text.h"
 #include "console/window.h"
+#include "database/text.h"
 #include "parser/nouns.h"
 #include "parser/vocabulary.h"
 #include "verbs/containers.h"
@@ -58,9 +58,9 @@ void AttackVerb(Game& g, std::string_view noun, std::string_view prep, std::stri
   }
   const int c = FindCreature(g, n);
   const int w = p == "WITH" ? FindObject(g, o) : 0;
-  if (w >= FIRST_NOUN && g.Noun(w).CanShoot) {
+  if (w >= kFirstNoun && g.Noun(w).CanShoot) {
     ShootAt(g, n, p, o);
-  } else if (w >= FIRST_NOUN) {
+  } else if (w >= kFirstNoun) {
     ThrowObject(g, o, "AT", n);
   } else {
     FightBareHanded(g, c, n);
@@ -71,7 +71,7 @@ void HostileCreaturesTurn(Game& g) {
   for (std::int16_t& counter : g.Counters) {
     if (counter > 0) counter = Wrap16(counter + 1);
   }
-  for (int c = FIRST_CREATURE; c <= g.MaxCreature && c <= LAST_CREATURE; ++c) {
+  for (int c = kFirstCreature; c <= g.MaxCreature && c <= kLastCreature; ++c) {
     CreatureRecord& creature = g.Creature(c);
     const bool hereAndHostile = creature.Location == g.PlayerRoom && creature.Hostile;
     if (hereAndHostile && creature.Anger >= creature.AngerLimit && IsLit(g)) {

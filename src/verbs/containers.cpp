@@ -2,9 +2,9 @@
 // creature or a noun.
 #include "verbs/containers.h"
 
-#include "console/text.h"
 #include "console/window.h"
 #include "database/locations.h"
+#include "database/text.h"
 #include "parser/nouns.h"
 #include "parser/vocabulary.h"
 #include "verbs/helpers.h"
@@ -25,7 +25,7 @@ bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> list
 // container into something it holds would make containment circular,
 // and every location query would then run forever.
 bool IsWithin(Game& g, int inner, int outer) {
-  for (int at = inner, steps = 0; g.IsNoun(at) && steps <= LAST_NOUN; ++steps) {
+  for (int at = inner, steps = 0; g.IsNoun(at) && steps <= kLastNoun; ++steps) {
     if (at == outer) return true;
     at = g.Noun(at).Location;
   }
@@ -35,9 +35,9 @@ bool IsWithin(Game& g, int inner, int outer) {
 // Creatures cannot be put anywhere, nor have things put into or beside
 // them; true when one refused.
 bool RefuseCreatures(Game& g, int n, int m, std::string_view noun, std::string_view object) {
-  if (m >= FIRST_CREATURE) {
+  if (m >= kFirstCreature) {
     PrintLine(g, {"Sorry, but the ", object, " won't let you."});
-  } else if (n >= FIRST_CREATURE) {
+  } else if (n >= kFirstCreature) {
     PrintLine(g, {"Sorry, but the ", noun, " won't let you."});
   } else {
     return false;

@@ -2,11 +2,11 @@
 // author command of the game took care of. None of them changes the game.
 #include "verbs/conversation.h"
 
-#include "console/messages.h"
-#include "console/text.h"
 #include "console/window.h"
+#include "database/text.h"
 #include "parser/nouns.h"
 #include "verbs/helpers.h"
+#include "verbs/messages.h"
 
 namespace plove {
 

@@ -5,13 +5,11 @@
 #include <string>
 
 #include "console/script.h"
-#include "console/text.h"
 #include "console/window.h"
 #include "database/loader.h"
 #include "database/locations.h"
-#include "database/saves.h"
-#include "flow/endgame.h"
-#include "flow/turn.h"
+#include "database/text.h"
+#include "database/turns.h"
 #include "parser/nouns.h"
 #include "parser/vocabulary.h"
 #include "platform/files.h"
@@ -19,11 +17,13 @@
 #include "verbs/containers.h"
 #include "verbs/conversation.h"
 #include "verbs/doors.h"
+#include "verbs/endgame.h"
 #include "verbs/food_light.h"
 #include "verbs/helpers.h"
 #include "verbs/looking.h"
 #include "verbs/manipulation.h"
 #include "verbs/movement.h"
+#include "verbs/saving.h"
 #include "verbs/shooting.h"
 #include "verbs/taking.h"
 
@@ -191,7 +191,7 @@ bool IsLit(Game& g) {
   if (needed <= 0) return true;
   // A particular noun at hand gives light whether it is switched on or not.
   if (needed > 1) return IsHere(g, needed);
-  for (int i = FIRST_NOUN; i <= g.MaxNoun && i <= LAST_NOUN; ++i) {
+  for (int i = kFirstNoun; i <= g.MaxNoun && i <= kLastNoun; ++i) {
     const NounRecord& n = g.Noun(i);
     if (n.LightSource && n.On && IsHere(g, i)) return true;
   }

@@ -2,9 +2,9 @@
 // doors when no door noun is at hand.
 #include "verbs/doors.h"
 
-#include "console/text.h"
 #include "console/window.h"
 #include "database/locations.h"
+#include "database/text.h"
 #include "parser/nouns.h"
 #include "verbs/helpers.h"
 

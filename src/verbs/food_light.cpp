@@ -2,9 +2,9 @@
 // which switch light sources.
 #include "verbs/food_light.h"
 
-#include "console/text.h"
 #include "console/window.h"
 #include "database/locations.h"
+#include "database/text.h"
 #include "parser/nouns.h"
 #include "verbs/helpers.h"
 #include "verbs/taking.h"

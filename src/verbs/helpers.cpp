@@ -52,7 +52,7 @@ void SweepPresent(Game& g, std::string_view verb, std::string_view prep, std::st
     // Own copies: a handler may change the parsed words it was given.
     const Word prepWord(prep), objectWord(object);
     bool found = false;
-    for (int i = FIRST_NOUN; i <= g.MaxNoun && i <= LAST_NOUN; ++i) {
+    for (int i = kFirstNoun; i <= g.MaxNoun && i <= kLastNoun; ++i) {
       if (!IsPresent(g, i) || !(g.Noun(i).*s.flag)) continue;
       const Word name = g.Noun(i).Name;
       // A noun called ALL would send its handler into this sweep again.

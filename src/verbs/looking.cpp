@@ -2,14 +2,14 @@
 // listings of nouns and creatures, EXITS, EXAMINE and READ.
 #include "verbs/looking.h"
 
-#include "console/messages.h"
-#include "console/text.h"
 #include "console/window.h"
 #include "database/locations.h"
+#include "database/text.h"
 #include "parser/nouns.h"
 #include "parser/vocabulary.h"
 #include "verbs/dispatcher.h"
 #include "verbs/helpers.h"
+#include "verbs/messages.h"
 
 namespace plove {
 
@@ -17,7 +17,7 @@ namespace {
 
 // Containers nested deeper than this are not listed: a box that holds
 // itself (a fault in a game file) must not recurse forever.
-constexpr int MAX_LIST_LEVEL = 100;
+constexpr int kMaxListLevel = 100;
 
 bool IsLookVerb(const Word& verb) {
   return verb == "LOOK" || verb == "L";
@@ -76,10 +76,10 @@ void DescribeRoom(Game& g) {
 }
 
 void ListContents(Game& g, int location, int level) {
-  if (ContentsOf(g, location) < 1 || level > MAX_LIST_LEVEL) return;
+  if (ContentsOf(g, location) < 1 || level > kMaxListLevel) return;
   Word indent;
   for (int i = 0; i < 2 * level; ++i) indent += ' ';
-  for (int i = FIRST_NOUN; i <= g.MaxNoun && i <= LAST_NOUN; ++i) {
+  for (int i = kFirstNoun; i <= g.MaxNoun && i <= kLastNoun; ++i) {
     const NounRecord& n = g.Noun(i);
     if (n.Location != location || IsInvisible(n.ShortDescr)) continue;
     if (level == 1 && !(n.Position == "none")) {
@@ -94,7 +94,7 @@ void ListContents(Game& g, int location, int level) {
 }
 
 void ListCreatures(Game& g, int location) {
-  for (int c = FIRST_CREATURE; c <= g.MaxCreature && c <= LAST_CREATURE; ++c) {
+  for (int c = kFirstCreature; c <= g.MaxCreature && c <= kLastCreature; ++c) {
     const CreatureRecord& r = g.Creature(c);
     if (r.Location == location && !IsInvisibleCreature(r.ShortDescr)) {
       PrintLine(g, {"  ", r.ShortDescr});

@@ -3,13 +3,13 @@
 // action, else show the noun's own text for the action or a fixed reply.
 #include "verbs/manipulation.h"
 
-#include "console/messages.h"
-#include "console/text.h"
 #include "console/window.h"
 #include "database/locations.h"
+#include "database/text.h"
 #include "parser/nouns.h"
 #include "verbs/food_light.h"
 #include "verbs/helpers.h"
+#include "verbs/messages.h"
 #include "verbs/movement.h"
 
 namespace plove {
@@ -78,7 +78,7 @@ Outcome Manipulate(Game& g, const Member& m, const Target& t) {
     return Outcome::Done;
   }
   if (m.capability == nullptr || !Capable(g, m, t.number)) return Outcome::Cannot;
-  if (!HasText((g.*m.texts)[t.number - FIRST_NOUN])) return Outcome::NoDescription;
+  if (!HasText((g.*m.texts)[t.number - kFirstNoun])) return Outcome::NoDescription;
   PrintMessage(g, m.textKind, t.number);
   BlankLine(g);
   return Outcome::Done;

@@ -2,11 +2,11 @@
 // follow the player, and the special move of a room's key action.
 #include "verbs/movement.h"
 
-#include "console/messages.h"
-#include "console/text.h"
 #include "console/window.h"
-#include "flow/turn.h"
+#include "database/text.h"
+#include "database/turns.h"
 #include "verbs/dispatcher.h"
+#include "verbs/messages.h"
 
 namespace plove {
 
@@ -18,7 +18,7 @@ constexpr std::string_view kDirections[12] = {"NORTH",     "SOUTH",     "EAST", 
                                               "UP",        "DOWN",      "ENTER",     "EXIT"};
 
 // Exit values above this one print a message instead of leading anywhere.
-constexpr int MESSAGE_EXIT_BASE = 1000;
+constexpr int kMessageExitBase = 1000;
 
 void RefuseMove(Game& g, std::string_view verb) {
   if (verb == "ENTER") {
@@ -36,7 +36,7 @@ void RefuseMove(Game& g, std::string_view verb) {
 // The highest-numbered hostile creature in the player's room, 0 for none.
 int BlockingCreature(Game& g) {
   int blocker = 0;
-  for (int c = FIRST_CREATURE; c <= g.MaxCreature && c <= LAST_CREATURE; ++c) {
+  for (int c = kFirstCreature; c <= g.MaxCreature && c <= kLastCreature; ++c) {
     const CreatureRecord& r = g.Creature(c);
     if (r.Location == g.PlayerRoom && r.Hostile) blocker = c;
   }
@@ -86,8 +86,8 @@ int OppositeDirection(int d) {
 void MoveInDirection(Game& g, std::string_view verb) {
   const int d = DirectionNumber(verb);
   const int exit = d == 0 ? 0 : g.Room(g.PlayerRoom).Exits[d - 1];
-  if (exit > MESSAGE_EXIT_BASE) {
-    PrintMessage(g, "MESSAGE", exit - MESSAGE_EXIT_BASE);
+  if (exit > kMessageExitBase) {
+    PrintMessage(g, "MESSAGE", exit - kMessageExitBase);
     return;
   }
   if (!g.IsRoom(exit)) {
@@ -106,7 +106,7 @@ void MoveInDirection(Game& g, std::string_view verb) {
 }
 
 void MoveFollowers(Game& g, int from, int to) {
-  for (int c = FIRST_CREATURE; c <= g.MaxCreature && c <= LAST_CREATURE; ++c) {
+  for (int c = kFirstCreature; c <= g.MaxCreature && c <= kLastCreature; ++c) {
     CreatureRecord& r = g.Creature(c);
     if (r.Location == from && r.FollowsPlayer) r.Location = static_cast<std::int16_t>(to);
   }

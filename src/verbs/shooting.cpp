@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "console/text.h"
 #include "console/window.h"
 #include "database/locations.h"
+#include "database/text.h"
 #include "parser/nouns.h"
 #include "parser/vocabulary.h"
 #include "verbs/helpers.h"

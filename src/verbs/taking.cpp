@@ -2,9 +2,9 @@
 // of placements when a noun is picked up.
 #include "verbs/taking.h"
 
-#include "console/text.h"
 #include "console/window.h"
 #include "database/locations.h"
+#include "database/text.h"
 #include "parser/nouns.h"
 #include "verbs/helpers.h"
 #include "verbs/looking.h"
@@ -51,7 +51,7 @@ bool RefuseLoad(Game& g, int n, std::string_view word, std::string_view action) 
 template <typename Pick>
 bool ForEachNounAt(Game& g, int where, Pick pick, void (*handle)(Game&, std::string_view)) {
   bool found = false;
-  for (int i = FIRST_NOUN; i <= g.MaxNoun && i <= LAST_NOUN; ++i) {
+  for (int i = kFirstNoun; i <= g.MaxNoun && i <= kLastNoun; ++i) {
     const NounRecord& noun = g.Noun(i);
     if (noun.Location != where || !pick(noun)) continue;
     g.NounNum = static_cast<ObjectNumber>(i);
@@ -65,7 +65,7 @@ bool ForEachNounAt(Game& g, int where, Pick pick, void (*handle)(Game&, std::str
 }
 
 void ListNounsAt(Game& g, int where) {
-  for (int i = FIRST_NOUN; i <= g.MaxNoun && i <= LAST_NOUN; ++i) {
+  for (int i = kFirstNoun; i <= g.MaxNoun && i <= kLastNoun; ++i) {
     const NounRecord& noun = g.Noun(i);
     if (noun.Location != where) continue;
     Word line("  ");
@@ -100,7 +100,7 @@ void TakeObject(Game& g, std::string_view word) {
                                                   : "The doorway won't budge."});
     return;
   }
-  if (n >= FIRST_CREATURE) {
+  if (n >= kFirstCreature) {
     RefuseCreature(g, n, w);
     return;
   }
@@ -123,7 +123,7 @@ void WearObject(Game& g, std::string_view word) {
   Word w(word);
   const int n = FindObject(g, w);
   LowerCase(w);
-  if (n >= FIRST_CREATURE) {
+  if (n >= kFirstCreature) {
     RefuseCreature(g, n, w);
     return;
   }
@@ -204,7 +204,7 @@ void ClearPosition(Game& g, int noun) {
   NounRecord& n = g.Noun(noun);
   n.Position = "none";
   if (!n.HasPlacedObjects) return;
-  for (int i = FIRST_NOUN; i <= g.MaxNoun && i <= LAST_NOUN; ++i) {
+  for (int i = kFirstNoun; i <= g.MaxNoun && i <= kLastNoun; ++i) {
     NounRecord& other = g.Noun(i);
     if (other.PlacedOn != noun) continue;
     other.PlacedOn = 0;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "commands/engine_fixture.h"
-#include "flow/turn.h"
+#include "database/turns.h"
 
 namespace plove::testing {
 namespace {

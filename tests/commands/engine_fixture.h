@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "commands/engine.h"
-#include "console/messages.h"
 #include "parser/vocabulary.h"
 #include "support/game_fixture.h"
+#include "verbs/messages.h"
 
 namespace plove::testing {
 
@@ -99,7 +99,7 @@ class EngineFixture : public GameFixture {
   // Fills a command's token words from a list (the rest stays 0).
   static void SetTokens(CommandRecord& c, const std::vector<int>& words) {
     c.Tokens.fill(0);
-    for (std::size_t k = 0; k < words.size() && k < TOKEN_WORDS; ++k)
+    for (std::size_t k = 0; k < words.size() && k < kTokenWords; ++k)
       c.Tokens[k + 1] = static_cast<std::int16_t>(words[k]);
   }
 

@@ -83,9 +83,9 @@ struct TokenCase {
 
 class TokenLoopTest : public EngineTest, public ::testing::WithParamInterface<TokenCase> {};
 
-// T and F stand for a true and a false condition, H for a false condition
+// kTrue and kFalse stand for a true and a false condition, H for a false condition
 // of code 94-100 (the hour is 9).
-constexpr int T = kFlagSet, F = kFlagClear;
+constexpr int kTrue = kFlagSet, kFalse = kFlagClear;
 #define COND(x) kFlagIsSet, x
 #define H_FALSE 94, 10
 #define H_TRUE 94, 9
@@ -93,23 +93,30 @@ constexpr int T = kFlagSet, F = kFlagClear;
 INSTANTIATE_TEST_SUITE_P(
     Sequences, TokenLoopTest,
     ::testing::Values(
-        TokenCase{"ActionsBeforeAFailingConditionHappen", {kSay, 1, COND(F), kSay, 2}, "m1\n"},
-        TokenCase{"AOrBWithOnlyBTrue", {COND(F), kOr, COND(T), kSay, 1}, "m1\n"},
-        TokenCase{"AOrBWithOnlyATrue", {COND(T), kOr, COND(F), kSay, 1}, "m1\n"},
-        TokenCase{"AOrBBothFalse", {COND(F), kOr, COND(F), kSay, 1, kSay, 2}, ""},
-        TokenCase{"ConditionBeforeGroupStillEnds", {COND(F), COND(F), kOr, COND(T), kSay, 1}, ""},
+        TokenCase{"ActionsBeforeAFailingConditionHappen", {kSay, 1, COND(kFalse), kSay, 2}, "m1\n"},
+        TokenCase{"AOrBWithOnlyBTrue", {COND(kFalse), kOr, COND(kTrue), kSay, 1}, "m1\n"},
+        TokenCase{"AOrBWithOnlyATrue", {COND(kTrue), kOr, COND(kFalse), kSay, 1}, "m1\n"},
+        TokenCase{"AOrBBothFalse", {COND(kFalse), kOr, COND(kFalse), kSay, 1, kSay, 2}, ""},
+        TokenCase{"ConditionBeforeGroupStillEnds",
+                  {COND(kFalse), COND(kFalse), kOr, COND(kTrue), kSay, 1},
+                  ""},
         TokenCase{"AAndBOrCAndD_SecondAlternative",
-                  {COND(T), COND(F), kOr, COND(T), COND(T), kSay, 1},
+                  {COND(kTrue), COND(kFalse), kOr, COND(kTrue), COND(kTrue), kSay, 1},
                   "m1\n"},
         TokenCase{"AAndBOrCAndD_NoAlternativeWhole",
-                  {COND(T), COND(F), kOr, COND(T), COND(F), kSay, 1},
+                  {COND(kTrue), COND(kFalse), kOr, COND(kTrue), COND(kFalse), kSay, 1},
                   ""},
         TokenCase{"GroupMemberAfterOrJoinsItsAlternative",
-                  {COND(T), kOr, COND(F), COND(F), kSay, 1},
+                  {COND(kTrue), kOr, COND(kFalse), COND(kFalse), kSay, 1},
                   "m1\n"},
-        TokenCase{"HourConditionClosesTheGroup", {COND(T), kOr, COND(F), H_FALSE, kSay, 1}, ""},
-        TokenCase{"HourConditionAfterTrueGroup", {COND(F), kOr, COND(T), H_TRUE, kSay, 1}, "m1\n"},
-        TokenCase{"NotInvertsACondition", {kNot, COND(F), kSay, 1, kNot, COND(T), kSay, 2}, "m1\n"},
+        TokenCase{
+            "HourConditionClosesTheGroup", {COND(kTrue), kOr, COND(kFalse), H_FALSE, kSay, 1}, ""},
+        TokenCase{"HourConditionAfterTrueGroup",
+                  {COND(kFalse), kOr, COND(kTrue), H_TRUE, kSay, 1},
+                  "m1\n"},
+        TokenCase{"NotInvertsACondition",
+                  {kNot, COND(kFalse), kSay, 1, kNot, COND(kTrue), kSay, 2},
+                  "m1\n"},
         TokenCase{"NotBeforeAnActionRunsItAndEnds", {kNot, kSay, 1, kSay, 2}, "m1\n"},
         TokenCase{"OnlyTheLowByteIsTheCode", {0x0100 + kSay, 1}, "m1\n"},
         TokenCase{"CodeAbove189IsReportedAndSkipped",

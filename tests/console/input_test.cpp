@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "console/text.h"
 #include "console/window.h"
+#include "database/text.h"
 #include "platform/cp437.h"
 #include "support/game_fixture.h"
 

@@ -1,6 +1,5 @@
 #include "database/game_files.h"
 
-#include "console/messages.h"
 #include "database/records.h"
 
 namespace plove::testing {
@@ -34,25 +33,25 @@ std::vector<std::string> GameFiles::HeaderLines() const {
        {2, 3, 77, 88, 50, maxRoom, maxNoun, maxCreature, static_cast<int>(commands.size()), 1, 0})
     l.push_back(std::to_string(v));
   AddRef(l, intro.Start, intro.Lines);
-  for (int q = 1; q <= MAX_QUESTIONS; ++q) {
+  for (int q = 1; q <= kMaxQuestions; ++q) {
     l.push_back(q == 1 ? "What is the word?" : "NONE");
     l.push_back(q == 1 ? " PLUGH XYZZY " : " ");
   }
   l.push_back(authorLine);
   if (authorLine == "TRUE") {
-    for (int v = 0; v < INDEX_COUNT; ++v) {
+    for (int v = 0; v < kIndexCount; ++v) {
       bool get = v == 33 && !commands.empty();
       AddRef(l, get ? 1 : 0, get ? static_cast<int>(commands.size()) : -1);
     }
   }
-  for (int v = 0; v < VERB_COUNT; ++v) l.push_back(" SYN" + std::to_string(v) + " ");
-  for (int m = 1; m <= MAX_MESSAGES; ++m) AddRef(l, 1000 + m, m % 3);
-  for (int r = FIRST_ROOM; r <= maxRoom; ++r)
+  for (int v = 0; v < kVerbCount; ++v) l.push_back(" SYN" + std::to_string(v) + " ");
+  for (int m = 1; m <= kMaxMessages; ++m) AddRef(l, 1000 + m, m % 3);
+  for (int r = kFirstRoom; r <= maxRoom; ++r)
     for (int k = 1; k <= 3; ++k) AddRef(l, r * 10 + k, k);
-  for (int n = FIRST_NOUN; n <= maxNoun; ++n)
+  for (int n = kFirstNoun; n <= maxNoun; ++n)
     for (int k = 1; k <= 6; ++k) AddRef(l, n * 10 + k, k);
   if (maxCreature > 0)
-    for (int c = FIRST_CREATURE; c <= maxCreature; ++c) AddRef(l, c * 10, 1);
+    for (int c = kFirstCreature; c <= maxCreature; ++c) AddRef(l, c * 10, 1);
   l.push_back("3");
   l.push_back("9");
   l.push_back("45");
@@ -63,23 +62,23 @@ std::vector<std::string> GameFiles::HeaderLines() const {
 }
 
 std::string GameFiles::RoomBytes() const {
-  return Bytes(rooms, ROOM_RECORD_SIZE, EncodeRoom);
+  return Bytes(rooms, kRoomRecordSize, EncodeRoom);
 }
 std::string GameFiles::NounBytes() const {
-  return Bytes(nouns, NOUN_RECORD_SIZE, EncodeNoun);
+  return Bytes(nouns, kNounRecordSize, EncodeNoun);
 }
 std::string GameFiles::CreatureBytes() const {
-  return Bytes(creatures, CREATURE_RECORD_SIZE, EncodeCreature);
+  return Bytes(creatures, kCreatureRecordSize, EncodeCreature);
 }
 std::string GameFiles::CommandBytes() const {
-  return Bytes(commands, COMMAND_RECORD_SIZE, EncodeCommand);
+  return Bytes(commands, kCommandRecordSize, EncodeCommand);
 }
 
 std::string GameFiles::DescriptionBytes() const {
-  std::string out(TEXT_LINE_SIZE, '\0');
+  std::string out(kTextLineSize, '\0');
   for (const std::string& plain : descriptions) {
     Line encoded = EncodeLine(plain);
-    std::string record(TEXT_LINE_SIZE, '\0');
+    std::string record(kTextLineSize, '\0');
     record[0] = static_cast<char>(encoded.size());
     record.replace(1, encoded.size(), encoded.view());
     out += record;

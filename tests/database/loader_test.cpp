@@ -4,6 +4,7 @@
 
 #include "database/game_files.h"
 #include "support/game_fixture.h"
+#include "verbs/messages.h"
 
 namespace plove {
 namespace {
@@ -208,9 +209,12 @@ TEST_F(LoaderTest, ExtraRecordsAreIgnored) {
 TEST_F(LoaderTest, IntroductionIsPrintedWhenItStartsAtOneOrMore) {
   files.intro = {1, 2};
   Load();
+  EXPECT_EQ(Output(), "");  // loading prints nothing; the game start does
+  PrintIntroduction(g);
   EXPECT_EQ(Output(), "Welcome, adventurer.\nSecond line.\n");
   files.intro = {0, 2};
   Load();
+  PrintIntroduction(g);
   EXPECT_EQ(Output(), "");
 }
 
@@ -243,10 +247,10 @@ TEST_F(LoaderTest, MissingOrShortFilesNameTheFile) {
       {"TEST.DA4", "-", "TEST.DA4: the file is missing or cannot be read"},
       {"TEST.DA5", "-", "TEST.DA5: the file is missing or cannot be read"},
       {"TEST.D$$", "-", "TEST.D$$: the file is missing or cannot be read"},
-      {"TEST.DA2", std::string(ROOM_RECORD_SIZE + 10, 'x'),
+      {"TEST.DA2", std::string(kRoomRecordSize + 10, 'x'),
        "TEST.DA2: holds 1 records, the game needs 2"},
       {"TEST.DA3", "", "TEST.DA3: holds 0 records, the game needs 2"},
-      {"TEST.DA5", std::string(COMMAND_RECORD_SIZE * 2 - 1, '\0'),
+      {"TEST.DA5", std::string(kCommandRecordSize * 2 - 1, '\0'),
        "TEST.DA5: holds 1 records, the game needs 2"},
   };
   for (const Case& c : cases) {

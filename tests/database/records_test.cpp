@@ -31,7 +31,7 @@ TEST(RecordsTest, RoomLayoutAndRoundTrip) {
   r.Points = 15;
   r.LightNeeded = 203;
   r.KillsPlayer = true;
-  Bytes b(ROOM_RECORD_SIZE, 0xEE);
+  Bytes b(kRoomRecordSize, 0xEE);
   EncodeRoom(r, b.data());
   EXPECT_EQ(TextAt(b, 0), "Great\\Hall");
   EXPECT_EQ(TextAt(b, 31), "SPECIAL");
@@ -94,14 +94,14 @@ TEST(RecordsTest, NounLayoutAndRoundTrip) {
   for (std::size_t f = 0; f < std::size(flags); ++f) {
     NounRecord one = n;
     one.*flags[f] = true;
-    Bytes b(NOUN_RECORD_SIZE);
+    Bytes b(kNounRecordSize);
     EncodeNoun(one, b.data());
     for (std::size_t o : offsets) EXPECT_EQ(b[o], o == offsets[f] ? 1 : 0) << o;
     NounRecord back;
     DecodeNoun(b.data(), back);
     for (std::size_t k = 0; k < std::size(flags); ++k) EXPECT_EQ(back.*flags[k], k == f);
   }
-  Bytes b(NOUN_RECORD_SIZE);
+  Bytes b(kNounRecordSize);
   EncodeNoun(n, b.data());
   EXPECT_EQ(TextAt(b, 0), "LAMP");
   EXPECT_EQ(TextAt(b, 23), "A brass lamp.");
@@ -139,7 +139,7 @@ TEST(RecordsTest, CreatureLayoutAndRoundTrip) {
   c.AttackAfterTurns = 4;
   c.HostileTurns = 6;
   c.Gender = 2;
-  Bytes b(CREATURE_RECORD_SIZE);
+  Bytes b(kCreatureRecordSize);
   EncodeCreature(c, b.data());
   EXPECT_EQ(TextAt(b, 0), "TROLL");
   EXPECT_EQ(TextAt(b, 23), "A troll glowers.");
@@ -168,8 +168,8 @@ TEST(RecordsTest, CommandLayoutAndRoundTrip) {
   c.Verb = "GET";
   c.Noun = "LAMP";
   c.Object = "ANY";
-  for (int k = 1; k <= TOKEN_WORDS; ++k) c.Tokens[k] = static_cast<std::int16_t>(k * 300 - 1000);
-  Bytes b(COMMAND_RECORD_SIZE);
+  for (int k = 1; k <= kTokenWords; ++k) c.Tokens[k] = static_cast<std::int16_t>(k * 300 - 1000);
+  Bytes b(kCommandRecordSize);
   EncodeCommand(c, b.data());
   EXPECT_EQ(At16(b, 0), 2033);
   EXPECT_EQ(TextAt(b, 2), "GET");
@@ -185,7 +185,7 @@ TEST(RecordsTest, CommandLayoutAndRoundTrip) {
 }
 
 TEST(RecordsTest, ReadingToleratesOddBytes) {
-  Bytes b(ROOM_RECORD_SIZE, 0);
+  Bytes b(kRoomRecordSize, 0);
   b[0] = 200;  // longer than the name's capacity of 30
   for (int i = 1; i <= 30; ++i) b[i] = static_cast<std::uint8_t>('a' + i % 26);
   b[161] = 0x80;  // any non-zero byte is true
@@ -194,10 +194,19 @@ TEST(RecordsTest, ReadingToleratesOddBytes) {
   EXPECT_EQ(r.Name.size(), 30u);
   EXPECT_EQ(r.Name[29], 'a' + 30 % 26);
   EXPECT_TRUE(r.Visited);
-  Bytes out(ROOM_RECORD_SIZE);
+  Bytes out(kRoomRecordSize);
   EncodeRoom(r, out.data());
   EXPECT_EQ(out[0], 30);
   EXPECT_EQ(out[161], 1);
+}
+
+TEST(DecodeLineTest, RoundTripsAndLeavesBlanks) {
+  Line stored = EncodeLine("Hello, world");
+  EXPECT_NE(stored, "Hello, world");
+  EXPECT_EQ(stored[6], ' ');
+  EXPECT_EQ(DecodeLine(stored.view()), "Hello, world");
+  EXPECT_EQ(DecodeLine("    "), "    ");
+  EXPECT_EQ(static_cast<unsigned char>(EncodeLine("A")[0]), 'A' + 1);
 }
 
 }  // namespace

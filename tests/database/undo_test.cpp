@@ -25,15 +25,6 @@ class UndoTest : public GameFixture {
   }
 };
 
-TEST_F(UndoTest, WithoutSnapshotNothingChanges) {
-  g.PlayerDead = true;
-  g.TurnCount = 4;
-  Undo(g);
-  EXPECT_EQ(Output(), "No undo information is available.\n \n");
-  EXPECT_TRUE(g.PlayerDead);
-  EXPECT_EQ(g.TurnCount, 4);
-}
-
 TEST_F(UndoTest, TakesBackTheSnapshotFieldsOnly) {
   g.Nouns[1].Shots = 6;
   g.Nouns[1].Position = "none";

@@ -13,7 +13,7 @@ namespace {
 
 using testing::GameFixture;
 
-constexpr int HERE = 2, ELSEWHERE = 3;
+constexpr int kHere = 2, kElsewhere = 3;
 
 // An object of a small world: nouns 200.., creatures 300...
 struct Thing {
@@ -26,14 +26,14 @@ struct Thing {
 class NounsTest : public GameFixture {
  protected:
   void SetUp() override {
-    AddRoom(HERE, "Hall");
-    AddRoom(ELSEWHERE, "Yard");
-    Start(HERE);
+    AddRoom(kHere, "Hall");
+    AddRoom(kElsewhere, "Yard");
+    Start(kHere);
   }
 
   void Build(const std::vector<Thing>& things) {
     for (const Thing& t : things) {
-      if (t.number < FIRST_CREATURE) {
+      if (t.number < kFirstCreature) {
         AddNoun(t.number, t.name, t.location).Adjective = t.adjective;
       } else {
         AddCreature(t.number, t.name, t.location).Adjective = t.adjective;
@@ -69,56 +69,56 @@ TEST_F(NounsTest, FindObjectChoosesAmongMatches) {
   };
   const Case cases[] = {
       {"carried one wins over one elsewhere",
-       {{200, "LAMP", "BRASS", ELSEWHERE}, {201, "LAMP", "RUSTY", LOC_CARRIED}},
+       {{200, "LAMP", "BRASS", kElsewhere}, {201, "LAMP", "RUSTY", LOC_CARRIED}},
        "LAMP",
        "",
        201,
        false,
        1},
       {"two here: ask, the last present one meanwhile",
-       {{200, "LAMP", "BRASS", HERE}, {201, "LAMP", "RUSTY", LOC_WORN}, {202, "LAMP", "OIL", 3}},
+       {{200, "LAMP", "BRASS", kHere}, {201, "LAMP", "RUSTY", LOC_WORN}, {202, "LAMP", "OIL", 3}},
        "LAMP",
        "",
        201,
        true,
        2},
       {"none here: the lowest number",
-       {{200, "LAMP", "BRASS", ELSEWHERE}, {201, "LAMP", "RUSTY", 0}, {202, "LAMP", "OIL", 3}},
+       {{200, "LAMP", "BRASS", kElsewhere}, {201, "LAMP", "RUSTY", 0}, {202, "LAMP", "OIL", 3}},
        "LAMP",
        "",
        200,
        false,
        0},
       {"the typed adjective wins even elsewhere",
-       {{200, "LAMP", "BRASS", ELSEWHERE}, {201, "LAMP", "RUSTY", HERE}},
+       {{200, "LAMP", "BRASS", kElsewhere}, {201, "LAMP", "RUSTY", kHere}},
        "LAMP",
        "BRASS",
        200,
        false,
        -1},
       {"an empty adjective equals an empty preference",
-       {{200, "LAMP", "RED", HERE}, {201, "LAMP", "", ELSEWHERE}, {202, "LAMP", "OLD", HERE}},
+       {{200, "LAMP", "RED", kHere}, {201, "LAMP", "", kElsewhere}, {202, "LAMP", "OLD", kHere}},
        "LAMP",
        "",
        201,
        false,
        -1},
       {"creatures come after the nouns",
-       {{200, "GUARD", "STONE", ELSEWHERE}, {300, "GUARD", "BIG", HERE}},
+       {{200, "GUARD", "STONE", kElsewhere}, {300, "GUARD", "BIG", kHere}},
        "GUARD",
        "",
        300,
        false,
        1},
       {"a single match, wherever it is",
-       {{200, "LAMP", "BRASS", ELSEWHERE}},
+       {{200, "LAMP", "BRASS", kElsewhere}},
        " lamp ",
        "",
        200,
        false,
        -1},
-      {"no match", {{200, "LAMP", "BRASS", HERE}}, "BOX", "", 0, false, -1},
-      {"empty word", {{200, "LAMP", "BRASS", HERE}}, "  ", "", 0, false, -1},
+      {"no match", {{200, "LAMP", "BRASS", kHere}}, "BOX", "", 0, false, -1},
+      {"empty word", {{200, "LAMP", "BRASS", kHere}}, "  ", "", 0, false, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
@@ -134,7 +134,7 @@ TEST_F(NounsTest, FindObjectChoosesAmongMatches) {
 }
 
 TEST_F(NounsTest, CandidatesBeyondFiveAreCountedNotStored) {
-  for (int n = 200; n <= 206; ++n) Build({{n, "COIN", "", HERE}});
+  for (int n = 200; n <= 206; ++n) Build({{n, "COIN", "", kHere}});
   g.MatchAdjective = "GOLD";
   EXPECT_EQ(FindObject(g, "COIN"), 206);
   EXPECT_TRUE(g.DisambiguationPending);
@@ -143,10 +143,10 @@ TEST_F(NounsTest, CandidatesBeyondFiveAreCountedNotStored) {
 }
 
 TEST_F(NounsTest, TheParsedChoiceIsReturnedWithoutSearching) {
-  Build({{200, "LAMP", "BRASS", HERE},
-         {201, "LAMP", "RUSTY", HERE},
-         {300, "GUARD", "BIG", HERE},
-         {301, "GUARD", "SMALL", HERE}});
+  Build({{200, "LAMP", "BRASS", kHere},
+         {201, "LAMP", "RUSTY", kHere},
+         {300, "GUARD", "BIG", kHere},
+         {301, "GUARD", "SMALL", kHere}});
   // Searching would give the last present one of each.
   g.NounWord = "LAMP";
   g.NounNum = 200;
@@ -163,8 +163,9 @@ TEST_F(NounsTest, TheParsedChoiceIsReturnedWithoutSearching) {
 }
 
 TEST_F(NounsTest, AskWhichQuestionAndAnswers) {
-  Build(
-      {{200, "LAMP", "BRASS", HERE}, {201, "LAMP", "RUSTY", LOC_CARRIED}, {202, "BOX", " ", HERE}});
+  Build({{200, "LAMP", "BRASS", kHere},
+         {201, "LAMP", "RUSTY", LOC_CARRIED},
+         {202, "BOX", " ", kHere}});
   struct Case {
     const char* command;
     const char* answer;
@@ -190,7 +191,8 @@ TEST_F(NounsTest, AskWhichQuestionAndAnswers) {
 }
 
 TEST_F(NounsTest, OneQuestionWhenNounAndObjectAreTheSameWord) {
-  Build({{200, "LAMP", "BRASS", HERE}, {201, "LAMP", "RUSTY", HERE}, {202, "LAMP", "OIL", HERE}});
+  Build(
+      {{200, "LAMP", "BRASS", kHere}, {201, "LAMP", "RUSTY", kHere}, {202, "LAMP", "OIL", kHere}});
   std::string printed = ParseAnswering("LOOK UNDER LAMP", "oil");
   EXPECT_EQ(printed, "Which \"lamp\": the brass lamp, the rusty lamp or the oil lamp?\n>>oil\n \n");
   EXPECT_EQ(g.NounNum, 202);
@@ -198,7 +200,7 @@ TEST_F(NounsTest, OneQuestionWhenNounAndObjectAreTheSameWord) {
 }
 
 TEST_F(NounsTest, AnUnhelpfulAnswerFailsTheCommand) {
-  Build({{200, "LAMP", "BRASS", HERE}, {201, "LAMP", "RUSTY", HERE}});
+  Build({{200, "LAMP", "BRASS", kHere}, {201, "LAMP", "RUSTY", kHere}});
   std::string printed = ParseAnswering("GET LAMP", "the other one");
   EXPECT_EQ(printed.substr(0, printed.find(" \n") + 2),
             "Which \"lamp\": the brass lamp or the rusty lamp?\n>>the other one\n \n");
@@ -210,7 +212,7 @@ TEST_F(NounsTest, AnUnhelpfulAnswerFailsTheCommand) {
 }
 
 TEST_F(NounsTest, SixCandidatesAreNotOffered) {
-  for (int n = 200; n <= 205; ++n) Build({{n, "COIN", "GOLD", HERE}});
+  for (int n = 200; n <= 205; ++n) Build({{n, "COIN", "GOLD", kHere}});
   screen.TypeLine("gold");
   std::size_t keys = screen.KeysLeft();
   g.AskAllowed = true;
@@ -236,7 +238,7 @@ TEST_F(NounsTest, BlankAndEmptyAdjectivesInTheAnswer) {
       {"", "brass", 201},
   };
   for (const Case& c : cases) {
-    Build({{200, "LAMP", c.adjective, HERE}, {201, "LAMP", "BRASS", HERE}});
+    Build({{200, "LAMP", c.adjective, kHere}, {201, "LAMP", "BRASS", kHere}});
     g.NounNum = 0;
     g.MatchAdjective = "OLD";
     ASSERT_EQ(FindObject(g, "LAMP"), 201);
@@ -256,7 +258,7 @@ TEST_F(NounsTest, BlankAndEmptyAdjectivesInTheAnswer) {
 }
 
 TEST_F(NounsTest, NoQuestionWhenAskingIsNotAllowed) {
-  Build({{200, "LAMP", "BRASS", HERE}, {201, "LAMP", "RUSTY", HERE}});
+  Build({{200, "LAMP", "BRASS", kHere}, {201, "LAMP", "RUSTY", kHere}});
   g.AskAllowed = false;
   ParseSentence(g, "GET LAMP");
   EXPECT_EQ(Output(), "");

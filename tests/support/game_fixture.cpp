@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/messages.h"
 #include "database/loader.h"
 #include "database/locations.h"
+#include "database/records.h"
 #include "flow/main_loop.h"
 #include "platform/files.h"
 
@@ -49,7 +49,7 @@ GameFixture::GameFixture(bool plain) : screen(plain), game(std::make_unique<Game
   BuildVerbTable(g);
   BuildTokenArgCounts(g);
   for (auto& synonyms : g.VerbSynonyms) synonyms = "none";
-  for (int q = 1; q <= MAX_QUESTIONS; ++q) g.Questions[q] = "NONE";
+  for (int q = 1; q <= kMaxQuestions; ++q) g.Questions[q] = "NONE";
   g.StartIndex.fill(0);
   g.EndIndex.fill(-1);
   g.MaxNoun = 199;
@@ -100,7 +100,7 @@ CommandRecord& GameFixture::AddCommand(int verbIndex, std::string_view verb, std
   // verb's range, and the ranges behind it move up by one.
   int at = g.EndIndex[verbIndex] >= 0 ? g.EndIndex[verbIndex] + 1 : g.CommandCount + 1;
   for (int i = g.CommandCount; i >= at; --i) g.Commands[i + 1] = g.Commands[i];
-  for (int v = 0; v < INDEX_COUNT; ++v) {
+  for (int v = 0; v < kIndexCount; ++v) {
     if (v == verbIndex || g.EndIndex[v] < 0) continue;
     if (g.StartIndex[v] >= at) ++g.StartIndex[v];
     if (g.EndIndex[v] >= at) ++g.EndIndex[v];
@@ -116,16 +116,16 @@ CommandRecord& GameFixture::AddCommand(int verbIndex, std::string_view verb, std
   c.Object = object;
   int k = 1;
   for (int t : tokens) {
-    if (k <= TOKEN_WORDS) c.Tokens[k++] = static_cast<std::int16_t>(t);
+    if (k <= kTokenWords) c.Tokens[k++] = static_cast<std::int16_t>(t);
   }
   return c;
 }
 
 void GameFixture::WriteDescriptions(const std::vector<std::string>& lines) {
-  std::string bytes(TEXT_LINE_SIZE, '\0');
+  std::string bytes(kTextLineSize, '\0');
   for (const std::string& plain : lines) {
     const Line encoded = EncodeLine(plain);
-    std::string record(TEXT_LINE_SIZE, '\0');
+    std::string record(kTextLineSize, '\0');
     record[0] = static_cast<char>(encoded.size());
     for (std::size_t i = 0; i < encoded.size(); ++i) record[1 + i] = encoded[i];
     bytes += record;
@@ -133,7 +133,7 @@ void GameFixture::WriteDescriptions(const std::vector<std::string>& lines) {
   if (!descriptionDir_) descriptionDir_ = std::make_unique<TempDir>();
   g.DescrFile.Close();
   descriptionDir_->Write("TEST.D$$", bytes);
-  ASSERT_TRUE(g.DescrFile.Open(descriptionDir_->File("TEST.D$$"), TEXT_LINE_SIZE));
+  ASSERT_TRUE(g.DescrFile.Open(descriptionDir_->File("TEST.D$$"), kTextLineSize));
 }
 
 void GameFixture::Start(int room) {

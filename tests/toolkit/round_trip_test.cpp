@@ -165,9 +165,9 @@ TEST(RoundTripFixture, KeepsTheIndexOfACommandTableLaidOutElsewhere) {
   std::map<std::string, std::string> files = Packed(d);
   // Exchange the first two records (ANY and GET) and their index entries.
   std::string& table = files[".DA5"];
-  std::string first = table.substr(0, COMMAND_RECORD_SIZE);
-  table.replace(0, COMMAND_RECORD_SIZE, table.substr(COMMAND_RECORD_SIZE, COMMAND_RECORD_SIZE));
-  table.replace(COMMAND_RECORD_SIZE, COMMAND_RECORD_SIZE, first);
+  std::string first = table.substr(0, kCommandRecordSize);
+  table.replace(0, kCommandRecordSize, table.substr(kCommandRecordSize, kCommandRecordSize));
+  table.replace(kCommandRecordSize, kCommandRecordSize, first);
   std::vector<std::string> header;
   std::stringstream in(files[".DA1"]);
   for (std::string line; std::getline(in, line);) header.push_back(line);

@@ -7,15 +7,15 @@
 #include <string>
 #include <string_view>
 
-#include "console/messages.h"
-#include "console/text.h"
 #include "database/locations.h"
 #include "database/model.h"
-#include "flow/turn.h"
+#include "database/text.h"
+#include "database/turns.h"
 #include "parser/nouns.h"
 #include "support/game_fixture.h"
 #include "verbs/dispatcher.h"
 #include "verbs/looking.h"
+#include "verbs/messages.h"
 
 namespace plove::testing {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/text.h"
+#include "database/text.h"
 #include "verbs/handler_fixture.h"
 #include "verbs/manipulation.h"
 #include "verbs/taking.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/text.h"
 #include "database/locations.h"
+#include "database/text.h"
 #include "verbs/handler_fixture.h"
 
 namespace plove::testing {

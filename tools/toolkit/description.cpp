@@ -7,21 +7,21 @@ namespace plove::toolkit {
 namespace {
 
 const Game& VerbTable() {
-  static const std::unique_ptr<Game> table = [] {
+  static const std::unique_ptr<Game> kTable = [] {
     auto g = std::make_unique<Game>();
     BuildVerbTable(*g);
     return g;
   }();
-  return *table;
+  return *kTable;
 }
 
 void CountAt(DerivedCounts& c, int location) {
   if (location == LOC_CARRIED) ++c.carried;
   if (location == LOC_WORN) ++c.worn;
-  if (location >= FIRST_ROOM && location <= LAST_ROOM) ++c.rooms[location];
-  if (location >= FIRST_NOUN && location <= LAST_NOUN) ++c.nouns[location - FIRST_NOUN];
-  if (location >= FIRST_CREATURE && location <= LAST_CREATURE)
-    ++c.creatures[location - FIRST_CREATURE];
+  if (location >= kFirstRoom && location <= kLastRoom) ++c.rooms[location];
+  if (location >= kFirstNoun && location <= kLastNoun) ++c.nouns[location - kFirstNoun];
+  if (location >= kFirstCreature && location <= kLastCreature)
+    ++c.creatures[location - kFirstCreature];
 }
 
 }  // namespace
@@ -50,27 +50,27 @@ CreatureRecord DefaultCreature() {
 void ResetDescription(GameDescription& d) {
   d = GameDescription{};
   Game& g = *d.game;
-  g.StartRoom = FIRST_ROOM;
+  g.StartRoom = kFirstRoom;
   g.StatusMode = 1;
-  g.MaxRoom = FIRST_ROOM - 1;
-  g.MaxNoun = FIRST_NOUN - 1;
+  g.MaxRoom = kFirstRoom - 1;
+  g.MaxNoun = kFirstNoun - 1;
   g.MaxCreature = 0;
   for (auto& r : g.Rooms) r = DefaultRoom();
   for (auto& n : g.Nouns) n = DefaultNoun();
   for (auto& c : g.Creatures) c = DefaultCreature();
-  for (int q = 1; q <= MAX_QUESTIONS; ++q) g.Questions[q] = "NONE";
+  for (int q = 1; q <= kMaxQuestions; ++q) g.Questions[q] = "NONE";
 }
 
 DerivedCounts CountContents(const Game& g) {
   DerivedCounts c;
-  for (int n = FIRST_NOUN; n <= g.MaxNoun && n <= LAST_NOUN; ++n)
-    CountAt(c, g.Nouns[n - FIRST_NOUN].Location);
+  for (int n = kFirstNoun; n <= g.MaxNoun && n <= kLastNoun; ++n)
+    CountAt(c, g.Nouns[n - kFirstNoun].Location);
   return c;
 }
 
 bool HasPlacedObjectsDerived(const Game& g, int noun) {
-  for (int n = FIRST_NOUN; n <= g.MaxNoun && n <= LAST_NOUN; ++n)
-    if (g.Nouns[n - FIRST_NOUN].PlacedOn == noun) return true;
+  for (int n = kFirstNoun; n <= g.MaxNoun && n <= kLastNoun; ++n)
+    if (g.Nouns[n - kFirstNoun].PlacedOn == noun) return true;
   return false;
 }
 

@@ -44,7 +44,7 @@ struct GameDescription {
   std::array<RoomTexts, 200> roomTexts;
   std::array<NounTexts, 100> nounTexts;
   std::array<Text, 100> creatureTexts;
-  std::array<Text, MAX_MESSAGES + 1> messages;  // 1..250
+  std::array<Text, kMaxMessages + 1> messages;  // 1..250
   Text intro;
   Text title;         // the .TTL lines before its "END OF FILE" line
   Text instructions;  // the .INS lines

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "console/messages.h"
 #include "database/loader.h"
 #include "database/records.h"
 #include "platform/files.h"
@@ -51,15 +50,15 @@ class Dumper {
   }
 
   void CopyRecords() {
-    for (int r = FIRST_ROOM; r <= g_.MaxRoom; ++r) out_.Rooms[r] = g_.Rooms[r];
-    for (int i = 0; i <= g_.MaxNoun - FIRST_NOUN; ++i) out_.Nouns[i] = g_.Nouns[i];
-    for (int i = 0; i <= g_.MaxCreature - FIRST_CREATURE; ++i) out_.Creatures[i] = g_.Creatures[i];
+    for (int r = kFirstRoom; r <= g_.MaxRoom; ++r) out_.Rooms[r] = g_.Rooms[r];
+    for (int i = 0; i <= g_.MaxNoun - kFirstNoun; ++i) out_.Nouns[i] = g_.Nouns[i];
+    for (int i = 0; i <= g_.MaxCreature - kFirstCreature; ++i) out_.Creatures[i] = g_.Creatures[i];
   }
 
   Text Lines(const DescrRef& ref) {
     if (ref.Start <= 0) return std::nullopt;
     std::vector<std::string> lines;
-    std::uint8_t record[TEXT_LINE_SIZE];
+    std::uint8_t record[kTextLineSize];
     for (int k = 0; k < ref.Lines; ++k) {
       if (!g_.DescrFile.Read(ref.Start + k, record))
         throw DumpError(g_.DescrFile.Path() + ": a text runs past the end of the file (record " +
@@ -73,28 +72,28 @@ class Dumper {
 
   void CopyTexts() {
     d_.intro = Lines(g_.IntroDescr);
-    for (int m = 1; m <= MAX_MESSAGES; ++m) d_.messages[m] = Lines(g_.MessageDescr[m]);
-    for (int r = FIRST_ROOM; r <= g_.MaxRoom; ++r) {
+    for (int m = 1; m <= kMaxMessages; ++m) d_.messages[m] = Lines(g_.MessageDescr[m]);
+    for (int r = kFirstRoom; r <= g_.MaxRoom; ++r) {
       d_.roomTexts[r] = {Lines(g_.RoomDescr[r]), Lines(g_.HelpDescr[r]), Lines(g_.SpecialDescr[r])};
     }
-    for (int i = 0; i <= g_.MaxNoun - FIRST_NOUN; ++i) {
+    for (int i = 0; i <= g_.MaxNoun - kFirstNoun; ++i) {
       d_.nounTexts[i] = {Lines(g_.NounDescr[i]), Lines(g_.PushDescr[i]), Lines(g_.PullDescr[i]),
                          Lines(g_.ReadText[i]),  Lines(g_.TurnDescr[i]), Lines(g_.PlayDescr[i])};
     }
-    for (int i = 0; i <= g_.MaxCreature - FIRST_CREATURE; ++i)
+    for (int i = 0; i <= g_.MaxCreature - kFirstCreature; ++i)
       d_.creatureTexts[i] = Lines(g_.CreatureDescr[i]);
   }
 
   // The index entry a command position is filed under.
   int KeyOf(int position, const CommandRecord& rec) const {
-    for (int k = 0; k < INDEX_COUNT; ++k)
+    for (int k = 0; k < kIndexCount; ++k)
       if (g_.EndIndex[k] >= 0 && g_.StartIndex[k] <= position && position <= g_.EndIndex[k])
         return k;
     return VerbNumber(rec.Verb);
   }
 
   static bool Redirects(const CommandRecord& rec) {
-    for (int k = 1; k <= TOKEN_WORDS; ++k)
+    for (int k = 1; k <= kTokenWords; ++k)
       if (rec.Tokens[k] == kRedirectCode) return true;
     return false;
   }
@@ -135,10 +134,10 @@ class Dumper {
   }
 
   static bool SameBytes(const CommandRecord& a, const CommandRecord& b) {
-    std::uint8_t x[COMMAND_RECORD_SIZE], y[COMMAND_RECORD_SIZE];
+    std::uint8_t x[kCommandRecordSize], y[kCommandRecordSize];
     EncodeCommand(a, x);
     EncodeCommand(b, y);
-    return std::equal(x, x + COMMAND_RECORD_SIZE, y);
+    return std::equal(x, x + kCommandRecordSize, y);
   }
 
   Text ReadTextFile(std::string_view extension) const {

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <fstream>
 
-#include "console/messages.h"
 #include "database/records.h"
 
 namespace plove::toolkit {
@@ -36,11 +35,11 @@ class TextLayout {
 std::string DescriptionFile(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& plain : lines) {
-    char record[TEXT_LINE_SIZE] = {};
+    char record[kTextLineSize] = {};
     Line stored = EncodeLine(plain);
     record[0] = static_cast<char>(stored.size());
     std::copy(stored.data(), stored.data() + stored.size(), record + 1);
-    bytes.append(record, TEXT_LINE_SIZE);
+    bytes.append(record, kTextLineSize);
   }
   return bytes;
 }
@@ -79,25 +78,25 @@ std::string HeaderFile(const Game& g, const Game& laid) {
   h.Number(g.CarriedCount);
   h.Number(g.WornCount);
   h.Ref(laid.IntroDescr);
-  for (int q = 1; q <= MAX_QUESTIONS; ++q) {
+  for (int q = 1; q <= kMaxQuestions; ++q) {
     h.Line(g.Questions[q].view());
     h.Line(g.Answers[q].view());
   }
   h.Truth(laid.HasAuthorCommands);
   if (laid.HasAuthorCommands) {
-    for (int k = 0; k < INDEX_COUNT; ++k) {
+    for (int k = 0; k < kIndexCount; ++k) {
       h.Number(laid.StartIndex[k]);
       h.Number(laid.EndIndex[k]);
     }
   }
   for (const auto& synonyms : g.VerbSynonyms) h.Line(synonyms.view());
-  for (int m = 1; m <= MAX_MESSAGES; ++m) h.Ref(laid.MessageDescr[m]);
-  for (int r = FIRST_ROOM; r <= g.MaxRoom; ++r) {
+  for (int m = 1; m <= kMaxMessages; ++m) h.Ref(laid.MessageDescr[m]);
+  for (int r = kFirstRoom; r <= g.MaxRoom; ++r) {
     h.Ref(laid.RoomDescr[r]);
     h.Ref(laid.HelpDescr[r]);
     h.Ref(laid.SpecialDescr[r]);
   }
-  for (int i = 0; i <= g.MaxNoun - FIRST_NOUN; ++i) {
+  for (int i = 0; i <= g.MaxNoun - kFirstNoun; ++i) {
     h.Ref(laid.NounDescr[i]);
     h.Ref(laid.PushDescr[i]);
     h.Ref(laid.PullDescr[i]);
@@ -106,7 +105,7 @@ std::string HeaderFile(const Game& g, const Game& laid) {
     h.Ref(laid.PlayDescr[i]);
   }
   if (g.MaxCreature > 0)
-    for (int i = 0; i <= g.MaxCreature - FIRST_CREATURE; ++i) h.Ref(laid.CreatureDescr[i]);
+    for (int i = 0; i <= g.MaxCreature - kFirstCreature; ++i) h.Ref(laid.CreatureDescr[i]);
   h.Number(g.StatusMode);
   h.Number(g.Hour);
   h.Number(g.Minute);
@@ -148,11 +147,11 @@ void LayOutCommands(const GameDescription& d, Game& out) {
   out.EndIndex.fill(-1);
   int p = 0;
   for (const AuthorCommand* c : order) {
-    if (p + (c->hasRedirect ? 2 : 1) > MAX_COMMANDS)
+    if (p + (c->hasRedirect ? 2 : 1) > kMaxCommands)
       throw PackError("more than 400 author command records");
     out.Commands[++p] = c->record;
     int key = c->under;
-    if (!d.keepIndex && key >= 0 && key < INDEX_COUNT) {
+    if (!d.keepIndex && key >= 0 && key < kIndexCount) {
       if (out.EndIndex[key] < 0) out.StartIndex[key] = static_cast<std::int16_t>(p);
       out.EndIndex[key] = static_cast<std::int16_t>(p + (c->hasRedirect ? 1 : 0));
     }
@@ -171,14 +170,14 @@ std::vector<std::string> LayOutTexts(const GameDescription& d, Game& out) {
   TextLayout layout(lines);
   const Game& g = *d.game;
   out.IntroDescr = layout.Place(d.intro);
-  for (int m = 1; m <= MAX_MESSAGES; ++m) out.MessageDescr[m] = layout.Place(d.messages[m]);
-  for (int r = FIRST_ROOM; r <= g.MaxRoom; ++r) {
+  for (int m = 1; m <= kMaxMessages; ++m) out.MessageDescr[m] = layout.Place(d.messages[m]);
+  for (int r = kFirstRoom; r <= g.MaxRoom; ++r) {
     const RoomTexts& t = d.roomTexts[r];
     out.RoomDescr[r] = layout.Place(t.description);
     out.HelpDescr[r] = layout.Place(t.help);
     out.SpecialDescr[r] = layout.Place(t.special);
   }
-  for (int i = 0; i <= g.MaxNoun - FIRST_NOUN; ++i) {
+  for (int i = 0; i <= g.MaxNoun - kFirstNoun; ++i) {
     const NounTexts& t = d.nounTexts[i];
     out.NounDescr[i] = layout.Place(t.description);
     out.PushDescr[i] = layout.Place(t.push);
@@ -187,7 +186,7 @@ std::vector<std::string> LayOutTexts(const GameDescription& d, Game& out) {
     out.TurnDescr[i] = layout.Place(t.turn);
     out.PlayDescr[i] = layout.Place(t.play);
   }
-  for (int i = 0; i <= g.MaxCreature - FIRST_CREATURE; ++i)
+  for (int i = 0; i <= g.MaxCreature - kFirstCreature; ++i)
     out.CreatureDescr[i] = layout.Place(d.creatureTexts[i]);
   return lines;
 }
@@ -201,15 +200,15 @@ std::vector<GameFile> PackGame(const GameDescription& d) {
   std::vector<GameFile> files;
   files.push_back({".D$$", DescriptionFile(lines)});
   files.push_back({".DA1", HeaderFile(g, *laid)});
-  files.push_back({".DA2", RecordFileBytes(&g.Rooms[FIRST_ROOM], g.MaxRoom - FIRST_ROOM + 1,
-                                           ROOM_RECORD_SIZE, EncodeRoom)});
-  files.push_back({".DA3", RecordFileBytes(g.Nouns.data(), std::max(0, g.MaxNoun - FIRST_NOUN + 1),
-                                           NOUN_RECORD_SIZE, EncodeNoun)});
+  files.push_back({".DA2", RecordFileBytes(&g.Rooms[kFirstRoom], g.MaxRoom - kFirstRoom + 1,
+                                           kRoomRecordSize, EncodeRoom)});
+  files.push_back({".DA3", RecordFileBytes(g.Nouns.data(), std::max(0, g.MaxNoun - kFirstNoun + 1),
+                                           kNounRecordSize, EncodeNoun)});
   files.push_back(
-      {".DA4", RecordFileBytes(g.Creatures.data(), std::max(0, g.MaxCreature - FIRST_CREATURE + 1),
-                               CREATURE_RECORD_SIZE, EncodeCreature)});
+      {".DA4", RecordFileBytes(g.Creatures.data(), std::max(0, g.MaxCreature - kFirstCreature + 1),
+                               kCreatureRecordSize, EncodeCreature)});
   files.push_back({".DA5", RecordFileBytes(&laid->Commands[1], laid->CommandCount,
-                                           COMMAND_RECORD_SIZE, EncodeCommand)});
+                                           kCommandRecordSize, EncodeCommand)});
   if (d.title) {
     std::vector<std::string> title = *d.title;
     title.push_back("END OF FILE");

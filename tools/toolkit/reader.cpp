@@ -46,13 +46,13 @@ class Reader {
       } else if (key == "messages") {
         ReadMessages(v);
       } else if (key == "rooms") {
-        ReadObjects(v, FIRST_ROOM, LAST_ROOM, "room",
+        ReadObjects(v, kFirstRoom, kLastRoom, "room",
                     [&](int n, const Node& m) { ReadRoom(n, m); });
       } else if (key == "nouns") {
-        ReadObjects(v, FIRST_NOUN, LAST_NOUN, "noun",
+        ReadObjects(v, kFirstNoun, kLastNoun, "noun",
                     [&](int n, const Node& m) { ReadNoun(n, m); });
       } else if (key == "creatures") {
-        ReadObjects(v, FIRST_CREATURE, LAST_CREATURE, "creature",
+        ReadObjects(v, kFirstCreature, kLastCreature, "creature",
                     [&](int n, const Node& m) { ReadCreature(n, m); });
       } else if (key == "commands") {
         ReadCommands(v);
@@ -224,7 +224,7 @@ class Reader {
     ExpectMapping(h, "the header");
     Each(h, [&](const std::string& key, const Node& v) {
       if (key == "start_room") {
-        g_.StartRoom = static_cast<std::int16_t>(Int(v, FIRST_ROOM, LAST_ROOM));
+        g_.StartRoom = static_cast<std::int16_t>(Int(v, kFirstRoom, kLastRoom));
         startRoomNode_ = &v;
       } else if (key == "treasure_room") {
         g_.TreasureRoom = static_cast<std::int16_t>(Int(v, -32768, 32767));
@@ -274,7 +274,7 @@ class Reader {
   void ReadQuestions(const Node& v) {
     ExpectMapping(v, "questions");
     for (const auto& [key, q] : v.pairs) {
-      int n = static_cast<int>(Int(key, 1, MAX_QUESTIONS));
+      int n = static_cast<int>(Int(key, 1, kMaxQuestions));
       ExpectMapping(q, "a question");
       Each(q, [&](const std::string& field, const Node& text) {
         if (field == "question")
@@ -290,7 +290,7 @@ class Reader {
 
   void ReadMessages(const Node& v) {
     ExpectMapping(v, "messages");
-    for (const auto& [key, text] : v.pairs) d_.messages[Int(key, 1, MAX_MESSAGES)] = ReadText(text);
+    for (const auto& [key, text] : v.pairs) d_.messages[Int(key, 1, kMaxMessages)] = ReadText(text);
   }
 
   template <typename F>
@@ -342,7 +342,7 @@ class Reader {
 
   long Location(const Node& v) const {
     long loc = Int(v, 0, LOC_WORN);
-    if (loc > LAST_CREATURE && loc != LOC_WORN)
+    if (loc > kLastCreature && loc != LOC_WORN)
       Fail(v, "a location is 0, 1 (carried), 1000 (worn), a room, a noun or a creature");
     return loc;
   }
@@ -380,9 +380,9 @@ class Reader {
   }
 
   void ReadNoun(int n, const Node& m) {
-    NounRecord& r = g_.Nouns[n - FIRST_NOUN];
-    NounTexts& t = d_.nounTexts[n - FIRST_NOUN];
-    auto& given = givenNouns_[n - FIRST_NOUN];
+    NounRecord& r = g_.Nouns[n - kFirstNoun];
+    NounTexts& t = d_.nounTexts[n - kFirstNoun];
+    auto& given = givenNouns_[n - kFirstNoun];
     given.insert("defined");
     Each(m, [&](const std::string& key, const Node& v) {
       if (key == "description")
@@ -404,12 +404,12 @@ class Reader {
   }
 
   void ReadCreature(int n, const Node& m) {
-    CreatureRecord& r = g_.Creatures[n - FIRST_CREATURE];
-    auto& given = givenCreatures_[n - FIRST_CREATURE];
+    CreatureRecord& r = g_.Creatures[n - kFirstCreature];
+    auto& given = givenCreatures_[n - kFirstCreature];
     given.insert("defined");
     Each(m, [&](const std::string& key, const Node& v) {
       if (key == "description")
-        d_.creatureTexts[n - FIRST_CREATURE] = ReadText(v);
+        d_.creatureTexts[n - kFirstCreature] = ReadText(v);
       else
         return ReadField(CreatureFields(), r, key, v, given);
       return true;
@@ -448,7 +448,7 @@ class Reader {
         Fail(*tokens, "the redirect token needs a redirect entry (its target command)");
       }
       records += cmd.hasRedirect ? 2 : 1;
-      if (records > MAX_COMMANDS)
+      if (records > kMaxCommands)
         Fail(c, "more than 400 author command records (a redirect takes two)");
       d_.commands.push_back(cmd);
     }
@@ -493,8 +493,8 @@ class Reader {
     if (s == "EVERYONE") return ADDRESSEE_EVERYONE;
     long n = 0;
     if (ParseWhole(s, n)) {
-      n = Int(v, 0, LAST_CREATURE);
-      if ((n > ADDRESSEE_EVERYONE && n < FIRST_CREATURE))
+      n = Int(v, 0, kLastCreature);
+      if ((n > ADDRESSEE_EVERYONE && n < kFirstCreature))
         Fail(v, "\"under\" is a verb 0..105, 106, 107 or a creature 300..399");
       return static_cast<int>(n);
     }
@@ -507,7 +507,7 @@ class Reader {
     ExpectSequence(v, "tokens");
     int k = 1;
     auto put = [&](const Node& at, long word) {
-      if (k > TOKEN_WORDS) Fail(at, "a command holds at most 30 token words");
+      if (k > kTokenWords) Fail(at, "a command holds at most 30 token words");
       rec.Tokens[k++] = Wrap16(word);
     };
     for (const Node& item : v.items) {
@@ -545,7 +545,7 @@ class Reader {
     if (const TokenInfo* t = TokenByName(word)) return t->code;
     long code = 0;
     if (ParseWhole(word, code)) {
-      if (code < 0 || code >= TOKEN_CODES || code == kNotCode || code == kOrCode)
+      if (code < 0 || code >= kTokenCodes || code == kNotCode || code == kOrCode)
         Fail(item, "token code " + word + " out of range 0..189 (92 and 93 are NOT and OR)");
       return static_cast<int>(code);
     }
@@ -578,12 +578,12 @@ class Reader {
   void ReadIndex(const Node& v) {
     ExpectMapping(v, "the index");
     d_.keepIndex = true;
-    for (int k = 0; k < INDEX_COUNT; ++k) {
+    for (int k = 0; k < kIndexCount; ++k) {
       g_.StartIndex[k] = 0;
       g_.EndIndex[k] = -1;
     }
     for (const auto& [key, range] : v.pairs) {
-      int k = static_cast<int>(Int(key, 0, INDEX_COUNT - 1));
+      int k = static_cast<int>(Int(key, 0, kIndexCount - 1));
       ExpectSequence(range, "an index entry");
       if (range.items.size() != 2) Fail(range, "an index entry is [start, end]");
       g_.StartIndex[k] = static_cast<std::int16_t>(Int(range.items[0], -32768, 32767));
@@ -594,24 +594,24 @@ class Reader {
   // ---- What follows from the rest ----
 
   void Complete() {
-    g_.MaxRoom = Highest(givenRooms_, 0, maxRoom_, 1, LAST_ROOM, FIRST_ROOM - 1);
-    g_.MaxNoun = Highest(givenNouns_, FIRST_NOUN, maxNoun_, 0, LAST_NOUN, FIRST_NOUN - 1);
-    g_.MaxCreature = Highest(givenCreatures_, FIRST_CREATURE, maxCreature_, 0, LAST_CREATURE, 0);
-    if (g_.MaxCreature > 0 && g_.MaxCreature < FIRST_CREATURE)
+    g_.MaxRoom = Highest(givenRooms_, 0, maxRoom_, 1, kLastRoom, kFirstRoom - 1);
+    g_.MaxNoun = Highest(givenNouns_, kFirstNoun, maxNoun_, 0, kLastNoun, kFirstNoun - 1);
+    g_.MaxCreature = Highest(givenCreatures_, kFirstCreature, maxCreature_, 0, kLastCreature, 0);
+    if (g_.MaxCreature > 0 && g_.MaxCreature < kFirstCreature)
       Fail(*maxCreature_, "max_creature is 0 or a creature number 300..399");
     if (g_.StartRoom > g_.MaxRoom)
       Fail(startRoomNode_ ? *startRoomNode_ : doc_.root,
            "the start room " + std::to_string(g_.StartRoom) + " is not a room of the game");
 
     DerivedCounts counts = CountContents(g_);
-    for (int r = FIRST_ROOM; r <= LAST_ROOM; ++r)
+    for (int r = kFirstRoom; r <= kLastRoom; ++r)
       if (!givenRooms_[r].count("contents_count")) g_.Rooms[r].ContentsCount = counts.rooms[r];
     for (int i = 0; i < 100; ++i) {
       NounRecord& n = g_.Nouns[i];
       if (!givenNouns_[i].count("contents_count")) n.ContentsCount = counts.nouns[i];
       if (!givenNouns_[i].count("has_synonyms")) n.HasSynonyms = !n.Synonyms.empty();
       if (!givenNouns_[i].count("has_placed_objects"))
-        n.HasPlacedObjects = HasPlacedObjectsDerived(g_, FIRST_NOUN + i);
+        n.HasPlacedObjects = HasPlacedObjectsDerived(g_, kFirstNoun + i);
       CreatureRecord& c = g_.Creatures[i];
       if (!givenCreatures_[i].count("contents_count")) c.ContentsCount = counts.creatures[i];
       if (!givenCreatures_[i].count("has_synonyms")) c.HasSynonyms = !c.Synonyms.empty();

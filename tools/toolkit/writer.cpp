@@ -118,7 +118,7 @@ class Writer {
     auto num = [&](const char* key, long v, long def) {
       if (v != def) h.Add(key, Number(v));
     };
-    num("start_room", g_.StartRoom, FIRST_ROOM);
+    num("start_room", g_.StartRoom, kFirstRoom);
     num("treasure_room", g_.TreasureRoom, 0);
     num("max_score", g_.MaxScore, 0);
     num("status_mode", g_.StatusMode, 1);
@@ -131,11 +131,11 @@ class Writer {
     num("worn_count", g_.WornCount, counts_.worn);
     num("max_room", g_.MaxRoom,
         highestRoom_ =
-            Highest(FIRST_ROOM, g_.MaxRoom, FIRST_ROOM - 1, [&](int n) { return RoomNode(n); }));
+            Highest(kFirstRoom, g_.MaxRoom, kFirstRoom - 1, [&](int n) { return RoomNode(n); }));
     num("max_noun", g_.MaxNoun,
-        Highest(FIRST_NOUN, g_.MaxNoun, FIRST_NOUN - 1, [&](int n) { return NounNode(n); }));
+        Highest(kFirstNoun, g_.MaxNoun, kFirstNoun - 1, [&](int n) { return NounNode(n); }));
     num("max_creature", g_.MaxCreature,
-        Highest(FIRST_CREATURE, g_.MaxCreature, 0, [&](int n) { return CreatureNode(n); }));
+        Highest(kFirstCreature, g_.MaxCreature, 0, [&](int n) { return CreatureNode(n); }));
     return h;
   }
 
@@ -156,7 +156,7 @@ class Writer {
 
   Node Questions() {
     Node qs = Node::Mapping();
-    for (int q = 1; q <= MAX_QUESTIONS; ++q) {
+    for (int q = 1; q <= kMaxQuestions; ++q) {
       if (g_.Questions[q] == "NONE" && g_.Answers[q].empty()) continue;
       Node m = Node::Mapping();
       m.Add("question", Str(g_.Questions[q].view()));
@@ -168,7 +168,7 @@ class Writer {
 
   Node Messages() {
     Node ms = Node::Mapping();
-    for (int m = 1; m <= MAX_MESSAGES; ++m)
+    for (int m = 1; m <= kMaxMessages; ++m)
       if (d_.messages[m]) ms.Add(std::to_string(m), TextNode(*d_.messages[m]));
     return ms;
   }
@@ -191,7 +191,7 @@ class Writer {
 
   Node NounNode(int n) const {
     Node m = Node::Mapping();
-    int i = n - FIRST_NOUN;
+    int i = n - kFirstNoun;
     const NounRecord& r = g_.Nouns[i];
     AddFields(m, NounFields(), r, DefaultNoun(), [&](std::string_view field) -> int {
       if (field == "contents_count") return counts_.nouns[i];
@@ -210,7 +210,7 @@ class Writer {
 
   Node CreatureNode(int n) const {
     Node m = Node::Mapping();
-    int i = n - FIRST_CREATURE;
+    int i = n - kFirstCreature;
     const CreatureRecord& r = g_.Creatures[i];
     AddFields(m, CreatureFields(), r, DefaultCreature(), [&](std::string_view field) -> int {
       if (field == "contents_count") return counts_.creatures[i];
@@ -233,15 +233,15 @@ class Writer {
   }
 
   Node Rooms() const {
-    return Objects(FIRST_ROOM, std::min<int>(g_.MaxRoom, LAST_ROOM),
+    return Objects(kFirstRoom, std::min<int>(g_.MaxRoom, kLastRoom),
                    [&](int n) { return RoomNode(n); });
   }
   Node Nouns() const {
-    return Objects(FIRST_NOUN, std::min<int>(g_.MaxNoun, LAST_NOUN),
+    return Objects(kFirstNoun, std::min<int>(g_.MaxNoun, kLastNoun),
                    [&](int n) { return NounNode(n); });
   }
   Node Creatures() const {
-    return Objects(FIRST_CREATURE, std::min<int>(g_.MaxCreature, LAST_CREATURE),
+    return Objects(kFirstCreature, std::min<int>(g_.MaxCreature, kLastCreature),
                    [&](int n) { return CreatureNode(n); });
   }
 
@@ -282,7 +282,7 @@ class Writer {
   static Node TokenList(const CommandRecord& rec) {
     Node list = Node::Sequence(true);
     int last = 0;
-    for (int k = 1; k <= TOKEN_WORDS; ++k)
+    for (int k = 1; k <= kTokenWords; ++k)
       if (rec.Tokens[k] != 0) last = k;
     for (int k = 1; k <= last;) {
       std::string item;
@@ -292,13 +292,13 @@ class Writer {
         ++k;
         continue;
       }
-      if (w == kNotCode && k < TOKEN_WORDS) {
+      if (w == kNotCode && k < kTokenWords) {
         item = "NOT ";
         w = rec.Tokens[++k];
       }
       const TokenInfo* t = TokenByCode(w);
       int params = t ? TokenParams(w) : 0;
-      if (!t || k + params > TOKEN_WORDS) return RawTokens(rec, last);
+      if (!t || k + params > kTokenWords) return RawTokens(rec, last);
       item += t->name;
       for (int p = 1; p <= params; ++p) item += ' ' + std::to_string(rec.Tokens[k + p]);
       list.items.push_back(Node::Scalar(item));
@@ -317,7 +317,7 @@ class Writer {
 
   Node Index() const {
     Node m = Node::Mapping();
-    for (int k = 0; k < INDEX_COUNT; ++k) {
+    for (int k = 0; k < kIndexCount; ++k) {
       if (g_.StartIndex[k] == 0 && g_.EndIndex[k] == -1) continue;
       Node range = Node::Sequence(true);
       range.items.push_back(Number(g_.StartIndex[k]));

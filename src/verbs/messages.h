@@ -1,4 +1,7 @@
-// Printing the author's texts from the description file.
+// Printing the author's texts from the description file. A text names the
+// words of the parsed command ($NOUN$, $ADJECTIVE$ ...) and an open noun's
+// description lists what it holds, so the printing sits above the parser,
+// beside the listings.
 #pragma once
 
 #include <string_view>
@@ -10,10 +13,8 @@ namespace plove {
 // Prints the text of the given kind ("ROOM_DESCR", "MESSAGE", ...) and
 // number, with its substitutions; QUOTE collects the lines into QuoteLines.
 void PrintMessage(Game& g, std::string_view kind, int n);
-// Undoes the storage encoding of one description line.
-Line DecodeLine(std::string_view stored);
-// The storage encoding (used by the game toolkit).
-Line EncodeLine(std::string_view plain);
+// The game's introduction, when it has one, once the game is loaded.
+void PrintIntroduction(Game& g);
 // Applies the #VAR, #CTR and $TOKEN$ substitutions to a decoded line.
 void SubstituteLine(Game& g, Line& line);
 

@@ -1,4 +1,4 @@
-#include "database/saves.h"
+#include "verbs/saving.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ using testing::TempDir;
 void BuildWorld(Game& g, const TempDir& dir) {
   g.GameName = "TEST";
   g.SaveDir = dir.Path();
-  ASSERT_TRUE(g.DescrFile.Open(dir.File("TEST.D$$"), TEXT_LINE_SIZE));
+  ASSERT_TRUE(g.DescrFile.Open(dir.File("TEST.D$$"), kTextLineSize));
   g.MaxRoom = 3;
   g.MaxNoun = 201;
   g.MaxCreature = 300;
@@ -99,7 +99,7 @@ std::string Joined(const std::vector<std::string>& lines, const char* end = "\n"
 class SavesTest : public GameFixture {
  protected:
   void SetUp() override {
-    dir.Write("TEST.D$$", std::string(5 * TEXT_LINE_SIZE, '\0'));
+    dir.Write("TEST.D$$", std::string(5 * kTextLineSize, '\0'));
     BuildWorld(g, dir);
     SetPlayedState(g);
   }
@@ -374,6 +374,23 @@ TEST_F(SavesTest, RestoreFromFileAsksNothing) {
     EXPECT_FALSE(g.RestoreSucceeded) << name;
     EXPECT_EQ(Output(), "Save file names cannot contain a directory - can't restore.\n") << name;
   }
+}
+
+class UndoCommandTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    AddRoom(2, "Hall");
+    Start(2);
+  }
+};
+
+TEST_F(UndoCommandTest, WithoutSnapshotNothingChanges) {
+  g.PlayerDead = true;
+  g.TurnCount = 4;
+  UndoLastCommand(g);
+  EXPECT_EQ(Output(), "No undo information is available.\n \n");
+  EXPECT_TRUE(g.PlayerDead);
+  EXPECT_EQ(g.TurnCount, 4);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "flow/endgame.h"
+#include "verbs/endgame.h"
 
 #include "console/input.h"
 #include "console/window.h"
-#include "flow/turn.h"
+#include "database/turns.h"
 
 namespace plove {
 
@@ -17,13 +17,13 @@ bool CountsAsPossible(std::string_view name) {
 std::int16_t PossibleScore(Game& g) {
   if (g.MaxScore > 0) return g.MaxScore;
   long sum = 0;
-  for (int r = FIRST_ROOM; g.IsRoom(r); ++r) {
+  for (int r = kFirstRoom; g.IsRoom(r); ++r) {
     if (CountsAsPossible(g.Room(r).Name)) sum += g.Room(r).Points;
   }
-  for (int n = FIRST_NOUN; g.IsNoun(n); ++n) {
+  for (int n = kFirstNoun; g.IsNoun(n); ++n) {
     if (CountsAsPossible(g.Noun(n).Name)) sum += g.Noun(n).Points;
   }
-  for (int c = FIRST_CREATURE; g.IsCreature(c); ++c) {
+  for (int c = kFirstCreature; g.IsCreature(c); ++c) {
     if (CountsAsPossible(g.Creature(c).Name)) sum += g.Creature(c).Points;
   }
   return Wrap16(sum);

@@ -1,4 +1,4 @@
-#include "console/messages.h"
+#include "verbs/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,6 @@ namespace {
 using testing::GameFixture;
 
 class MessagesTest : public GameFixture {};
-
-TEST(DecodeLineTest, RoundTripsAndLeavesBlanks) {
-  Line stored = EncodeLine("Hello, world");
-  EXPECT_NE(stored, "Hello, world");
-  EXPECT_EQ(stored[6], ' ');
-  EXPECT_EQ(DecodeLine(stored.view()), "Hello, world");
-  EXPECT_EQ(DecodeLine("    "), "    ");
-  EXPECT_EQ(static_cast<unsigned char>(EncodeLine("A")[0]), 'A' + 1);
-}
 
 TEST_F(MessagesTest, PrintsEachLineAsAParagraph) {
   WriteDescriptions({"The kitchen.", "It smells of bread."});

@@ -1,4 +1,5 @@
-// Small text routines shared by the parser, the verbs and the printing.
+// Small text routines on the fixed-length strings, shared by every floor
+// from the database up.
 #pragma once
 
 #include <string_view>

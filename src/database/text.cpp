@@ -1,4 +1,4 @@
-#include "console/text.h"
+#include "database/text.h"
 
 namespace plove {
 

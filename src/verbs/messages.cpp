@@ -1,9 +1,10 @@
-#include "console/messages.h"
+#include "verbs/messages.h"
 
-#include "console/text.h"
 #include "console/window.h"
 #include "database/loader.h"
 #include "database/locations.h"
+#include "database/records.h"
+#include "database/text.h"
 #include "parser/nouns.h"
 #include "verbs/looking.h"
 
@@ -19,10 +20,10 @@ constexpr int kTokenPasses = 10;
 // The description of a kind and number, or nullptr when the kind has none.
 const DescrRef* FindDescr(Game& g, std::string_view kind, int n) {
   auto byNoun = [&](std::array<DescrRef, 100>& t) -> const DescrRef* {
-    return (n >= FIRST_NOUN && n <= LAST_NOUN) ? &t[n - FIRST_NOUN] : nullptr;
+    return (n >= kFirstNoun && n <= kLastNoun) ? &t[n - kFirstNoun] : nullptr;
   };
   auto byRoom = [&](std::array<DescrRef, 200>& t) -> const DescrRef* {
-    return (n >= FIRST_ROOM && n <= LAST_ROOM) ? &t[n] : nullptr;
+    return (n >= kFirstRoom && n <= kLastRoom) ? &t[n] : nullptr;
   };
   if (kind == "NOUN_DESCR") return byNoun(g.NounDescr);
   if (kind == "PLAY_DESCR") return byNoun(g.PlayDescr);
@@ -34,10 +35,10 @@ const DescrRef* FindDescr(Game& g, std::string_view kind, int n) {
   if (kind == "SPECIAL") return byRoom(g.SpecialDescr);
   if (kind == "HELP") return byRoom(g.HelpDescr);
   if (kind == "MESSAGE" || kind == "QUOTE") {
-    return (n >= 1 && n <= MAX_MESSAGES) ? &g.MessageDescr[n] : nullptr;
+    return (n >= 1 && n <= kMaxMessages) ? &g.MessageDescr[n] : nullptr;
   }
   if (kind == "CREATURE_DESCR") {
-    return (n >= FIRST_CREATURE && n <= LAST_CREATURE) ? &g.CreatureDescr[n - FIRST_CREATURE]
+    return (n >= kFirstCreature && n <= kLastCreature) ? &g.CreatureDescr[n - kFirstCreature]
                                                        : nullptr;
   }
   if (kind == "INTRO") return &g.IntroDescr;
@@ -128,24 +129,6 @@ void StoreQuoteLine(Game& g, const Line& line) {
 
 }  // namespace
 
-Line DecodeLine(std::string_view stored) {
-  Line line(stored);
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != ' ')
-      line.at(i) = static_cast<char>(static_cast<unsigned char>(line[i]) - (i + 1));
-  }
-  return line;
-}
-
-Line EncodeLine(std::string_view plain) {
-  Line line(plain);
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != ' ')
-      line.at(i) = static_cast<char>(static_cast<unsigned char>(line[i]) + (i + 1));
-  }
-  return line;
-}
-
 void SubstituteLine(Game& g, Line& line) {
   SubstituteNumbers(line, "#VAR", g.Variables);
   SubstituteNumbers(line, "#CTR", g.Counters);
@@ -157,7 +140,7 @@ void PrintMessage(Game& g, std::string_view kind, int n) {
   if (ref == nullptr || ref->Start <= 0) {
     PrintFallback(g, kind, n);
   } else {
-    std::uint8_t record[TEXT_LINE_SIZE];
+    std::uint8_t record[kTextLineSize];
     for (int k = 0; k < ref->Lines; ++k) {
       std::int32_t index = static_cast<std::int32_t>(ref->Start) + k;
       if (!g.DescrFile.Read(index, record)) {
@@ -176,6 +159,10 @@ void PrintMessage(Game& g, std::string_view kind, int n) {
     }
   }
   if (kind == "NOUN_DESCR" && g.IsNoun(n) && g.Noun(n).Open) ListContents(g, n, 2);
+}
+
+void PrintIntroduction(Game& g) {
+  if (g.IntroDescr.Start >= 1) PrintMessage(g, "INTRO", 0);
 }
 
 }  // namespace plove

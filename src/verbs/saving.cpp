@@ -1,0 +1,132 @@
+// SAVE, RESTORE and UNDO as the player meets them: the questions, the
+// refusals and the room described afresh. The save file and the undo
+// snapshot themselves are in database/.
+#include "verbs/saving.h"
+
+#include "console/input.h"
+#include "console/window.h"
+#include "database/loader.h"
+#include "database/saves.h"
+#include "database/undo.h"
+#include "platform/files.h"
+#include "verbs/looking.h"
+
+namespace plove {
+
+namespace {
+
+constexpr std::uint64_t kSpaceNeeded = 21 * 1024;
+constexpr std::size_t kListedFiles = 31;
+constexpr std::string_view kExtension = ".SAV";
+
+// A save name names a file in the save directory and nothing else.
+bool HasDirectoryPart(std::string_view name) {
+  return name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos ||
+         name.find("..") != std::string_view::npos;
+}
+
+Line AskSaveName(Game& g) {
+  PrintPrompt(g, {"Enter save game file name. Default is ", g.GameName, ": "});
+  Line answer = ReadCommandLine(g);
+  if (answer.empty()) answer = g.GameName;
+  return answer;
+}
+
+void RestoreNamed(Game& g, const Line& name) {
+  g.RestoreSucceeded = false;
+  if (HasDirectoryPart(name)) {
+    PrintLine(g, {"Save file names cannot contain a directory - can't restore."});
+    return;
+  }
+  std::string path = LocalFilePath(g, name);
+  if (!FileExists(path)) {
+    PrintLine(g, {"File not found, can't restore ", name, "."});
+    return;
+  }
+  Word savedBy;
+  switch (ReadSaveFile(g, path, savedBy)) {
+    case SaveFileRead::Damaged:
+      PrintLine(g, {"Save file ", name, " is damaged - can't restore."});
+      return;
+    case SaveFileRead::OtherGame:
+      PrintLine(g, {"Saved from game ", "\"", savedBy, "\"", " - can't restore."});
+      return;
+    case SaveFileRead::GameChanged:
+      PrintLine(g, {"File changed since this game was saved - can't restore."});
+      return;
+    case SaveFileRead::Restored:
+      break;
+  }
+  g.RestoreSucceeded = true;
+  ClearWindow(g);
+  g.LastDescribedRoom = 3000;  // no room has this number, so the room is described
+  DescribeRoom(g);
+}
+
+}  // namespace
+
+void SaveGame(Game& g) {
+  Line answer = AskSaveName(g);
+  if (HasDirectoryPart(answer)) {
+    PrintLine(g, {"Save file names cannot contain a directory - game not saved."});
+    return;
+  }
+  Line name(answer.view().substr(0, answer.find(".")));
+  name += kExtension;
+  if (FreeSpace(g.SaveDir.empty() ? "." : g.SaveDir) < kSpaceNeeded) {
+    PrintLine(g, {"Insufficient space on disk - game not saved."});
+    return;
+  }
+  // A failed write leaves the old save file and the game as they were.
+  std::int16_t turn = g.TurnCount, minute = g.Minute;
+  std::uint8_t saves = g.SaveCount;
+  if (!WriteSaveFile(g, LocalFilePath(g, name))) {
+    g.TurnCount = turn;
+    g.Minute = minute;
+    g.SaveCount = saves;
+    PrintLine(g, {"Error writing save file - game not saved."});
+    return;
+  }
+  PrintLine(g, {"Saved."});
+}
+
+bool ListSaveFiles(Game& g) {
+  std::vector<std::string> files = ListFilesWithExtension(g.SaveDir, kExtension);
+  if (files.empty()) {
+    PrintLine(g, {"No saved files on this disk."});
+    return false;
+  }
+  g.OutLine = "Saved files on this disk:\\";
+  for (std::size_t i = 0; i < files.size() && i < kListedFiles; ++i) {
+    g.OutLine += ' ';
+    g.OutLine += std::string_view(files[i]).substr(0, files[i].size() - kExtension.size());
+  }
+  g.OutLine += '\\';
+  PrintLine(g);
+  BlankLine(g);
+  return true;
+}
+
+void RestoreGame(Game& g) {
+  g.RestoreSucceeded = false;
+  if (!ListSaveFiles(g)) return;
+  Line name = AskSaveName(g);
+  if (!name.contains(".")) name += kExtension;
+  RestoreNamed(g, name);
+}
+
+void RestoreFromFile(Game& g, const std::string& name) {
+  Line file(name);
+  if (file.empty()) file = g.GameName;
+  if (!file.contains(".")) file += kExtension;
+  RestoreNamed(g, file);
+}
+
+void UndoLastCommand(Game& g) {
+  if (!Undo(g)) {
+    PrintLine(g, {"No undo information is available."});
+    BlankLine(g);
+  }
+}
+
+}  // namespace plove

@@ -1,0 +1,19 @@
+// SAVE, RESTORE and UNDO: what they ask the player and what they answer.
+#pragma once
+
+#include <string>
+
+#include "database/model.h"
+
+namespace plove {
+
+void SaveGame(Game& g);
+void RestoreGame(Game& g);  // sets RestoreSucceeded
+bool ListSaveFiles(Game& g);
+// Restores from the named save file without asking (the --restore
+// option); prints the same refusals as RESTORE. Sets RestoreSucceeded.
+void RestoreFromFile(Game& g, const std::string& name);
+// Takes back the last command, or says that nothing can be taken back.
+void UndoLastCommand(Game& g);
+
+}  // namespace plove

@@ -1,0 +1,140 @@
+// The floors of the source tree, from the ground up, and the rule that
+// keeps them apart: a file includes headers of its own floor and of the
+// floors below it, never of one above. The game toolkit (tools/, whose
+// headers are included as "toolkit/...") stands above every floor.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/game_fixture.h"
+
+namespace plove {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The one list of the floors, bottom first. The README's source layout
+// table lists them too, top first; a test below keeps the two in step.
+const std::vector<std::string> kFloors = {"platform", "database", "console", "parser",
+                                          "verbs",    "commands", "flow",    "toolkit"};
+
+// The floor a folder name or the first part of an include path names; -1
+// for none.
+int FloorOf(const std::string& folder) {
+  auto it = std::find(kFloors.begin(), kFloors.end(), folder);
+  return it == kFloors.end() ? -1 : static_cast<int>(it - kFloors.begin());
+}
+
+std::string FirstPart(const std::string& path) {
+  return path.substr(0, path.find('/'));
+}
+
+// The floor of a file given relative to the tree: src/<floor>/... or any
+// file under tools/.
+int FloorOfFile(const std::string& relative) {
+  if (FirstPart(relative) == "tools") return FloorOf("toolkit");
+  return FloorOf(FirstPart(relative.substr(relative.find('/') + 1)));
+}
+
+// Every include that breaks the rule, as "file:line: what is wrong".
+std::vector<std::string> IncludeFaults(const fs::path& root, int& filesRead) {
+  static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]*)\")");
+  std::vector<std::string> faults;
+  filesRead = 0;
+  for (const char* top : {"src", "tools"}) {
+    if (!fs::is_directory(root / top)) continue;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(root / top)) {
+      const std::string ext = e.path().extension().string();
+      if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+      const std::string file = e.path().lexically_relative(root).generic_string();
+      const int floor = FloorOfFile(file);
+      std::ifstream in(e.path());
+      ++filesRead;
+      std::string text;
+      for (int line = 1; std::getline(in, text); ++line) {
+        std::smatch m;
+        if (!std::regex_search(text, m, kInclude)) continue;
+        const std::string target = m[1];
+        const int to = FloorOf(FirstPart(target));
+        const std::string where = file + ":" + std::to_string(line) + ": \"" + target + "\"";
+        if (floor < 0) {
+          faults.push_back(where + " in a folder that is no floor");
+        } else if (to < 0) {
+          faults.push_back(where + " names no floor");
+        } else if (to > floor) {
+          faults.push_back(where + " points up, from " + kFloors[floor] + " to " + kFloors[to]);
+        }
+      }
+    }
+  }
+  return faults;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& l : lines) all += l + "\n";
+  return all;
+}
+
+TEST(IncludesTest, EveryIncludePointsToTheSameFloorOrALowerOne) {
+  int filesRead = 0;
+  const std::vector<std::string> faults = IncludeFaults(PLOVE_SOURCE_DIR, filesRead);
+  EXPECT_GT(filesRead, 0) << "no sources under " << PLOVE_SOURCE_DIR;
+  EXPECT_TRUE(faults.empty()) << Joined(faults);
+}
+
+TEST(IncludesTest, NamesTheFileAndLineOfEachFault) {
+  testing::TempDir dir;
+  const fs::path root = dir.Path();
+  auto write = [&](const std::string& file, const std::string& text) {
+    fs::create_directories((root / file).parent_path());
+    std::ofstream(root / file) << text;
+  };
+  write("src/console/window.cpp",
+        "#include \"console/window.h\"\n"
+        "#include <vector>\n"
+        "#include \"database/model.h\"\n"
+        "  #  include \"verbs/looking.h\"\n"
+        "// #include \"flow/turn.h\" is only a comment\n"
+        "#include \"window.h\"\n");
+  write("src/platform/files.h", "#include \"toolkit/tokens.h\"\n");
+  write("src/extras/more.cpp", "#include \"platform/files.h\"\n");
+  write("tools/toolkit/packer.cpp",
+        "#include \"flow/main_loop.h\"\n#include \"toolkit/packer.h\"\n");
+  write("src/parser/notes.txt", "#include \"flow/turn.h\"\n");
+  int filesRead = 0;
+  std::vector<std::string> faults = IncludeFaults(root, filesRead);
+  std::sort(faults.begin(), faults.end());
+  EXPECT_EQ(filesRead, 4);
+  EXPECT_EQ(Joined(faults),
+            "src/console/window.cpp:4: \"verbs/looking.h\" points up, from console to verbs\n"
+            "src/console/window.cpp:6: \"window.h\" names no floor\n"
+            "src/extras/more.cpp:1: \"platform/files.h\" in a folder that is no floor\n"
+            "src/platform/files.h:1: \"toolkit/tokens.h\" points up, from platform to toolkit\n");
+}
+
+// The README's source layout table names the floors top first, as
+// `src/<floor>/` and `tools/`, in the order of kFloors reversed.
+TEST(IncludesTest, TheReadmeListsTheFloorsInTheSameOrder) {
+  std::ifstream in(std::string(PLOVE_SOURCE_DIR) + "/README.md");
+  static const std::regex kRow(R"(^\| `(src/([a-z_]+)/|tools/)` \|)");
+  std::vector<std::string> listed;
+  std::string text;
+  bool inLayout = false;
+  while (std::getline(in, text)) {
+    if (text.rfind("## ", 0) == 0) inLayout = text == "## Source layout";
+    std::smatch m;
+    if (inLayout && std::regex_search(text, m, kRow))
+      listed.push_back(m[2].matched ? m[2].str() : "toolkit");
+  }
+  std::vector<std::string> topFirst(kFloors.rbegin(), kFloors.rend());
+  EXPECT_EQ(listed, topFirst);
+}
+
+}  // namespace
+}  // namespace plove
