@@ -219,6 +219,16 @@ void RestoreTerminal() {
   }
 }
 
+// Keeps Se for the exit paths. One too long for the space counts as none,
+// and then the underline is not asked for either.
+bool KeepCursorReset(const std::string& reset) {
+  g_cursorReset[0] = '\0';
+  if (reset.size() >= sizeof g_cursorReset) return false;
+  reset.copy(g_cursorReset, reset.size());
+  g_cursorReset[reset.size()] = '\0';
+  return true;
+}
+
 // A terminfo string capability; nullptr when the terminal has none.
 const char* TerminfoString(const char* name) {
   char* value = tigetstr(name);
@@ -506,9 +516,7 @@ std::unique_ptr<Console> MakeTerminalConsole(std::string& whyNot) {
   set_escdelay(25);
   InstallExitPaths();
   CursorShapeSequences cursor = CursorShapeSequencesOf(TerminfoString("Ss"), TerminfoString("Se"));
-  if (cursor.reset.size() >= sizeof g_cursorReset) cursor = {};
-  cursor.reset.copy(g_cursorReset, cursor.reset.size());
-  g_cursorReset[cursor.reset.size()] = '\0';
+  if (!KeepCursorReset(cursor.reset)) cursor = {};
   auto console = std::make_unique<TerminalConsole>(screen, cursor.underline);
   g_active = console.get();
   clear();
