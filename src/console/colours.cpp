@@ -87,7 +87,7 @@ bool ChangeColour(Game& g, int scanCode) {
 // The scan code of the next extended key; ordinary characters are skipped.
 int NextExtendedKey(Game& g) {
   for (;;) {
-    g.Io->Flush();
+    FlushOutput(g);
     if (g.Io->ReadKey() == 0) return g.Io->ReadKey();
   }
 }

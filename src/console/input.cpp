@@ -41,7 +41,7 @@ std::string_view CursorKeyCommand(int scanCode) {
 }
 
 int NextKey(Game& g) {
-  g.Io->Flush();
+  FlushOutput(g);
   return g.Io->ReadKey();
 }
 
@@ -61,6 +61,7 @@ void EchoEnter(Game& g) {
     WriteLineEnd(g);
   } else if (g.ScriptOpen) {
     g.Script.Write("\r\n");
+    StopScriptIfUnwritable(g);
   }
 }
 

@@ -45,8 +45,8 @@ void CloseScript(Game& g) {
 
 void CloseScriptAtExit(Game& g) {
   if (!g.ScriptOpen) return;
-  g.Script.Close();
   g.ScriptOpen = false;
+  if (!g.Script.Close()) PrintLine(g, {"Sorry, the script file could not be written."});
 }
 
 }  // namespace plove

@@ -35,7 +35,9 @@ void WriteChar(Game& g, char c) {
 
 void WriteLineEnd(Game& g) {
   g.Io->EndLine();
-  if (g.ScriptOpen) g.Script.Write('\n');
+  if (!g.ScriptOpen) return;
+  g.Script.Write('\n');
+  StopScriptIfUnwritable(g);
 }
 
 void EmitLine(Game& g, std::string_view piece) {
@@ -96,10 +98,28 @@ void MorePause(Game& g) {
   int row = g.Io->CursorRow();
   g.OutLine = "\\[More]\\";
   PrintPrompt(g);
-  g.Io->Flush();
+  FlushOutput(g);
   g.Io->ReadKey();
   g.Io->GoTo(col, row);
   g.Io->ClearToEndOfRow(g.TextColour);
+}
+
+void FlushOutput(Game& g) {
+  if (g.ScriptOpen) g.Script.Flush();  // a failure is told at the next line end
+  g.Io->Flush();
+}
+
+void StopScriptIfUnwritable(Game& g) {
+  if (!g.ScriptOpen || !g.Script.Failed()) return;
+  g.ScriptOpen = false;  // before the message, which must not go to the script
+  g.Script.Close();
+  OutText line = g.OutLine;  // the message may come in the middle of printing
+  bool highlight = g.HighlightOn;
+  g.HighlightOn = false;
+  PrintLine(g, {"Sorry, the script file could not be written."});
+  g.HighlightOn = highlight;
+  SelectColoursForHighlight(g);
+  g.OutLine = line;
 }
 
 Colour NormalColour(const Game& g) {

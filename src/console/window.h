@@ -27,6 +27,13 @@ void WriteChar(Game& g, char c);
 void WriteLineEnd(Game& g);
 // The paging pause: "[More]", one key, the prompt erased.
 void MorePause(Game& g);
+// Makes everything printed so far visible and writes it through to the
+// script, so that nothing is lost if the program is ended while it waits;
+// called before every read.
+void FlushOutput(Game& g);
+// A script that could not be written (a full disk) is closed with one
+// message at the end of a line, and play goes on without it.
+void StopScriptIfUnwritable(Game& g);
 
 Colour NormalColour(const Game& g);
 Colour HighlightColour(const Game& g);

@@ -1,5 +1,7 @@
 #include "database/saves.h"
 
+#include <algorithm>
+
 #include "database/text.h"
 #include "database/turns.h"
 #include "platform/files.h"
@@ -35,7 +37,7 @@ void VisitSavedState(Game& g, Visitor& v) {
   v.Number(g.CarriedCount);
   v.Number(g.WornCount);
   v.Bool(g.Verbose, "verbose", "brief");
-  v.Number(g.PlayerRoom);
+  v.Room(g.PlayerRoom, g.MaxRoom);  // a player nowhere could never play on
   for (bool& flag : g.Flags) v.Bool(flag, "TRUE", "FALSE");
   for (std::int16_t& counter : g.Counters) v.Number(counter);
   for (std::int16_t& variable : g.Variables) v.Number(variable);
@@ -71,6 +73,7 @@ class SaveWriter {
   explicit SaveWriter(SafeTextWriter& out) : out_(out) {}
   void Number(std::int16_t v) { out_.WriteLine(Num(v)); }
   void Byte(std::uint8_t v) { out_.WriteLine(Num(v)); }
+  void Room(std::int16_t v, int) { Number(v); }
   void Bool(bool v, std::string_view yes, std::string_view no) { out_.WriteLine(v ? yes : no); }
   void Text(const Word& v) { out_.WriteLine(v); }
 
@@ -88,6 +91,11 @@ class SaveReader {
   void Number(std::int16_t& v) {
     long value = 0;
     if (!NextNumber(value, -32768, 32767)) return;
+    if (apply_) v = static_cast<std::int16_t>(value);
+  }
+  void Room(std::int16_t& v, int maxRoom) {
+    long value = 0;
+    if (!NextNumber(value, kFirstRoom, std::min<int>(maxRoom, kLastRoom))) return;
     if (apply_) v = static_cast<std::int16_t>(value);
   }
   void Byte(std::uint8_t& v) {

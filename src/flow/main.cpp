@@ -2,8 +2,11 @@
 //
 //   plove [--plain] [--seed N] [--restore NAME] GAME [/B]
 //   plove --help | --version
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -88,6 +91,22 @@ std::unique_ptr<plove::Console> ChooseFrontEnd(const plove::Options& opt) {
   return plove::MakePlainConsole();
 }
 
+// A driver that fills its disk must be told, as the standard tools tell
+// it; a reader that has gone away (a closed pipe) needs no message.
+int ReportUnwrittenOutput(const std::string& reason) {
+  std::cerr << "plove: cannot write standard output: " << reason << '\n';
+  return 1;
+}
+
+// The texts written through the C streams: help, usage, the missing game.
+int CheckStandardOutput(int code) {
+  std::cout.flush();
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return code;
+  int error = errno != 0 ? errno : EIO;
+  if (error == EPIPE) return code;
+  return ReportUnwrittenOutput(std::strerror(error));
+}
+
 int Run(int argc, char** argv) {
   auto game = std::make_unique<plove::Game>();
   plove::Game& g = *game;
@@ -95,10 +114,10 @@ int Run(int argc, char** argv) {
   switch (ParseOptions(argc, argv, g.Opt, args)) {
     case OptionResult::Help:
       PrintHelp();
-      return 0;
+      return CheckStandardOutput(0);
     case OptionResult::Version:
       std::cout << "plove " PLOVE_VERSION "\n";
-      return 0;
+      return CheckStandardOutput(0);
     case OptionResult::Error:
       return 2;
     case OptionResult::Play:
@@ -107,18 +126,23 @@ int Run(int argc, char** argv) {
   std::string name;
   if (!plove::ParseCommandLine(args, name)) {
     PrintUsage(std::cout);
-    return 0;
+    return CheckStandardOutput(0);
   }
   // The missing-game message belongs on standard output, before any
   // terminal screen is set up.
   std::unique_ptr<plove::Console> console = plove::MakePlainConsole();
   g.Io = console.get();
-  if (!plove::CheckGameFiles(g, name)) return 0;
+  if (!plove::CheckGameFiles(g, name)) return CheckStandardOutput(0);
   console.reset();
   console = ChooseFrontEnd(g.Opt);
   g.Io = console.get();
   try {
-    return plove::RunGame(g, args);
+    int code = plove::RunGame(g, args);
+    console->Flush();
+    std::string failure = console->OutputFailure();
+    if (failure.empty()) return code;
+    console.reset();
+    return ReportUnwrittenOutput(failure);
   } catch (const std::exception& e) {  // a game file that cannot be read, above all
     console.reset();                   // gives the terminal back before the message
     std::cerr << "plove: " << e.what() << '\n';

@@ -299,6 +299,9 @@ bool QuitChosen(const Game& g) {
 // back one turn, so a turn that was never counted is counted here first.
 void EndOfInputEndsGame(Game& g) {
   WriteLineEnd(g);  // the prompt's row was left open for the answer
+  // Nobody is left to answer a "[More]": the final score must not wait
+  // for one, or it would never be shown.
+  g.LinesSincePause = 0;
   if (!g.TurnCounted) {
     g.TurnCount = Wrap16(g.TurnCount + 1);
     g.Minute = Wrap16(g.Minute + g.LastTimeStep);

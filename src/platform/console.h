@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace plove {
@@ -87,6 +88,10 @@ class Console {
   virtual bool EchoesTyping() const { return false; }
   // Makes everything written so far visible; called before every read.
   virtual void Flush() {}
+  // Why the text stream could not be written (a full disk), or "" when all
+  // of it was, or when its reader has only gone away (a closed pipe). Once
+  // it cannot be written, ReadKey ends the input: nobody sees the game.
+  virtual std::string OutputFailure() const { return {}; }
 };
 
 }  // namespace plove

@@ -2,11 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <limits>
 
@@ -274,33 +276,103 @@ bool CutAtEndMark(const std::string& path) {
   return true;
 }
 
+// The open append files, for the signal handler. A slot is filled before
+// the file is used and emptied before it is closed.
+constexpr std::size_t kMaxAppendFiles = 4;
+std::atomic<AppendFile*> g_openAppendFiles[kMaxAppendFiles];
+
+// Writes all of data to fd; false on an error. Safe in a signal handler.
+bool WriteFully(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Keeps SIGTERM and SIGHUP waiting while the buffer is written and emptied,
+// so that the handler never writes the same bytes a second time.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, SIGTERM);
+    sigaddset(&held, SIGHUP);
+    ::pthread_sigmask(SIG_BLOCK, &held, &before_);
+  }
+  ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
 }  // namespace
 
 bool AppendFile::Open(const std::string& path) {
   Close();
   if (!CutAtEndMark(path)) return false;
-  file_ = std::fopen(path.c_str(), "ab");
+  fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   failed_ = false;
-  return file_ != nullptr;
+  if (fd_ < 0) return false;
+  for (auto& slot : g_openAppendFiles) {
+    AppendFile* empty = nullptr;
+    if (slot.compare_exchange_strong(empty, this)) break;
+  }
+  return true;
 }
 
 void AppendFile::Write(std::string_view bytes) {
-  if (file_ == nullptr) return;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+  for (char c : bytes) Write(c);
 }
 
 void AppendFile::Write(char c) {
-  if (file_ == nullptr) return;
-  if (std::fputc(static_cast<unsigned char>(c), file_) == EOF) failed_ = true;
+  if (fd_ < 0) return;
+  std::size_t held = held_.load(std::memory_order_relaxed);
+  if (held == kBufferSize) {
+    Flush();
+    held = 0;
+  }
+  buffer_[held] = c;
+  // The byte is in place before the handler can count it.
+  held_.store(held + 1, std::memory_order_release);
+}
+
+bool AppendFile::Flush() {
+  if (fd_ < 0) return !failed_;
+  SignalsHeld held;
+  std::size_t size = held_.load(std::memory_order_acquire);
+  if (!failed_ && !WriteFully(fd_, buffer_.data(), size)) failed_ = true;
+  held_.store(0, std::memory_order_release);
+  return !failed_;
 }
 
 bool AppendFile::Close() {
-  if (file_ == nullptr) return true;
-  bool ok = !failed_;
-  ok = (std::fclose(file_) == 0) && ok;
-  file_ = nullptr;
+  if (fd_ < 0) return true;
+  bool ok = Flush();
+  for (auto& slot : g_openAppendFiles) {
+    AppendFile* self = this;
+    slot.compare_exchange_strong(self, nullptr);
+  }
+  ok = (::close(fd_) == 0) && ok;
+  fd_ = -1;
   failed_ = false;
   return ok;
+}
+
+void CloseAppendFilesOnSignal() {
+  for (auto& slot : g_openAppendFiles) {
+    AppendFile* file = slot.exchange(nullptr);
+    if (file == nullptr) continue;
+    std::size_t size = file->held_.exchange(0);
+    if (!file->failed_) WriteFully(file->fd_, file->buffer_.data(), size);
+    ::close(file->fd_);
+  }
 }
 
 }  // namespace plove

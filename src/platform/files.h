@@ -3,6 +3,8 @@
 // optional Ctrl-Z end mark); files PLOVE writes use "\n".
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -94,7 +96,14 @@ class SafeTextWriter {
   bool failed_ = false;
 };
 
-// The transcript file: opened for appending, written byte by byte.
+// For the exit path of a fatal signal: writes what every open AppendFile
+// holds and closes it. Uses only what a signal handler may use.
+void CloseAppendFilesOnSignal();
+
+// The transcript file: opened for appending, written byte by byte into a
+// buffer of its own. Flush writes the buffer through; a fatal signal may
+// come at any moment, so the buffer is one that a signal handler can write
+// out too (CloseAppendFilesOnSignal).
 class AppendFile {
  public:
   AppendFile() = default;
@@ -105,13 +114,20 @@ class AppendFile {
   // Opens for appending (creating the file when missing). When the last 128
   // bytes hold an end mark (26), the file is cut at the first of them.
   bool Open(const std::string& path);
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return fd_ >= 0; }
   void Write(std::string_view bytes);
   void Write(char c);
+  bool Flush();  // writes the buffer through; false once any write has failed
+  bool Failed() const { return failed_; }
   bool Close();  // false when a write or the close failed
 
  private:
-  std::FILE* file_ = nullptr;
+  friend void CloseAppendFilesOnSignal();
+  static constexpr std::size_t kBufferSize = 4096;
+
+  int fd_ = -1;
+  std::array<char, kBufferSize> buffer_{};
+  std::atomic<std::size_t> held_{0};  // bytes of buffer_ not yet written
   bool failed_ = false;
 };
 

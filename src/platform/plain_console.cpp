@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/files.h"
 #include "platform/front_ends.h"
 
 namespace plove {
@@ -92,14 +94,35 @@ int ScanOfTildeNumber(int n) {  // ESC [ n ~
   }
 }
 
-void WriteAll(int fd, const char* data, std::size_t size) {
+// Writes all of data; the errno of a failure, or 0.
+int WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     ssize_t n = write(fd, data, size);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;  // the reader has gone: nothing more can be shown
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
     data += n;
     size -= static_cast<std::size_t>(n);
   }
+  return 0;
+}
+
+// On SIGTERM or SIGHUP the transcript keeps what was printed; then the
+// signal ends the program as it would have.
+void EndOnSignal(int sig) {
+  CloseAppendFilesOnSignal();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void InstallExitPaths() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = EndOnSignal;
+  for (int sig : {SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
 }
 
 }  // namespace
@@ -129,12 +152,19 @@ void PlainConsole::EndLine() {
 }
 
 void PlainConsole::Flush() {
-  WriteAll(outFd_, out_.data(), out_.size());
+  // After a failure the rest is dropped: nobody can see it.
+  if (writeError_ == 0) writeError_ = WriteAll(outFd_, out_.data(), out_.size());
   out_.clear();
+}
+
+std::string PlainConsole::OutputFailure() const {
+  if (writeError_ == 0 || writeError_ == EPIPE) return {};
+  return std::strerror(writeError_);
 }
 
 int PlainConsole::ReadKey() {
   Flush();
+  if (writeError_ != 0) throw EndOfInput();
   if (keys_.empty()) DecodeNextKey();
   if (keys_.empty()) throw EndOfInput();
   int key = keys_.front();
@@ -214,6 +244,7 @@ void PlainConsole::DecodeEscape() {
 }
 
 std::unique_ptr<Console> MakePlainConsole(int inFd, int outFd) {
+  InstallExitPaths();
   return std::make_unique<PlainConsole>(inFd, outFd);
 }
 

@@ -41,6 +41,7 @@ class PlainConsole : public Console {
   bool IsPlain() const override { return true; }
   bool EchoesTyping() const override { return echoes_; }
   void Flush() override;
+  std::string OutputFailure() const override;
 
  private:
   static constexpr std::size_t kOutLimit = 1 << 16;
@@ -57,6 +58,7 @@ class PlainConsole : public Console {
   std::size_t inPos_ = 0, inLen_ = 0;
   std::string unread_;  // bytes given back after an escape that meant nothing
   bool ended_ = false;
+  int writeError_ = 0;        // errno of the first failed write, 0 while all is written
   bool afterReturn_ = false;  // a "\n" right after "\r" belongs to it
   std::deque<int> keys_;      // decoded, not yet delivered
 };

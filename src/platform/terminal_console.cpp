@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/files.h"
 #include "platform/front_ends.h"
 
 namespace plove {
@@ -426,6 +427,7 @@ std::terminate_handler g_previousTerminate = nullptr;
 
 void EndOnSignal(int sig) {
   RestoreTerminal();
+  CloseAppendFilesOnSignal();  // the transcript keeps what was printed
   _exit(128 + sig);
 }
 
@@ -453,6 +455,10 @@ void InstallExitPaths() {
   sigemptyset(&action.sa_mask);
   action.sa_handler = EndOnSignal;
   for (int sig : {SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
+  // Ctrl-C is a key here (raw mode), so an interrupt sent by other means
+  // does not end the game either.
+  action.sa_handler = SIG_IGN;
+  sigaction(SIGINT, &action, nullptr);
   action.sa_handler = EndOnFault;
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(sig, &action, nullptr);
   g_previousTerminate = std::set_terminate(EndOnTerminate);

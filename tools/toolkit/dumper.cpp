@@ -4,6 +4,7 @@
 
 #include "database/loader.h"
 #include "database/records.h"
+#include "database/text.h"
 #include "platform/files.h"
 #include "platform/memory_console.h"
 #include "toolkit/packer.h"
@@ -155,6 +156,16 @@ class Dumper {
   Game& out_;
 };
 
+// Whether the description file of the game named by argument is there.
+bool HasGameFiles(const std::string& argument) {
+  auto g = std::make_unique<Game>();
+  const std::size_t slash = argument.rfind('/');
+  g->GameDir = slash == std::string::npos ? "." : slash == 0 ? "/" : argument.substr(0, slash);
+  g->GameName = std::string_view(argument).substr(slash == std::string::npos ? 0 : slash + 1);
+  TrimUpper(g->GameName);
+  return FileExists(GameFilePath(*g, ".D$$"));
+}
+
 }  // namespace
 
 void DumpGame(const std::string& argument, GameDescription& d) {
@@ -163,7 +174,10 @@ void DumpGame(const std::string& argument, GameDescription& d) {
   MemoryConsole screen(true);
   g->Io = &screen;
   g->Opt.Plain = true;
-  if (!CheckGameFiles(*g, argument)) throw DumpError("no game " + argument + " found");
+  // The run-time's own message for a missing game goes to standard output,
+  // where a tool writes its result: look for the game first.
+  if (!HasGameFiles(argument) || !CheckGameFiles(*g, argument))
+    throw DumpError("no game " + argument + " found");
   BuildVerbTable(*g);
   BuildTokenArgCounts(*g);
   try {

@@ -1,0 +1,149 @@
+// Faults around the program's output: a standard output that cannot be
+// written, a reader that goes away, and a transcript that cannot be kept.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "flow/main_loop.h"
+#include "hardening/program_run.h"
+#include "hardening/tiny_game.h"
+#include "platform/files.h"
+#include "platform/memory_console.h"
+#include "support/game_fixture.h"
+
+namespace plove::hardening {
+namespace {
+
+bool HaveFullDevice() {
+  struct stat st {};
+  return stat("/dev/full", &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+constexpr const char* kDiskFull = "plove: cannot write standard output: No space left on device\n";
+
+TEST(StandardOutputTest, AFullDiskIsReportedOnStandardError) {
+  if (!HaveFullDevice()) GTEST_SKIP() << "this machine has no /dev/full";
+  GameDir game(PackYaml(kTinyYaml), "TINY");
+  ProgramRun run = game.Play(kTinyWalk, "", "", "> /dev/full");
+  EXPECT_EQ(run.errors, kDiskFull);
+  EXPECT_EQ(run.exitCode, 1);
+  // The texts written before any game is played: help, usage, a missing game.
+  for (const char* args : {"--help", "NOSUCH", ""}) {
+    GameDir none({}, "");
+    run = none.Play("", args, "", "> /dev/full");
+    EXPECT_EQ(run.errors, kDiskFull) << args;
+    EXPECT_EQ(run.exitCode, 1) << args;
+  }
+}
+
+TEST(StandardOutputTest, AClosedPipeEndsTheGameQuietly) {
+  GameDir game(PackYaml(kTinyYaml), "TINY");
+  std::string walk;
+  for (int i = 0; i < 5000; ++i) walk += "look\n";
+  ProgramRun run = game.Play(walk, "", "", "| head -3 > .stdout");
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output,
+            " \nPLOVE adventure interpreter, version 1.0.0\n"
+            "Type KEYS for the cursor keys, COLOR for the colors, HELP when stuck.\n");
+  // Endless input: the game must end because nobody reads it any more.
+  std::string command = "cd '" + game.Dir().Path() + "' && yes look | timeout 60 " + PLOVE_BINARY +
+                        " --plain TINY 2> .stderr | head -3 > .stdout";
+  int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(game.Dir().Read(".stderr"), "");
+}
+
+// The transcript reaches its file before every read, so a program ended
+// while it waits for the player has lost nothing.
+class ScriptThroughTest : public testing::GameFixture {
+ protected:
+  // Notes what the script file holds whenever a key is read.
+  class WatchingConsole : public MemoryConsole {
+   public:
+    explicit WatchingConsole(const testing::TempDir& dir) : MemoryConsole(true), dir_(dir) {}
+    int ReadKey() override {
+      seen.push_back(dir_.Read("TEST.SCR"));
+      return MemoryConsole::ReadKey();
+    }
+    std::vector<std::string> seen;
+
+   private:
+    const testing::TempDir& dir_;
+  };
+
+  void SetUp() override {
+    g.SaveDir = dir.Path();
+    AddRoom(2, "Hall");
+    Start(2);
+  }
+  testing::TempDir dir;
+};
+
+TEST_F(ScriptThroughTest, TheFileHoldsEverythingBeforeEachRead) {
+  Play("script");
+  WatchingConsole watching(dir);
+  g.Io = &watching;
+  watching.TypeLine("look");
+  PlayTypedLine(g);
+  ASSERT_FALSE(watching.seen.empty());
+  // At the first key of the next line the prompt is in the file already.
+  watching.TypeLine("look");
+  watching.seen.clear();
+  PlayTypedLine(g);
+  ASSERT_FALSE(watching.seen.empty());
+  const std::string& before = watching.seen.front();
+  EXPECT_EQ(before.substr(before.size() - 3), " \n>") << before;
+  EXPECT_NE(before.find(">look\r\nHall\n"), std::string::npos) << before;
+  g.Io = &screen;
+}
+
+// A script file on a full disk: one message, and play goes on.
+TEST_F(ScriptThroughTest, AFullDiskIsToldOnceAndPlayGoesOn) {
+  if (!HaveFullDevice()) GTEST_SKIP() << "this machine has no /dev/full";
+  ASSERT_EQ(symlink("/dev/full", dir.File("TEST.SCR").c_str()), 0);
+  EXPECT_NE(Play("script").find("Script file open."), std::string::npos);
+  EXPECT_EQ(Play("look"),
+            " \n>look\nSorry, the script file could not be written.\nHall\n"
+            "Sorry, I can't describe that.\n");
+  EXPECT_FALSE(g.ScriptOpen);
+  EXPECT_EQ(Play("look"), " \n>look\nHall\nSorry, I can't describe that.\n");
+  EXPECT_EQ(Play("unscript"), " \n>unscript\nScript file closed.\n");
+}
+
+TEST(AppendFileTest, ASignalHandlerWritesWhatIsHeld) {
+  testing::TempDir dir;
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    AppendFile f;
+    if (!f.Open(dir.File("G.SCR"))) _exit(2);
+    f.Write("written ");
+    f.Flush();
+    f.Write("held");
+    CloseAppendFilesOnSignal();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(dir.Read("G.SCR"), "written held");
+}
+
+TEST(AppendFileTest, FlushAndCloseTellOfAFailedWrite) {
+  if (!HaveFullDevice()) GTEST_SKIP() << "this machine has no /dev/full";
+  AppendFile f;
+  ASSERT_TRUE(f.Open("/dev/full"));
+  f.Write("x");
+  EXPECT_FALSE(f.Failed());
+  EXPECT_FALSE(f.Flush());
+  EXPECT_TRUE(f.Failed());
+  EXPECT_FALSE(f.Close());
+}
+
+}  // namespace
+}  // namespace plove::hardening
