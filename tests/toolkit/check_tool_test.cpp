@@ -1,0 +1,113 @@
+// The plove-check program: its exit status, its output for descriptions
+// and compiled files, and its messages for what it cannot read.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "toolkit_support.h"
+
+namespace plove::toolkit::testing {
+namespace {
+
+using plove::testing::TempDir;
+
+int Shell(const std::string& command) {
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+const std::string kCheck = PLOVE_CHECK;
+const std::string kClean =
+    "game: T\nrooms:\n  2: {name: Hall, description: A hall., exits: {north: 3}}\n"
+    "  3: {name: Garden, description: Green., wins_game: true}\n";
+const std::string kTwoMistakes =
+    "game: T\nrooms:\n  2: {name: Hall, description: A hall., exits: {north: 3, up: 9}}\n"
+    "  3: {name: Garden, description: Green., wins_game: true}\n"
+    "  4: {name: Pit, description: Dark.}\n";
+
+class CheckTool : public ::testing::Test {
+ protected:
+  // Runs the checker with arguments; keeps what it wrote.
+  int Run(const std::string& args) {
+    return Shell("cd " + dir.Path() + " && " + kCheck + " " + args + " > out 2> err");
+  }
+  TempDir dir;
+};
+
+TEST_F(CheckTool, ACleanGameSaysNothing) {
+  dir.Write("t.yaml", kClean);
+  EXPECT_EQ(Run("t.yaml"), 0);
+  EXPECT_EQ(dir.Read("out"), "");
+  EXPECT_EQ(dir.Read("err"), "");
+}
+
+TEST_F(CheckTool, FindingsAreLinesInSourceOrder) {
+  dir.Write("t.yaml", kTwoMistakes);
+  EXPECT_EQ(Run("t.yaml"), 1);
+  EXPECT_EQ(dir.Read("out"),
+            "t.yaml:3:63: warning: exit up leads to 9, which is no room of the game (rooms are "
+            "2..4, and 1000 + n prints message n)\n"
+            "t.yaml:5:3: warning: room 4 (Pit) cannot be reached from the start room by any exit, "
+            "key action or author command\n");
+  EXPECT_EQ(Run("--quiet t.yaml"), 1);
+  EXPECT_EQ(dir.Read("out"), "2\n");
+}
+
+TEST_F(CheckTool, ChecksCompiledFiles) {
+  dir.Write("t.yaml", kTwoMistakes);
+  ASSERT_EQ(Shell(std::string(PLOVE_PACK) + " " + dir.File("t.yaml") + " " + dir.Path()), 0);
+  EXPECT_EQ(Run("t"), 1);
+  EXPECT_EQ(dir.Read("out"),
+            "T.DA2: room 2: warning: exit up leads to 9, which is no room of the game (rooms are "
+            "2..4, and 1000 + n prints message n)\n"
+            "T.DA2: room 4: warning: room 4 (Pit) cannot be reached from the start room by any "
+            "exit, key action or author command\n");
+  EXPECT_EQ(Run(dir.File("T") + " -q"), 1);
+  EXPECT_EQ(dir.Read("out"), "2\n");
+  EXPECT_EQ(Run("-q t.da2"), 1) << "a game file named in full stands for its game";
+  EXPECT_EQ(dir.Read("out"), "2\n");
+}
+
+TEST_F(CheckTool, UnreadableInputIsExitTwo) {
+  struct {
+    const char* args;
+    const char* message;
+  } cases[] = {
+      {"none.yaml", "plove-check: cannot read none.yaml\n"},
+      {"NONE",
+       "plove-check: no game NONE found (a description GAME.yaml, or the compiled files "
+       "GAME.D$$, GAME.DA1 ...)\n"},
+      {"bad.yaml", "bad.yaml:1:1: the description must be a mapping of keys\n"},
+  };
+  dir.Write("bad.yaml", "- a\n- b\n");
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.args), 2) << c.args;
+    EXPECT_EQ(dir.Read("err"), c.message) << c.args;
+    EXPECT_EQ(dir.Read("out"), "") << c.args;
+  }
+  EXPECT_EQ(Run(""), 2);
+  EXPECT_EQ(Run("--frobnicate t.yaml"), 2);
+  EXPECT_NE(dir.Read("err").find("unknown option --frobnicate"), std::string::npos);
+}
+
+TEST_F(CheckTool, HelpAndVersion) {
+  EXPECT_EQ(Run("--help"), 0);
+  EXPECT_EQ(dir.Read("out").rfind("Usage: plove-check", 0), 0u);
+  EXPECT_NE(dir.Read("out").find("findings are warnings, not proofs"), std::string::npos);
+  EXPECT_EQ(Run("--version"), 0);
+  EXPECT_EQ(dir.Read("out"), std::string("plove-check ") + PLOVE_VERSION + "\n");
+}
+
+TEST_F(CheckTool, TheDemoChecksCleanAsDescriptionAndAsFiles) {
+  EXPECT_EQ(Run(std::string(PLOVE_SOURCE_DIR) + "/games/demo/demo.yaml"), 0);
+  EXPECT_EQ(dir.Read("out"), "");
+  ASSERT_EQ(Shell(std::string(PLOVE_PACK) + " " + PLOVE_SOURCE_DIR + "/games/demo/demo.yaml " +
+                  dir.Path()),
+            0);
+  EXPECT_EQ(Run("DEMO"), 0);
+  EXPECT_EQ(dir.Read("out"), "");
+}
+
+}  // namespace
+}  // namespace plove::toolkit::testing

@@ -1,0 +1,321 @@
+#include "toolkit/check_facts.h"
+
+#include <algorithm>
+
+#include "toolkit/tokens.h"
+
+namespace plove::toolkit::check {
+
+namespace {
+
+constexpr int kGoTo = 101, kGoToRandom = 102, kRememberRoom = 103, kGoToVariable = 106;
+constexpr int kCarryVariable = 108, kChangePassage = 163, kSetVariable = 177;
+constexpr int kMoveAllFrom = 127, kSwap = 130;
+
+AllowedRooms Intersect(const AllowedRooms& a, const AllowedRooms& b) {
+  if (!a) return b;
+  if (!b) return a;
+  std::set<int> both;
+  std::set_intersection(a->begin(), a->end(), b->begin(), b->end(),
+                        std::inserter(both, both.end()));
+  return both;
+}
+
+// An OR group allows the rooms any of its alternatives allows.
+AllowedRooms Union(const std::vector<AllowedRooms>& alternatives) {
+  std::set<int> all;
+  for (const AllowedRooms& a : alternatives) {
+    if (!a) return std::nullopt;
+    all.insert(a->begin(), a->end());
+  }
+  return all;
+}
+
+// Whether any room of a set (or, for nullopt, any room at all) is reached.
+bool Meets(const AllowedRooms& rooms, const std::set<int>& reached) {
+  if (!rooms) return !reached.empty();
+  for (int r : *rooms)
+    if (reached.count(r)) return true;
+  return false;
+}
+
+std::array<VariableValues, 26> ValuesOfVariables(const std::vector<TokenUse>& tokens) {
+  std::array<VariableValues, 26> v;
+  for (const TokenUse& t : tokens) {
+    if (t.p1 < 0 || t.p1 > 25) continue;
+    bool writes = (t.code >= 103 && t.code <= 105) || (t.code >= 177 && t.code <= 184);
+    if (!writes || t.code == kRememberRoom) continue;  // a room the player is in already
+    if (t.code == kSetVariable)
+      v[t.p1].values.insert(t.p2);
+    else
+      v[t.p1].unknown = true;
+  }
+  return v;
+}
+
+}  // namespace
+
+bool In(int code, std::initializer_list<int> codes) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+bool IsCondition(int code) {
+  return (code >= 0 && code <= 91) || (code >= 94 && code <= 100);
+}
+
+bool IsStopping(int code) {
+  return code == 120 || code == 136 || code == 187 || code == 188 || code == 189;
+}
+
+std::vector<TokenUse> WalkTokens(const GameDescription& d, int command) {
+  const CommandRecord& rec = d.commands[command].record;
+  auto word = [&](int k) { return k <= kTokenWords ? static_cast<int>(rec.Tokens[k]) : 0; };
+  std::vector<TokenUse> uses;
+  AllowedRooms guard;                      // rooms the conditions so far allow
+  std::vector<AllowedRooms> alternatives;  // of the open OR group
+  bool inOr = false;
+  for (int k = 1; k <= kTokenWords;) {
+    TokenUse u;
+    u.command = command;
+    u.word = k;
+    u.code = word(k) & 0xFF;
+    if (u.code == kNotCode) {
+      u.negated = true;
+      if (++k > kTokenWords) break;
+      u.code = word(k) & 0xFF;
+    }
+    int params = TokenParams(u.code);
+    if (params >= 1) u.p1 = word(k + 1);
+    if (params == 2) u.p2 = word(k + 2);
+    if (u.code == 0 && u.p1 == 0 && !u.negated) break;  // the words have run out
+    if (inOr && u.code > kOrCode) {
+      guard = Intersect(guard, Union(alternatives));
+      inOr = false;
+    }
+    u.rooms = guard;
+    uses.push_back(u);
+
+    AllowedRooms own;
+    if (u.code == 0 && !u.negated) own = std::set<int>{u.p1};
+    k += params + 1;
+    bool orFollows = (word(k) & 0xFF) == kOrCode && IsCondition(u.code);
+    if (orFollows && !inOr) {
+      inOr = true;
+      alternatives.assign(1, own);
+    } else if (inOr && IsCondition(u.code)) {
+      alternatives.back() = Intersect(alternatives.back(), own);
+    } else if (IsCondition(u.code)) {
+      guard = Intersect(guard, own);
+    }
+    if (orFollows) {
+      alternatives.emplace_back();
+      ++k;
+    }
+    if (IsStopping(u.code) || (u.negated && !IsCondition(u.code))) break;
+  }
+  return uses;
+}
+
+Facts::Facts(const GameDescription& description) : d(description), g(*description.game) {
+  for (int c = 0; c < static_cast<int>(d.commands.size()); ++c) {
+    std::vector<TokenUse> uses = WalkTokens(d, c);
+    tokens.insert(tokens.end(), uses.begin(), uses.end());
+  }
+  FindRunnableCommands();
+  std::array<VariableValues, 26> variables = ValuesOfVariables(tokens);
+  FindReachableRooms(variables);
+  FindObjectsInPlay(variables);
+}
+
+namespace {
+
+// An author's verb is typed through its synonyms or a room's verb words.
+bool HasTypedWords(const Game& g, int verb) {
+  if (!WordsOf(g.VerbSynonyms[verb].view()).empty()) return true;
+  for (int r = kFirstRoom; g.IsRoom(r); ++r)
+    if (g.Rooms[r].RoomVerb == VerbName(verb) && !WordsOf(g.Rooms[r].RoomSynonyms.view()).empty())
+      return true;
+  return false;
+}
+
+// The verb words a typed line brings to a filing key.
+Arrivals TypedArrivals(const Game& g, int key) {
+  Arrivals a;
+  if (key == 0) {
+    // The pass of the ANY commands, and a typed VERB (a verb of no entry).
+    a.reached = true;
+    a.words = {"ANY", "VERB"};
+  } else if (key >= 1 && key <= LastVerbIndex) {
+    a.reached = key <= kLastBuiltInVerb || HasTypedWords(g, key);
+    a.words = {VerbName(key)};
+  } else if (key == ADDRESSEE_ANYONE || key == ADDRESSEE_EVERYONE || g.IsCreature(key)) {
+    a.reached = a.anyWord = true;
+  }
+  return a;
+}
+
+bool MatchesArrivals(const AuthorCommand& c, const Arrivals& a) {
+  const CommandRecord& r = c.record;
+  if (!a.reached) return false;
+  if (!a.anyWord && r.Verb != "ANY" && !a.words.count(r.Verb.str())) return false;
+  // The ANY pass gives the noun and the object as ANY too.
+  bool anyPass = c.under == 0 && !a.byRedirect;
+  return !anyPass || (r.Noun == "ANY" && r.Object == "ANY");
+}
+
+}  // namespace
+
+// Typed lines reach some filing keys; the redirects of commands that can
+// run reach more, until nothing changes.
+void Facts::FindRunnableCommands() {
+  for (const AuthorCommand& c : d.commands)
+    if (!arrivals.count(c.under)) arrivals[c.under] = TypedArrivals(g, c.under);
+  runs.assign(d.commands.size(), false);
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (std::size_t i = 0; i < d.commands.size(); ++i) {
+      const AuthorCommand& c = d.commands[i];
+      if (runs[i] || !MatchesArrivals(c, arrivals[c.under])) continue;
+      runs[i] = grew = true;
+      if (!c.hasRedirect) continue;
+      Arrivals& to = arrivals[c.redirectUnder];
+      to.reached = to.byRedirect = true;
+      std::string verb = c.redirect.Verb.str();
+      if (verb == "VERB" || verb == "NOUN" || verb == "OBJECT" || verb == "NAME")
+        to.anyWord = true;
+      else
+        to.words.insert(verb);
+    }
+  }
+}
+
+// Exits and key actions lead on from a reached room; a command that moves
+// the player or opens a passage does once a room it can run in is reached.
+void Facts::FindReachableRooms(const std::array<VariableValues, 26>& variables) {
+  if (g.IsRoom(g.StartRoom)) reachableRooms.insert(g.StartRoom);
+  for (bool grew = true; grew;) {
+    std::size_t before = reachableRooms.size();
+    std::vector<int> work(reachableRooms.begin(), reachableRooms.end());
+    while (!work.empty()) {
+      const RoomRecord& r = g.Rooms[work.back()];
+      work.pop_back();
+      auto reach = [&](int to) {
+        if (g.IsRoom(to) && reachableRooms.insert(to).second) work.push_back(to);
+      };
+      for (int to : r.Exits) reach(to);
+      if (r.KeyNoun == 0 || g.IsNoun(r.KeyNoun)) reach(r.KeyDestination);
+    }
+    for (const TokenUse& t : tokens) {
+      if (!Runs(t) || !Meets(t.rooms, reachableRooms)) continue;
+      auto reach = [&](int to) {
+        if (g.IsRoom(to)) reachableRooms.insert(to);
+      };
+      if (t.code == kGoTo) reach(t.p1);
+      if (t.code == kChangePassage && t.p2 != 0) reach(t.p2);
+      if (t.code == kGoToRandom)
+        for (int r = std::max(t.p1, 2); r <= t.p2 && r <= kLastRoom; ++r) reach(r);
+      if (t.code == kGoToVariable && t.p1 >= 0 && t.p1 <= 25) {
+        const VariableValues& v = variables[t.p1];
+        for (int r = kFirstRoom; v.unknown && r <= g.MaxRoom; ++r) reach(r);
+        for (int r : v.values) reach(r);
+      }
+    }
+    grew = reachableRooms.size() != before;
+  }
+}
+
+// The objects somewhere at the start, and those a command moves.
+void Facts::FindObjectsInPlay(const std::array<VariableValues, 26>& variables) {
+  auto all = [&] {
+    for (int n = kFirstNoun; g.IsNoun(n); ++n) inPlay.insert(n);
+    for (int n = kFirstCreature; g.IsCreature(n); ++n) inPlay.insert(n);
+  };
+  auto named = [&](const Word& word) {
+    for (int n = kFirstNoun; g.IsNoun(n); ++n)
+      if (g.Nouns[n - kFirstNoun].Name == word) inPlay.insert(n);
+    for (int n = kFirstCreature; g.IsCreature(n); ++n)
+      if (g.Creatures[n - kFirstCreature].Name == word) inPlay.insert(n);
+  };
+  for (int n = kFirstNoun; g.IsNoun(n); ++n)
+    if (g.Nouns[n - kFirstNoun].Location != LOC_NOWHERE) inPlay.insert(n);
+  for (int n = kFirstCreature; g.IsCreature(n); ++n)
+    if (g.Creatures[n - kFirstCreature].Location != LOC_NOWHERE) inPlay.insert(n);
+  for (const TokenUse& t : tokens) {
+    if (!Runs(t)) continue;
+    if (In(t.code, {107, 110, 111, 112, 113, 121, 131}) || (t.code == 122 && t.p2 != 0))
+      inPlay.insert(t.p1);
+    if (t.code == kSwap) inPlay.insert({t.p1, t.p2});
+    if (t.code == kCarryVariable && t.p1 >= 0 && t.p1 <= 25) {
+      if (variables[t.p1].unknown) all();
+      inPlay.insert(variables[t.p1].values.begin(), variables[t.p1].values.end());
+    }
+    if (t.code == kMoveAllFrom && t.p1 == LOC_NOWHERE && t.p2 != LOC_NOWHERE)
+      for (int n = kFirstNoun; g.IsNoun(n); ++n) inPlay.insert(n);
+    // The command's noun: whatever the player names when the command takes
+    // any noun, else the objects its noun word names.
+    if (In(t.code, {114, 115, 116, 117, 123, 132}) || (t.code == 124 && t.p1 != 0)) {
+      const Word& noun = d.commands[t.command].record.Noun;
+      if (noun == "ANY") all();
+      named(noun);
+    }
+  }
+}
+
+bool Facts::IsLocation(int v) const {
+  return v == LOC_NOWHERE || v == LOC_CARRIED || v == LOC_WORN || g.IsRoom(v) || IsObject(v);
+}
+
+std::string Facts::MessageMistake(int m) const {
+  if (m < 1 || m > kMaxMessages)
+    return "there is no message " + std::to_string(m) + " (messages are 1..250)";
+  if (!d.messages[m]) return "message " + std::to_string(m) + " does not exist";
+  if (IsEmpty(d.messages[m])) return "message " + std::to_string(m) + " has no text";
+  return "";
+}
+
+bool Facts::IsBlankRoom(int r) const {
+  const RoomRecord& room = g.Rooms[r];
+  bool noExits = std::all_of(room.Exits.begin(), room.Exits.end(), [](int e) { return e == 0; });
+  return room.Name == "none" && noExits && !d.roomTexts[r].description;
+}
+
+bool Facts::IsBlankObject(int n) const {
+  if (g.IsNoun(n)) {
+    const NounRecord& r = g.Nouns[n - kFirstNoun];
+    return r.Name == "none" && r.Location == 0 && !d.nounTexts[n - kFirstNoun].description;
+  }
+  const CreatureRecord& r = g.Creatures[n - kFirstCreature];
+  return r.Name == "none" && r.Location == 0 && !d.creatureTexts[n - kFirstCreature];
+}
+
+bool IsEmpty(const Text& t) {
+  if (!t) return true;
+  return std::all_of(t->begin(), t->end(), [](const std::string& line) {
+    return line.find_first_not_of(' ') == std::string::npos;
+  });
+}
+
+std::vector<std::string> WordsOf(std::string_view list) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < list.size()) {
+    std::size_t j = list.find(' ', i);
+    if (j == std::string_view::npos) break;  // the last word has no blank after it
+    if (j > i && i > 0 && list[i - 1] == ' ') words.emplace_back(list.substr(i, j - i));
+    i = j + 1;
+  }
+  return words;
+}
+
+std::string Labelled(int n, std::string_view name) {
+  return ObjectName(n) + (name == "none" ? "" : " (" + std::string(name) + ")");
+}
+
+std::string ObjectName(int n) {
+  if (n >= kFirstRoom && n <= kLastRoom) return "room " + std::to_string(n);
+  if (n >= kFirstNoun && n <= kLastNoun) return "noun " + std::to_string(n);
+  if (n >= kFirstCreature && n <= kLastCreature) return "creature " + std::to_string(n);
+  return std::to_string(n);
+}
+
+}  // namespace plove::toolkit::check
