@@ -179,7 +179,7 @@ std::string TypedWords(const Game& g, const AuthorCommand& c) {
   const std::string synonym = verb >= 56 ? FirstSynonym(g, verb) : "";
   words += synonym.empty() ? Lower(c.record.Verb.str()) : synonym;
   for (const Word* w : {&c.record.Noun, &c.record.Object})
-    if (*w != "ANY" && !w->empty()) words += ' ' + Lower(w->str());
+    if (*w != "ANY" && !w->empty()) words += " " + Lower(w->str());
   return words;
 }
 

@@ -22,13 +22,12 @@ std::string Quoted(const std::string& s) {
 }
 
 std::string Node(int room) {
-  return room == kAnyRoom ? "anywhere" : 'r' + std::to_string(room);
+  return room == kAnyRoom ? "anywhere" : "r" + std::to_string(room);
 }
 
 std::string RoomNode(const MapRoom& r) {
   std::string label = (r.treasure ? "\u2605 " : "") + r.name;
-  label += r.name.empty() ? "(" : " (";
-  label += std::to_string(r.number) + ')';
+  label += (r.name.empty() ? "" : " ") + std::string("(") + std::to_string(r.number) + ")";
   if (r.treasure) label += "\ntreasure room";
   if (r.wins) label += "\nwins the game";
   if (r.ends) label += "\nends the game";
