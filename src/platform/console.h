@@ -1,6 +1,7 @@
 // The platform's console, keyboard, speaker and clock, as the interpreter
-// core sees them. Three front ends implement it: the terminal (ncursesw),
-// plain standard input/output, and an in-memory screen for tests.
+// core sees them. Four front ends implement it: the terminal (ncursesw),
+// plain standard input/output, an in-memory screen for tests, and, in the
+// web build, a page in the browser.
 //
 // The screen is 80 x 25 cells, 1-based: column 1..80, row 1..25. Text is
 // code page 437 bytes; the front ends show them as the right characters.
@@ -50,6 +51,10 @@ class Console {
   // left, 13 to column 1 of its row; every other byte is shown. At the
   // right edge of the window the cursor wraps to the next row.
   virtual void Put(std::uint8_t ch, Colour c) = 0;
+  // A run of characters in one colour, as Put of each in turn.
+  virtual void PutText(std::string_view text, Colour c) {
+    for (char ch : text) Put(static_cast<std::uint8_t>(ch), c);
+  }
   // Ends the row: the cursor goes to column 1 of the next row of the
   // window, which scrolls up when the cursor was on its last row.
   virtual void EndLine() = 0;
@@ -86,8 +91,12 @@ class Console {
   // True when the device itself echoes typed characters (a terminal in
   // cooked mode), so the core must not echo them again on screen.
   virtual bool EchoesTyping() const { return false; }
-  // Makes everything written so far visible; called before every read.
+  // Makes everything written so far visible; called before every read. A
+  // console whose input is already waiting may hold the text until it has
+  // to wait for more.
   virtual void Flush() {}
+  // Everything written goes out now, input waiting or not: the game is over.
+  virtual void FlushAll() { Flush(); }
   // Why the text stream could not be written (a full disk), or "" when all
   // of it was, or when its reader has only gone away (a closed pipe). Once
   // it cannot be written, ReadKey ends the input: nobody sees the game.

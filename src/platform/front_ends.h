@@ -15,5 +15,7 @@ std::unique_ptr<Console> MakePlainConsole(int inFd = 0, int outFd = 1);
 std::unique_ptr<Console> MakeTerminalConsole(std::string& whyNot);
 // True when both stdin and stdout are terminals.
 bool StdioIsTerminal();
+// The web page's screen, keys and speaker; only the web build has it.
+std::unique_ptr<Console> MakeWebConsole();
 
 }  // namespace plove

@@ -30,6 +30,7 @@ TEST(FilesTest, TextFileLineEndsAndEndMark) {
       {"one\ntwo\n", {"one", "two"}},
       {"one\r\ntwo\r\n", {"one", "two"}},
       {"one\r\n\r\nlast", {"one", "", "last"}},
+      {"one\r\r\ntwo\r\r\r\n\r", {"one", "two", ""}},
       {"one\r\ntwo\r\n\x1A", {"one", "two"}},
       {"one\r\n\x1Atwo\r\n", {"one"}},
       {"", {}},

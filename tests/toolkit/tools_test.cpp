@@ -1,8 +1,6 @@
 // The two programs: their help and version, and a failed pack that writes nothing.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "toolkit_support.h"
@@ -11,11 +9,6 @@ namespace plove::toolkit::testing {
 namespace {
 
 using plove::testing::TempDir;
-
-int Shell(const std::string& command) {
-  int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 TEST(Tools, PrintTheirHelp) {
   TempDir dir;

@@ -218,6 +218,21 @@ TEST_F(SavesTest, RestoreReadsFilesMadeElsewhere) {
   EXPECT_EQ(g.Variables[0], -12);
 }
 
+// Extra carriage returns at a line end are part of it: the text read is
+// one that saves and restores again as it is.
+TEST_F(SavesTest, CarriageReturnsBeforeTheLineEndAreNotPartOfTheValue) {
+  dir.Write("dos.sav", Joined(ExpectedSaveLines(), "\r\r\n"));
+  Scramble();
+  Restore("DOS");
+  ASSERT_TRUE(g.RestoreSucceeded);
+  EXPECT_EQ(g.Nouns[1].Position, "under the bed");
+  Save("AGAIN");
+  Scramble();
+  Restore("AGAIN");
+  ASSERT_TRUE(g.RestoreSucceeded);
+  EXPECT_EQ(g.Nouns[1].Position, "under the bed");
+}
+
 TEST_F(SavesTest, NamesAndExtensions) {
   Save("OTHER");
   Save("CASTLE.OLD");  // cut at the dot

@@ -1,0 +1,150 @@
+// The save file reader: the fuzz input is a save file, restored into the
+// demo just after it has started. A refused file must leave the game as
+// it was; a restored game must save and restore again to the same state,
+// and play on.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "database/model.h"
+#include "flow/main_loop.h"
+#include "platform/console.h"
+#include "platform/memory_console.h"
+#include "support.h"
+#include "verbs/saving.h"
+
+namespace {
+
+using plove::Game;
+
+// The demo as started, kept from run to run while restores are refused:
+// a refused restore leaves the game as it was (which each run checks), so
+// starting it again would only cost time.
+plove::fuzz::GameInPlace* started = nullptr;
+plove::MemoryConsole* screen = nullptr;
+
+template <typename T>
+void Append(std::string& out, const T& value) {
+  out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// The whole game as bytes, texts with whatever lies past their ends: a
+// refused restore must not have written anything. Into s, which keeps its
+// room from run to run.
+void Memory(const Game& g, std::string& s) {
+  s.clear();
+  Append(s, g.Rooms);
+  Append(s, g.Nouns);
+  Append(s, g.Creatures);
+  Append(s, g.Flags);
+  Append(s, g.Counters);
+  Append(s, g.Variables);
+  for (std::int16_t v : {g.TurnCount, g.Hour, g.Minute, g.BonusScore, g.TreasureRoom, g.MaxScore,
+                         g.SpareValue, g.CarriedCount, g.WornCount, g.PlayerRoom})
+    Append(s, v);
+  for (std::uint8_t v : {g.StatusMode, g.MaxMinutesPerTurn, g.SaveCount, g.RestoreCount})
+    Append(s, v);
+  for (bool v : {g.IsPM, g.Clock24, g.Verbose, g.PlayerDead}) Append(s, v);
+}
+
+// The values a save file keeps, but the count of restores, which every
+// restore adds to.
+std::string Saved(const Game& g) {
+  std::string s;
+  for (std::int16_t v : {g.TurnCount, g.Hour, g.Minute, g.BonusScore, g.TreasureRoom, g.MaxScore,
+                         g.SpareValue, g.CarriedCount, g.WornCount, g.PlayerRoom})
+    Append(s, v);
+  for (std::uint8_t v : {g.StatusMode, g.MaxMinutesPerTurn, g.SaveCount}) Append(s, v);
+  for (bool v : {g.IsPM, g.Clock24, g.Verbose}) Append(s, v);
+  Append(s, g.Flags);
+  Append(s, g.Counters);
+  Append(s, g.Variables);
+  for (int r = plove::kFirstRoom; r <= g.MaxRoom && r <= plove::kLastRoom; ++r) {
+    const plove::RoomRecord& room = g.Rooms[r];
+    Append(s, room.Visited);
+    Append(s, room.ContentsCount);
+    Append(s, room.Exits);
+  }
+  for (int n = plove::kFirstNoun; n <= g.MaxNoun && n <= plove::kLastNoun; ++n) {
+    const plove::NounRecord& noun = g.Nouns[n - plove::kFirstNoun];
+    for (bool v : {noun.Open, noun.On, noun.Locked, noun.CanShoot}) Append(s, v);
+    for (std::int16_t v : {noun.Shots, noun.Location, noun.ContentsCount}) Append(s, v);
+    s += noun.Position.view();
+    s += '\n';
+  }
+  for (int c = plove::kFirstCreature; c <= g.MaxCreature && c <= plove::kLastCreature; ++c) {
+    const plove::CreatureRecord& creature = g.Creatures[c - plove::kFirstCreature];
+    for (std::int16_t v :
+         {creature.Location, creature.ContentsCount, creature.Anger, creature.HostileTurns})
+      Append(s, v);
+    Append(s, creature.FollowsPlayer);
+  }
+  return s;
+}
+
+// Where two states first differ, for the finding's message.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  return "state byte " + std::to_string(i) + " of " + std::to_string(a.size());
+}
+
+void PlayOn(Game& g) {
+  screen->TypeKeys("look\rinventory\rget all\rnorth\r");
+  try {
+    while (!plove::MainLoopEnds(g)) plove::PlayTypedLine(g);
+  } catch (const plove::EndOfInput&) {
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  plove::fuzz::MakeScratchDirectory();
+  plove::fuzz::WriteDemoGame();
+  screen = new plove::MemoryConsole(true);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace plove;
+  fuzz::WriteFile("FUZZ.SAV", std::string_view(reinterpret_cast<const char*>(data), size));
+  screen->ClearTranscript();
+  while (screen->KeysLeft() > 0) screen->ReadKey();  // what the last run left unread
+  if (!started) {
+    started = new fuzz::GameInPlace;
+    Game& g = **started;
+    g.Io = screen;
+    g.SaveDir = fuzz::Scratch();
+    g.Opt.Plain = true;
+    g.Opt.HasSeed = true;
+    if (!StartGame(g, GameArguments{{fuzz::InScratch("DEMO")}}))
+      fuzz::Finding("the demo does not start");
+  }
+  Game& g = **started;
+  static std::string before, after;
+  Memory(g, before);
+  RestoreFromFile(g, "FUZZ");
+  if (!g.RestoreSucceeded) {
+    Memory(g, after);
+    if (after != before)
+      fuzz::Finding("a refused save file changed the game: " + FirstDifference(after, before));
+    return 0;
+  }
+  std::unique_ptr<fuzz::GameInPlace> ending(started);  // the next run starts afresh
+  started = nullptr;
+
+  // What was restored saves and restores again to the same state.
+  screen->TypeKeys("AGAIN\r");
+  SaveGame(g);
+  std::string saved = Saved(g);
+  std::uint8_t restores = g.RestoreCount;
+  RestoreFromFile(g, "AGAIN");
+  if (!g.RestoreSucceeded) fuzz::Finding("a restored game saved a file it cannot restore");
+  if (Saved(g) != saved || g.RestoreCount != static_cast<std::uint8_t>(restores + 1))
+    fuzz::Finding("a save of a restored game restores to another state: " +
+                  FirstDifference(Saved(g), saved));
+  PlayOn(g);
+  return 0;
+}

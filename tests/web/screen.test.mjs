@@ -1,0 +1,81 @@
+// The cell grid: rows of spans, their text the row's 80 characters.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+
+import { CellGrid, classOf, kCols, kRows, newRows, runsOf } from '../../web/screen.js';
+
+// Just enough of a document for the grid.
+class FakeElement {
+  constructor() { this.children = []; this.className = ''; this.style = {}; this.text = ''; }
+  appendChild(child) { this.children.push(child); }
+  replaceChildren(...children) { this.children = children; this.text = ''; }
+  set textContent(text) { this.text = text; this.children = []; }
+  get textContent() { return this.text + this.children.map((c) => c.textContent).join(''); }
+}
+const fakeDocument = { createElement: () => new FakeElement() };
+
+const codes = (text) => [...text].map((c) => c.charCodeAt(0));
+const row80 = (text) => codes(text.padEnd(kCols));
+
+test('a row is runs of one attribute each', () => {
+  const chars = codes('ab  cd');
+  const attrs = [7, 7, 7, 0x17, 0x17, 0x8f];
+  assert.deepEqual(runsOf(chars, attrs), [
+    { attr: 7, text: 'ab ', single: false },
+    { attr: 0x17, text: ' c', single: false },
+    { attr: 0x8f, text: 'd', single: false },
+  ]);
+});
+
+test('box lines stay in their run, glyphs a font may lack get a cell of their own', () => {
+  const runs = runsOf(codes('┌─┐☺é'), [7, 7, 7, 7, 7]);
+  assert.deepEqual(runs.map((r) => [r.text, r.single]),
+    [['┌─┐', false], ['☺', true], ['é', false]]);
+});
+
+test('attributes become the colour classes: 16 foregrounds, 8 backgrounds, blinking', () => {
+  assert.equal(classOf(0x07, false), 'f7 b0');
+  assert.equal(classOf(0x1e, false), 'f14 b1');
+  assert.equal(classOf(0x70, false), 'f0 b7');
+  assert.equal(classOf(0xcf, true), 'f15 b4 blink cell');
+});
+
+test('the grid has 25 rows of 80 characters, and a drawn row reads back as drawn', () => {
+  const grid = new CellGrid(fakeDocument, new FakeElement());
+  assert.equal(grid.text().length, kRows);
+  for (const row of grid.text()) assert.equal(row, ' '.repeat(kCols));
+  const attrs = new Array(kCols).fill(7);
+  attrs[0] = 0x70;
+  grid.drawRow(1, row80(' Beach   Score: 0'), attrs);
+  grid.drawRow(25, row80('│ end ┘'), new Array(kCols).fill(0x87));
+  assert.equal(grid.rowText(1), ' Beach   Score: 0'.padEnd(kCols));
+  assert.equal(grid.rowText(25), '│ end ┘'.padEnd(kCols));
+  assert.equal(grid.rows[0].children[0].className, 'f0 b7');
+  assert.equal(grid.rowText(2), ' '.repeat(kCols), 'other rows untouched');
+});
+
+test('the cursor is placed in cell units and hidden when asked', () => {
+  const grid = new CellGrid(fakeDocument, new FakeElement());
+  grid.setCursor(3, 24, true);
+  assert.equal(grid.cursor.style.left, 'calc(2 * var(--cell-width))');
+  assert.equal(grid.cursor.style.top, 'calc(23 * var(--cell-height))');
+  assert.equal(grid.cursor.style.display, 'block');
+  grid.setCursor(1, 1, false);
+  assert.equal(grid.cursor.style.display, 'none');
+});
+
+test('the rows to announce are those new since the last look, scrolling or not', () => {
+  const status = 'Beach   Score: 0';
+  const screen = (...lines) => [status, ...lines, ...new Array(24 - lines.length).fill('')];
+  const before = screen('You are on a beach.', '', '>');
+  // Text added below, no scrolling; the prompt line now holds the command.
+  assert.deepEqual(newRows(before, screen('You are on a beach.', '', '>look', 'A beach.', '', '>')),
+    ['>look', 'A beach.', '>']);
+  // A full window scrolled up by two rows.
+  const full = Array.from({ length: 24 }, (_, i) => `line ${i}`);
+  const scrolled = [...full.slice(2), 'line 24', 'line 25'];
+  assert.deepEqual(newRows([status, ...full], [status, ...scrolled]), ['line 24', 'line 25']);
+  // A cleared window with new text: all of it is new.
+  assert.deepEqual(newRows(before, screen('COLOR MENU')), ['COLOR MENU']);
+  assert.deepEqual(newRows(before, before), []);
+});
