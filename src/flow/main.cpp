@@ -127,7 +127,7 @@ int Run(int argc, char** argv) {
       PrintHelp();
       return CheckStandardOutput(0);
     case OptionResult::Version:
-      std::cout << "plove " PLOVE_VERSION "\n";
+      PrintLine(stdout, "plove " PLOVE_VERSION);
       return CheckStandardOutput(0);
     case OptionResult::Error:
       return 2;
