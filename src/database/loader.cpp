@@ -203,7 +203,7 @@ std::string LocalFilePath(const Game& g, std::string_view name) {
 bool CheckGameFiles(Game& g, const std::string& argument) {
   std::size_t slash = argument.rfind('/');
   if (slash == std::string::npos) {
-    g.GameDir = ".";
+    g.GameDir = '.';  // a char: g++ 12 at -O3 warns falsely on a one-letter literal
   } else {
     g.GameDir = slash == 0 ? "/" : argument.substr(0, slash);
   }

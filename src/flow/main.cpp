@@ -1,6 +1,7 @@
 // The program: our own "--" options, the front end, and the game.
 //
 //   plove [--plain] [--seed N] [--restore NAME] GAME [/B]
+//   plove --help | --version
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -27,6 +28,7 @@ constexpr std::string_view kOurOptions[] = {
     "  --seed N        start the random numbers from N at every start and restart",
     "  --restore NAME  start from the save file NAME",
     "  --help          this text",
+    "  --version       the name and version of this program",
 };
 
 void PrintLine(std::FILE* out, std::string_view line) {
@@ -63,7 +65,7 @@ bool ParseSeed(std::string_view text, std::uint32_t& seed) {
   return true;
 }
 
-enum class OptionResult { Play, Help, Error };
+enum class OptionResult { Play, Help, Version, Error };
 
 // Takes out the options that begin with "--"; the rest are the game's.
 OptionResult ParseOptions(int argc, char** argv, plove::Options& opt, GameArguments& game) {
@@ -73,6 +75,8 @@ OptionResult ParseOptions(int argc, char** argv, plove::Options& opt, GameArgume
       game.args.emplace_back(arg);
     } else if (arg == "--help") {
       return OptionResult::Help;
+    } else if (arg == "--version") {
+      return OptionResult::Version;
     } else if (arg == "--plain") {
       opt.Plain = true;
     } else if (arg == "--seed" && i + 1 < argc && ParseSeed(argv[i + 1], opt.Seed)) {
@@ -121,6 +125,9 @@ int Run(int argc, char** argv) {
   switch (ParseOptions(argc, argv, g.Opt, args)) {
     case OptionResult::Help:
       PrintHelp();
+      return CheckStandardOutput(0);
+    case OptionResult::Version:
+      PrintLine(stdout, "plove " PLOVE_VERSION);
       return CheckStandardOutput(0);
     case OptionResult::Error:
       return 2;

@@ -25,6 +25,9 @@ struct Colour {
   friend bool operator==(const Colour&, const Colour&) = default;
 };
 
+// The text cursor: hidden, or the PC's underline while it is shown.
+enum class CursorShape { Hidden, Underline };
+
 // Scan codes of the extended keys, delivered as a zero character first.
 namespace scan {
 constexpr int kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 65, kF8 = 66,
