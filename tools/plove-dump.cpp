@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kHelp =
     "Usage: plove-dump GAME [OUT.yaml]\n"
+    "       plove-dump --help | --version\n"
     "\n"
     "Reads the compiled game GAME (its name, with a directory in front when\n"
     "it is elsewhere; the files may be named in any letter case) and writes\n"
@@ -37,6 +38,10 @@ int main(int argc, char** argv) {
   using namespace plove::toolkit;
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(kHelp, stdout);
+    return 0;
+  }
+  if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::fputs("plove-dump " PLOVE_VERSION "\n", stdout);
     return 0;
   }
   if (argc < 2 || argc > 3) {

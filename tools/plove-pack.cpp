@@ -12,12 +12,14 @@ namespace {
 
 constexpr const char* kHelp =
     "Usage: plove-pack GAME.yaml [OUTDIR]\n"
+    "       plove-pack --help | --version\n"
     "\n"
     "Reads a game description and writes the game files it describes\n"
     "(NAME.D$$, NAME.DA1 .. NAME.DA5, NAME.TTL, NAME.INS, named after the\n"
     "description's \"game\") into OUTDIR, the current directory by default.\n"
     "A mistake in the description is reported as FILE:LINE:COLUMN and then\n"
-    "nothing is written. The format is described in docs/game-format.md.\n";
+    "nothing is written. The format is described in plove-game(5) and in\n"
+    "docs/game-format.md.\n";
 
 }  // namespace
 
@@ -25,6 +27,10 @@ int main(int argc, char** argv) {
   using namespace plove::toolkit;
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(kHelp, stdout);
+    return 0;
+  }
+  if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::fputs("plove-pack " PLOVE_VERSION "\n", stdout);
     return 0;
   }
   if (argc < 2 || argc > 3) {

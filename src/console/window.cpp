@@ -11,18 +11,29 @@ void SelectColoursForHighlight(Game& g) {
   g.TextColour = g.HighlightOn ? HighlightColour(g) : NormalColour(g);
 }
 
+// A run of characters in the current colour.
+void WriteRun(Game& g, std::string_view run) {
+  if (run.empty()) return;
+  g.Io->PutText(run, g.TextColour);
+  if (g.ScriptOpen) {
+    for (char c : run) g.Script.Write(c);
+  }
+}
+
 // Writes text, switching highlighting at every backslash; a backslash
-// shows as a blank, except as the first character of the text.
+// shows as a blank, except as the first character of the text. The text
+// between backslashes goes out as one run.
 void WriteHighlighted(Game& g, std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '\\') g.HighlightOn = !g.HighlightOn;
+  SelectColoursForHighlight(g);
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t slash = text.find('\\', i);
+    if (slash == std::string_view::npos) slash = text.size();
+    WriteRun(g, text.substr(i, slash - i));
+    if (slash == text.size()) return;
+    g.HighlightOn = !g.HighlightOn;
     SelectColoursForHighlight(g);
-    if (c == '\\') {
-      if (i > 0) WriteChar(g, ' ');
-    } else {
-      WriteChar(g, c);
-    }
+    if (slash > 0) WriteChar(g, ' ');
+    i = slash + 1;
   }
 }
 

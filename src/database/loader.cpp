@@ -27,8 +27,8 @@ class HeaderReader {
   // line is ignored.
   std::int16_t Number() {
     Next("a number");
-    std::size_t i = line_.find_first_not_of(' ');
-    if (i == std::string::npos) i = line_.size();
+    std::size_t i = 0;
+    while (i < line_.size() && line_[i] == ' ') ++i;
     std::size_t digitsFrom = i;
     if (digitsFrom < line_.size() && (line_[digitsFrom] == '-' || line_[digitsFrom] == '+'))
       ++digitsFrom;
@@ -38,9 +38,10 @@ class HeaderReader {
       if (value <= 100000) value = value * 10 + (line_[end] - '0');
       ++end;
     }
-    if (end == digitsFrom) Fail("expected a number, found \"" + line_ + "\"");
+    if (end == digitsFrom) Fail("expected a number, found \"" + std::string(line_) + "\"");
     if (line_[i] == '-') value = -value;
-    if (value < -32768 || value > 32767) Fail("number out of range, found \"" + line_ + "\"");
+    if (value < -32768 || value > 32767)
+      Fail("number out of range, found \"" + std::string(line_) + "\"");
     return static_cast<std::int16_t>(value);
   }
 
@@ -54,7 +55,7 @@ class HeaderReader {
   }
 
   // The whole line as text (cut by the caller's capacity).
-  const std::string& Text() {
+  std::string_view Text() {
     Next("a line of text");
     return line_;
   }
@@ -72,7 +73,7 @@ class HeaderReader {
 
   TextFile file_;
   std::string name_;
-  std::string line_;
+  std::string_view line_;  // in file_, until the next line is read
 };
 
 void ResetGameState(Game& g) {
@@ -202,7 +203,7 @@ std::string LocalFilePath(const Game& g, std::string_view name) {
 bool CheckGameFiles(Game& g, const std::string& argument) {
   std::size_t slash = argument.rfind('/');
   if (slash == std::string::npos) {
-    g.GameDir = ".";
+    g.GameDir = '.';  // a char: g++ 12 at -O3 warns falsely on a one-letter literal
   } else {
     g.GameDir = slash == 0 ? "/" : argument.substr(0, slash);
   }

@@ -1,5 +1,7 @@
 #include "database/text.h"
 
+#include <cstring>
+
 namespace plove {
 
 namespace {
@@ -138,12 +140,18 @@ bool ParseInteger(std::string_view text, long& value) {
   return true;
 }
 
+// The word with a blank on each side is somewhere in the list. The lists are
+// short and looked up for every word typed, so this is a plain scan that
+// checks the two blanks before comparing the letters.
 bool ListHasWord(std::string_view list, std::string_view word) {
-  if (word.empty()) return false;
-  for (std::size_t p = list.find(word); p != std::string_view::npos; p = list.find(word, p + 1)) {
-    bool blankBefore = p > 0 && list[p - 1] == ' ';
-    bool blankAfter = p + word.size() < list.size() && list[p + word.size()] == ' ';
-    if (blankBefore && blankAfter) return true;
+  const std::size_t n = word.size();
+  if (n == 0 || list.size() < n + 2) return false;
+  const char* s = list.data();
+  const std::size_t last = list.size() - n - 2;  // the blank before the word
+  for (std::size_t p = 0; p <= last; ++p) {
+    if (s[p] == ' ' && s[p + n + 1] == ' ' && s[p + 1] == word[0] &&
+        std::memcmp(s + p + 1, word.data(), n) == 0)
+      return true;
   }
   return false;
 }

@@ -1,13 +1,14 @@
 // The program: our own "--" options, the front end, and the game.
 //
 //   plove [--plain] [--seed N] [--restore NAME] GAME [/B]
+//   plove --help | --version
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <iostream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,16 +28,29 @@ constexpr std::string_view kOurOptions[] = {
     "  --seed N        start the random numbers from N at every start and restart",
     "  --restore NAME  start from the save file NAME",
     "  --help          this text",
+    "  --version       the name and version of this program",
 };
 
-void PrintUsage(std::ostream& out) {
-  for (std::string_view line : plove::kUsageLines) out << line << '\n';
+void PrintLine(std::FILE* out, std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), out);
+  std::fputc('\n', out);
+}
+
+// "plove: " and the pieces on standard error.
+void PrintError(std::initializer_list<std::string_view> pieces) {
+  std::fputs("plove: ", stderr);
+  for (std::string_view p : pieces) std::fwrite(p.data(), 1, p.size(), stderr);
+  std::fputc('\n', stderr);
+}
+
+void PrintUsage() {
+  for (std::string_view line : plove::kUsageLines) PrintLine(stdout, line);
 }
 
 void PrintHelp() {
-  PrintUsage(std::cout);
-  std::cout << '\n';
-  for (std::string_view line : kOurOptions) std::cout << line << '\n';
+  PrintUsage();
+  std::fputc('\n', stdout);
+  for (std::string_view line : kOurOptions) PrintLine(stdout, line);
 }
 
 bool ParseSeed(std::string_view text, std::uint32_t& seed) {
@@ -51,7 +65,7 @@ bool ParseSeed(std::string_view text, std::uint32_t& seed) {
   return true;
 }
 
-enum class OptionResult { Play, Help, Error };
+enum class OptionResult { Play, Help, Version, Error };
 
 // Takes out the options that begin with "--"; the rest are the game's.
 OptionResult ParseOptions(int argc, char** argv, plove::Options& opt, GameArguments& game) {
@@ -61,6 +75,8 @@ OptionResult ParseOptions(int argc, char** argv, plove::Options& opt, GameArgume
       game.args.emplace_back(arg);
     } else if (arg == "--help") {
       return OptionResult::Help;
+    } else if (arg == "--version") {
+      return OptionResult::Version;
     } else if (arg == "--plain") {
       opt.Plain = true;
     } else if (arg == "--seed" && i + 1 < argc && ParseSeed(argv[i + 1], opt.Seed)) {
@@ -69,7 +85,7 @@ OptionResult ParseOptions(int argc, char** argv, plove::Options& opt, GameArgume
     } else if (arg == "--restore" && i + 1 < argc) {
       opt.RestoreName = argv[++i];
     } else {
-      std::cerr << "plove: bad option " << arg << " (see plove --help)\n";
+      PrintError({"bad option ", arg, " (see plove --help)"});
       return OptionResult::Error;
     }
   }
@@ -83,20 +99,19 @@ std::unique_ptr<plove::Console> ChooseFrontEnd(const plove::Options& opt) {
   std::string whyNot;
   std::unique_ptr<plove::Console> terminal = plove::MakeTerminalConsole(whyNot);
   if (terminal) return terminal;
-  std::cerr << "plove: plain mode: " << whyNot << '\n';
+  PrintError({"plain mode: ", whyNot});
   return plove::MakePlainConsole();
 }
 
 // A driver that fills its disk must be told, as the standard tools tell
 // it; a reader that has gone away (a closed pipe) needs no message.
 int ReportUnwrittenOutput(const std::string& reason) {
-  std::cerr << "plove: cannot write standard output: " << reason << '\n';
+  PrintError({"cannot write standard output: ", reason});
   return 1;
 }
 
 // The texts written through the C streams: help, usage, the missing game.
 int CheckStandardOutput(int code) {
-  std::cout.flush();
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return code;
   int error = errno != 0 ? errno : EIO;
   if (error == EPIPE) return code;
@@ -111,6 +126,9 @@ int Run(int argc, char** argv) {
     case OptionResult::Help:
       PrintHelp();
       return CheckStandardOutput(0);
+    case OptionResult::Version:
+      PrintLine(stdout, "plove " PLOVE_VERSION);
+      return CheckStandardOutput(0);
     case OptionResult::Error:
       return 2;
     case OptionResult::Play:
@@ -118,7 +136,7 @@ int Run(int argc, char** argv) {
   }
   std::string name;
   if (!plove::ParseCommandLine(args, name)) {
-    PrintUsage(std::cout);
+    PrintUsage();
     return CheckStandardOutput(0);
   }
   // The missing-game message belongs on standard output, before any
@@ -131,14 +149,14 @@ int Run(int argc, char** argv) {
   g.Io = console.get();
   try {
     int code = plove::RunGame(g, args);
-    console->Flush();
+    console->FlushAll();
     std::string failure = console->OutputFailure();
     if (failure.empty()) return code;
     console.reset();
     return ReportUnwrittenOutput(failure);
   } catch (const std::exception& e) {  // a game file that cannot be read, above all
     console.reset();                   // gives the terminal back before the message
-    std::cerr << "plove: " << e.what() << '\n';
+    PrintError({e.what()});
     return 1;
   }
 }

@@ -373,7 +373,13 @@ bool StartGame(Game& g, const GameArguments& args) {
 
 void PlayTypedLine(Game& g) {
   g.TurnCounted = false;
-  DrawStatusLine(g);
+  // A plain front end has no status line; only the colours it would have
+  // left behind are set.
+  if (g.Io->IsPlain()) {
+    UseNormalColours(g);
+  } else {
+    DrawStatusLine(g);
+  }
   ShowPrompt(g);
   g.PreviousVerb = " ";
   g.CursorKeysEnabled = true;

@@ -40,10 +40,16 @@ ObjectNumber AddresseeCode(Game& g, const Word& word) {
 }  // namespace
 
 void NormaliseLine(Game&, Line& line) {
-  for (const Replacement& r : kPunctuation) ReplaceAll(r.pattern, r.replacement, line);
+  // Most lines hold none of the patterns: looking for one costs less than
+  // replacing it.
+  for (const Replacement& r : kPunctuation) {
+    if (line.contains(r.pattern)) ReplaceAll(r.pattern, r.replacement, line);
+  }
   // Each pass may leave new pairs behind ("   " becomes "  "), so repeat.
   while (line.contains("  ")) ReplaceAll("  ", " ", line);
-  for (const Replacement& r : kPhrases) ReplaceAll(r.pattern, r.replacement, line);
+  for (const Replacement& r : kPhrases) {
+    if (line.contains(r.pattern)) ReplaceAll(r.pattern, r.replacement, line);
+  }
 }
 
 void DetectAddressee(Game& g, Line& line) {

@@ -180,11 +180,17 @@ void ApplyVerbRule(Game& g, WordList& list) {
 void ApplyGameSynonyms(Game& g, WordList& list) {
   Word w = list[1];
   if (w.empty()) return;
+  // Most verbs have no words of the game's: a list too short to hold the
+  // word between two blanks is passed over without a search.
+  const std::size_t shortest = w.size() + 2;
+  int last = 0;
   for (int i = 1; i <= LastVerbIndex; ++i) {
-    if (ListHasWord(g.VerbSynonyms[i], w)) {
-      g.TypedVerb = w;
-      list.Set(1, g.VerbNames[i]);
-    }
+    const Line& synonyms = g.VerbSynonyms[i];
+    if (synonyms.size() >= shortest && ListHasWord(synonyms, w)) last = i;
+  }
+  if (last != 0) {
+    g.TypedVerb = w;
+    list.Set(1, g.VerbNames[last]);
   }
   const RoomRecord& room = g.Room(g.PlayerRoom);
   if (ListHasWord(room.RoomSynonyms, w)) {

@@ -30,11 +30,17 @@ constexpr std::array<std::string_view, 14> kSpecialNounWords = {
 constexpr int kFirstMovementVerb = 1;
 constexpr int kLastMovementVerb = 13;
 
+// The verb tables are scanned for every word typed; comparing the first
+// letters before the rest saves most of the comparisons.
+bool SameWord(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
+}
+
 template <std::size_t N>
 bool InList(const std::array<std::string_view, N>& list, std::string_view word) {
   Word w(word);
   for (std::string_view entry : list) {
-    if (w == entry) return true;
+    if (SameWord(w, entry)) return true;
   }
   return false;
 }
@@ -54,7 +60,7 @@ bool IsDecimalNumber(std::string_view s) {
 bool IsVerb(Game& g, std::string_view word) {
   Word w(word);
   for (const Word& name : g.VerbNames) {
-    if (name == w) return true;
+    if (SameWord(name, w)) return true;
   }
   return w == "VERB";
 }
@@ -62,7 +68,7 @@ bool IsVerb(Game& g, std::string_view word) {
 bool IsMovementVerb(Game& g, std::string_view word) {
   Word w(word);
   for (int i = kFirstMovementVerb; i <= kLastMovementVerb; ++i) {
-    if (w == g.VerbNames[i]) return true;
+    if (SameWord(w, g.VerbNames[i])) return true;
   }
   return false;
 }
@@ -118,7 +124,7 @@ bool IsSpecialNounWord(std::string_view word) {
 int VerbIndex(Game& g, std::string_view word) {
   Word w(word);
   for (int i = 0; i <= LastVerbIndex; ++i) {
-    if (g.VerbNames[i] == w) return i;
+    if (SameWord(g.VerbNames[i], w)) return i;
   }
   return 0;
 }

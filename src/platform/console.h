@@ -25,6 +25,9 @@ struct Colour {
   friend bool operator==(const Colour&, const Colour&) = default;
 };
 
+// The text cursor: hidden, or the PC's underline while it is shown.
+enum class CursorShape { Hidden, Underline };
+
 // Scan codes of the extended keys, delivered as a zero character first.
 namespace scan {
 constexpr int kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 65, kF8 = 66,
@@ -48,6 +51,10 @@ class Console {
   // left, 13 to column 1 of its row; every other byte is shown. At the
   // right edge of the window the cursor wraps to the next row.
   virtual void Put(std::uint8_t ch, Colour c) = 0;
+  // A run of characters in one colour, as Put of each in turn.
+  virtual void PutText(std::string_view text, Colour c) {
+    for (char ch : text) Put(static_cast<std::uint8_t>(ch), c);
+  }
   // Ends the row: the cursor goes to column 1 of the next row of the
   // window, which scrolls up when the cursor was on its last row.
   virtual void EndLine() = 0;
@@ -84,8 +91,12 @@ class Console {
   // True when the device itself echoes typed characters (a terminal in
   // cooked mode), so the core must not echo them again on screen.
   virtual bool EchoesTyping() const { return false; }
-  // Makes everything written so far visible; called before every read.
+  // Makes everything written so far visible; called before every read. A
+  // console whose input is already waiting may hold the text until it has
+  // to wait for more.
   virtual void Flush() {}
+  // Everything written goes out now, input waiting or not: the game is over.
+  virtual void FlushAll() { Flush(); }
   // Why the text stream could not be written (a full disk), or "" when all
   // of it was, or when its reader has only gone away (a closed pipe). Once
   // it cannot be written, ReadKey ends the input: nobody sees the game.

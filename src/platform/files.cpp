@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace plove {
@@ -59,11 +60,8 @@ std::string DirectoryOf(const std::string& path) {
 }  // namespace
 
 bool FileExists(const std::string& path) {
-  if (!IsOrdinaryFile(path)) return false;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
-  std::fclose(f);
-  return true;
+  // Readable as opening it would find it, without opening it.
+  return IsOrdinaryFile(path) && ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0;
 }
 
 std::string FindFileIgnoringCase(const std::string& dir, const std::string& name) {
@@ -104,33 +102,55 @@ std::uint64_t FreeSpace(const std::string& dir) {
   return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+namespace {
+
+// Reads the whole file into a buffer of bytes (a vector or a string): the
+// size is taken first, so the bytes are read once, straight into place.
+template <typename Buffer>
+bool ReadFileInto(const std::string& path, Buffer& bytes) {
   bytes.clear();
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
-  std::uint8_t chunk[65536];
-  bool ok = true;
-  for (;;) {
-    std::size_t n = std::fread(chunk, 1, sizeof chunk, f);
-    bytes.insert(bytes.end(), chunk, chunk + n);
-    if (n < sizeof chunk) {
-      ok = !std::ferror(f);
+  // Not blocking: a FIFO or a device in the game's place is refused below.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  std::size_t size = ok && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  bytes.resize(size);
+  std::size_t done = 0;
+  char more[4096];  // past the size taken: a file without a size (a size-0 one)
+  while (ok && (size == 0 || done < size)) {
+    const bool full = done == bytes.size();
+    ssize_t n =
+        full ? ::read(fd, more, sizeof more) : ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
       break;
     }
+    if (full) bytes.insert(bytes.end(), more, more + n);
+    done += static_cast<std::size_t>(n);
   }
-  std::fclose(f);
+  ::close(fd);
+  bytes.resize(done);
   return ok;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  return ReadFileInto(path, bytes);
 }
 
 // ---- RecordFile ----
 
 bool RecordFile::Open(const std::string& path, std::size_t recordSize) {
   Close();
-  if (recordSize == 0 || !IsOrdinaryFile(path)) return false;
-  file_ = std::fopen(path.c_str(), "rb");
-  if (file_ == nullptr) return false;
+  if (recordSize == 0) return false;
+  // Not blocking: a FIFO or a device in the game's place is refused below.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd_ < 0) return false;
   struct stat st {};
-  if (::fstat(::fileno(file_), &st) != 0) {
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
     Close();
     return false;
   }
@@ -138,62 +158,64 @@ bool RecordFile::Open(const std::string& path, std::size_t recordSize) {
   std::uint64_t records = static_cast<std::uint64_t>(st.st_size) / recordSize;
   count_ = static_cast<std::int32_t>(
       std::min<std::uint64_t>(records, std::numeric_limits<std::int32_t>::max()));
-  next_ = 0;
   path_ = path;
   return true;
 }
 
 void RecordFile::Close() {
-  if (file_ != nullptr) std::fclose(file_);
-  file_ = nullptr;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
   count_ = 0;
-  next_ = -1;
+  block_.clear();
+  blockStart_ = 0;
+}
+
+bool RecordFile::ReadBlocks(std::uint64_t from, std::uint64_t to) {
+  blockStart_ = from - from % kBlock;
+  std::uint64_t size = (to - blockStart_ + kBlock - 1) / kBlock * kBlock;
+  block_.resize(size);
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n =
+        ::pread(fd_, block_.data() + done, size - done, static_cast<off_t>(blockStart_ + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  block_.resize(done);
+  return blockStart_ + done >= to;
 }
 
 bool RecordFile::Read(std::int32_t index, void* buf) {
-  if (file_ == nullptr || index < 0 || index >= count_) return false;
-  if (index != next_) {
-    long offset = static_cast<long>(index) * static_cast<long>(recordSize_);
-    if (std::fseek(file_, offset, SEEK_SET) != 0) {
-      next_ = -1;
-      return false;
-    }
-  }
-  if (std::fread(buf, 1, recordSize_, file_) != recordSize_) {
-    next_ = -1;
+  if (fd_ < 0 || index < 0 || index >= count_) return false;
+  const std::uint64_t from = static_cast<std::uint64_t>(index) * recordSize_;
+  const std::uint64_t to = from + recordSize_;
+  const bool held = from >= blockStart_ && to <= blockStart_ + block_.size();
+  if (!held && !ReadBlocks(from, to)) {
+    block_.clear();
     return false;
   }
-  next_ = index + 1;
+  std::memcpy(buf, block_.data() + (from - blockStart_), recordSize_);
   return true;
 }
 
 // ---- TextFile ----
 
 bool TextFile::Open(const std::string& path) {
-  lines_.clear();
+  text_.clear();
+  pos_ = 0;
   next_ = 0;
   path_ = path;
-  std::vector<std::uint8_t> bytes;
-  if (!IsOrdinaryFile(path) || !ReadWholeFile(path, bytes)) return false;
-  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  std::size_t mark = text.find(kEndMark);
-  if (mark != std::string_view::npos) text = text.substr(0, mark);
-  while (!text.empty()) {
-    std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    // Every carriage return before the line end belongs to it: a value read
-    // back must be one that can be written again.
-    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines_.emplace_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
+  if (!ReadFileInto(path, text_)) return false;
+  std::size_t mark = text_.find(kEndMark);
+  if (mark != std::string::npos) text_.resize(mark);
   return true;
 }
 
 bool TextFile::ReadLine(std::string& line) {
-  if (next_ >= lines_.size()) return false;
-  line = lines_[next_++];
+  std::string_view view;
+  if (!ReadLine(view)) return false;
+  line.assign(view);
   return true;
 }
 

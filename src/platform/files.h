@@ -34,6 +34,8 @@ std::uint64_t FreeSpace(const std::string& dir);
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 
 // A file of fixed-size records, opened once and read by record number.
+// The records are read a block at a time and kept: the lines of one
+// description follow each other, and a small game's file is one block.
 class RecordFile {
  public:
   RecordFile() = default;
@@ -43,7 +45,7 @@ class RecordFile {
 
   bool Open(const std::string& path, std::size_t recordSize);
   void Close();
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return fd_ >= 0; }
   // Reads record index (from 0) into buf (recordSize bytes); false past the end.
   bool Read(std::int32_t index, void* buf);
   // Whole records in the file.
@@ -51,11 +53,18 @@ class RecordFile {
   const std::string& Path() const { return path_; }
 
  private:
-  std::FILE* file_ = nullptr;
+  static constexpr std::size_t kBlock = 4096;
+
+  // Reads the blocks that hold the bytes from..to; false when they are not
+  // all there any more.
+  bool ReadBlocks(std::uint64_t from, std::uint64_t to);
+
+  int fd_ = -1;
   std::size_t recordSize_ = 0;
   std::int32_t count_ = 0;
-  std::int32_t next_ = -1;  // record the file position stands at, to skip seeks
   std::string path_;
+  std::vector<std::uint8_t> block_;  // the file's bytes from blockStart_ on
+  std::uint64_t blockStart_ = 0;
 };
 
 // Reads a whole text file into lines at once (the files are small).
@@ -65,13 +74,34 @@ class TextFile {
   // The next line without its line end; false at the end of the file
   // (an end mark, Ctrl-Z, ends the file too).
   bool ReadLine(std::string& line);
-  bool AtEnd() const { return next_ >= lines_.size(); }
-  void Rewind() { next_ = 0; }                      // reads again from the first line
+  // The same without a copy: the view holds until the file is opened again.
+  // The lines are cut from the text as they are read: a game's header file
+  // has thousands of short ones, each read once at the start.
+  bool ReadLine(std::string_view& line) {
+    if (pos_ >= text_.size()) return false;
+    const char* start = text_.data() + pos_;
+    const std::size_t left = text_.size() - pos_;
+    std::size_t size = 0;
+    while (size < left && start[size] != '\n') ++size;
+    pos_ += size + 1;
+    // Every carriage return before the line end belongs to it: a value read
+    // back must be one that can be written again.
+    while (size > 0 && start[size - 1] == '\r') --size;
+    line = std::string_view(start, size);
+    ++next_;
+    return true;
+  }
+  bool AtEnd() const { return pos_ >= text_.size(); }
+  void Rewind() {  // reads again from the first line
+    pos_ = 0;
+    next_ = 0;
+  }
   std::size_t LineNumber() const { return next_; }  // lines read so far
   const std::string& Path() const { return path_; }
 
  private:
-  std::vector<std::string> lines_;
+  std::string text_;     // the file up to its end mark
+  std::size_t pos_ = 0;  // where the next line starts
   std::size_t next_ = 0;
   std::string path_;
 };

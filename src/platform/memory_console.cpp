@@ -64,6 +64,7 @@ int MemoryConsole::ReadKey() {
   if (keys_.empty()) throw EndOfInput();
   int key = keys_.front();
   keys_.pop_front();
+  cursorAtKeys_.push_back(Cursor());
   return key;
 }
 

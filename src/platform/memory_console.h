@@ -36,6 +36,11 @@ class MemoryConsole : public Console {
   Colour ColourAt(int col, int row) const { return screen_.At(col, row).colour; }
   std::uint8_t CharAt(int col, int row) const { return screen_.At(col, row).ch; }
   bool CursorVisible() const { return screen_.CursorVisible(); }
+  CursorShape Cursor() const {
+    return CursorVisible() ? CursorShape::Underline : CursorShape::Hidden;
+  }
+  // The cursor as the player saw it at each key read, in order.
+  const std::vector<CursorShape>& CursorAtKeys() const { return cursorAtKeys_; }
   const ScreenBuffer& Screen() const { return screen_; }
 
   // Sounds and pauses asked for, in order: {hertz, 0} for Tone, {0,0} for
@@ -65,6 +70,7 @@ class MemoryConsole : public Console {
   std::deque<int> keys_;
   std::string transcript_;
   std::vector<std::pair<int, int>> sounds_;
+  std::vector<CursorShape> cursorAtKeys_;
 };
 
 }  // namespace plove

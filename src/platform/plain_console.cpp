@@ -94,6 +94,11 @@ int ScanOfTildeNumber(int n) {  // ESC [ n ~
   }
 }
 
+// Written as it is: below 128, and not the 13 that the stream leaves out.
+bool IsPlainAscii(char c) {
+  return static_cast<std::uint8_t>(c) < 128 && c != 13;
+}
+
 // Writes all of data; the errno of a failure, or 0.
 int WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
@@ -133,25 +138,51 @@ PlainConsole::PlainConsole(int inFd, int outFd)
 }
 
 PlainConsole::~PlainConsole() {
-  Flush();
+  WriteOut();
 }
 
-void PlainConsole::Put(std::uint8_t ch, Colour) {
+void PlainConsole::Append(std::uint8_t ch) {
   if (ch == 13) return;
   if (ch < 128) {
     out_ += static_cast<char>(ch);
   } else {
     AppendUtf8(out_, Cp437ToUnicode(ch));
   }
-  if (out_.size() >= kOutLimit) Flush();
+}
+
+void PlainConsole::Put(std::uint8_t ch, Colour) {
+  Append(ch);
+  if (out_.size() >= kOutLimit) WriteOut();
+}
+
+// Plain ASCII goes out in one piece up to the next byte that needs more.
+void PlainConsole::PutText(std::string_view text, Colour) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t plain = i;
+    while (plain < text.size() && IsPlainAscii(text[plain])) ++plain;
+    out_.append(text.data() + i, plain - i);
+    if (plain < text.size()) Append(static_cast<std::uint8_t>(text[plain++]));
+    i = plain;
+  }
+  if (out_.size() >= kOutLimit) WriteOut();
 }
 
 void PlainConsole::EndLine() {
   out_ += '\n';
-  if (out_.size() >= kOutLimit) Flush();
+  if (out_.size() >= kOutLimit) WriteOut();
 }
 
 void PlainConsole::Flush() {
+  if (InputWaiting()) return;  // written before the next wait for input
+  WriteOut();
+}
+
+bool PlainConsole::InputWaiting() const {
+  return !keys_.empty() || !unread_.empty() || inPos_ < inLen_;
+}
+
+void PlainConsole::WriteOut() {
   // After a failure the rest is dropped: nobody can see it.
   if (writeError_ == 0) writeError_ = WriteAll(outFd_, out_.data(), out_.size());
   out_.clear();
@@ -163,10 +194,9 @@ std::string PlainConsole::OutputFailure() const {
 }
 
 int PlainConsole::ReadKey() {
-  Flush();
-  if (writeError_ != 0) throw EndOfInput();
-  if (keys_.empty()) DecodeNextKey();
-  if (keys_.empty()) throw EndOfInput();
+  if (keys_.empty()) DecodeNextKey();  // what is held is written before a wait
+  // When nobody can see the game any more, it ends as at the end of input.
+  if (writeError_ != 0 || keys_.empty()) throw EndOfInput();
   int key = keys_.front();
   keys_.pop_front();
   return key;
@@ -180,6 +210,7 @@ int PlainConsole::ReadByte() {
   }
   if (ended_) return -1;
   if (inPos_ == inLen_) {
+    WriteOut();  // the reader sees everything before we wait for the answer
     ssize_t n;
     do {
       n = read(inFd_, in_.data(), in_.size());

@@ -23,6 +23,7 @@ class PlainConsole : public Console {
 
   // Bytes 128..255 are written as UTF-8; 13 is not written.
   void Put(std::uint8_t ch, Colour c) override;
+  void PutText(std::string_view text, Colour c) override;
   void EndLine() override;
   void SetWindow(int, int, int, int) override {}
   void GoTo(int, int) override {}
@@ -34,18 +35,25 @@ class PlainConsole : public Console {
   void DrawText(int, int, std::string_view, Colour) override {}
   void ClearRect(int, int, int, int, Colour) override {}
   // Any line end is one key 13; xterm key sequences are extended keys.
+  // What was written goes out before waiting for more input.
   int ReadKey() override;
   void Tone(int) override {}
   void Silence() override {}
   void Pause(int) override {}
   bool IsPlain() const override { return true; }
   bool EchoesTyping() const override { return echoes_; }
+  // Writes out what was written, unless more input is already waiting: it
+  // all goes out before the next wait for input, in fewer writes.
   void Flush() override;
+  void FlushAll() override { WriteOut(); }
   std::string OutputFailure() const override;
 
  private:
   static constexpr std::size_t kOutLimit = 1 << 16;
 
+  void Append(std::uint8_t ch);
+  bool InputWaiting() const;
+  void WriteOut();
   // The next input byte, or -1 at the end of input.
   int ReadByte();
   void DecodeNextKey();

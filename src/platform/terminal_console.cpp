@@ -18,6 +18,7 @@
 #include <deque>
 #include <exception>
 #include <thread>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/files.h"
@@ -147,6 +148,14 @@ CursesLook LookOf(Colour c, int colours) {
   return look;
 }
 
+CursorShapeSequences CursorShapeSequencesOf(const char* ss, const char* se) {
+  constexpr int kSteadyUnderline = 4;
+  if (ss == nullptr || se == nullptr || *ss == '\0' || *se == '\0') return {};
+  const char* underline = tiparm(ss, kSteadyUnderline);
+  if (underline == nullptr) return {};
+  return {underline, se};
+}
+
 std::string FinalRowsText(const ScreenBuffer& screen, int fromRow) {
   constexpr int kTextTop = 2;
   auto rowText = [&](int row) {
@@ -191,17 +200,48 @@ PcKeys PcKeysOfOwnCode(int code) {
   return PcKeysOfCursesKey(code);
 }
 
+// The terminal's own cursor shape (Se), kept where a signal handler can
+// write it; empty when the cursor shape is left alone.
+char g_cursorReset[64] = {};
+
+// Writes a control sequence straight to the terminal, after all that
+// curses has sent; safe in a signal handler.
+void SendToTerminal(const char* sequence) {
+  ssize_t written = write(STDOUT_FILENO, sequence, std::strlen(sequence));
+  static_cast<void>(written);  // a terminal that is gone needs no cursor
+}
+
 // Puts the terminal back as the shell had it; safe to call again.
 void RestoreTerminal() {
   if (g_active != nullptr && !isendwin()) {
     curs_set(1);
     endwin();
+    SendToTerminal(g_cursorReset);
   }
+}
+
+// Keeps Se for the exit paths. One too long for the space counts as none,
+// and then the underline is not asked for either.
+bool KeepCursorReset(const std::string& reset) {
+  g_cursorReset[0] = '\0';
+  if (reset.size() >= sizeof g_cursorReset) return false;
+  reset.copy(g_cursorReset, reset.size());
+  g_cursorReset[reset.size()] = '\0';
+  return true;
+}
+
+// A terminfo string capability; nullptr when the terminal has none.
+const char* TerminfoString(const char* name) {
+  char* value = tigetstr(name);
+  return value == reinterpret_cast<char*>(-1) ? nullptr : value;
 }
 
 class TerminalConsole : public Console {
  public:
-  explicit TerminalConsole(SCREEN* screen) : screen_(screen) { SetUpColours(); }
+  TerminalConsole(SCREEN* screen, std::string underlineCursor)
+      : screen_(screen), underlineCursor_(std::move(underlineCursor)) {
+    SetUpColours();
+  }
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
   ~TerminalConsole() override { End(); }
@@ -245,6 +285,8 @@ class TerminalConsole : public Console {
   bool NextKeys();  // reads one key press into pending_; false at end of input
 
   SCREEN* screen_;
+  std::string underlineCursor_;  // empty: the terminal's own shape
+  bool cursorShown_ = false;
   ScreenBuffer buffer_;
   int colours_ = 0;  // 0: no colours, else 8, 16 or 256
   std::bitset<128> pairsMade_;
@@ -310,9 +352,14 @@ void TerminalConsole::Flush() {
   for (int row = 1; row <= kScreenRows; ++row) {
     if ((rows & (1u << row)) != 0) DrawRow(row);
   }
-  curs_set(buffer_.CursorVisible() ? 1 : 0);
+  // The underline is asked for each time the cursor reappears, as showing
+  // it may give it back the terminal's own shape.
+  bool reappears = buffer_.CursorVisible() && !cursorShown_;
+  cursorShown_ = buffer_.CursorVisible();
+  curs_set(cursorShown_ ? 1 : 0);
   move(buffer_.CursorScreenRow() - 1, buffer_.CursorScreenCol() - 1);
   refresh();
+  if (reappears) SendToTerminal(underlineCursor_.c_str());
 }
 
 int TerminalConsole::ReadKey() {
@@ -474,7 +521,9 @@ std::unique_ptr<Console> MakeTerminalConsole(std::string& whyNot) {
   DefineKeypadSequences();
   set_escdelay(25);
   InstallExitPaths();
-  auto console = std::make_unique<TerminalConsole>(screen);
+  CursorShapeSequences cursor = CursorShapeSequencesOf(TerminfoString("Ss"), TerminfoString("Se"));
+  if (!KeepCursorReset(cursor.reset)) cursor = {};
+  auto console = std::make_unique<TerminalConsole>(screen, cursor.underline);
   g_active = console.get();
   clear();
   return console;

@@ -48,6 +48,16 @@ struct CursesLook {
 };
 CursesLook LookOf(Colour c, int colours);
 
+// What makes the terminal's cursor the PC's underline while it is shown
+// (terminfo Ss, DECSCUSR, style 4) and gives the player's shell its own
+// cursor back at the end (Se). Both are empty unless the terminal has both
+// capabilities; ss and se are as terminfo gives them, nullptr when absent.
+struct CursorShapeSequences {
+  std::string underline;
+  std::string reset;
+};
+CursorShapeSequences CursorShapeSequencesOf(const char* ss, const char* se);
+
 // The rows of the text window from fromRow to its last non-empty row, as
 // UTF-8 lines without trailing blanks: what stays in the shell once the
 // screen is gone.

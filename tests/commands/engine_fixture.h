@@ -106,7 +106,7 @@ class EngineFixture : public GameFixture {
  private:
   static std::vector<std::string> Messages(int count) {
     std::vector<std::string> texts;
-    for (int k = 1; k <= count; ++k) texts.push_back("m" + std::to_string(k));
+    for (int k = 1; k <= count; ++k) texts.push_back('m' + std::to_string(k));
     return texts;
   }
 };

@@ -26,8 +26,8 @@ class ScriptTest : public GameFixture {
   // What the file holds for a line played while recording: the echo
   // ends with the carriage return before the line end.
   static std::string AsRecorded(std::string shown, std::string_view typed) {
-    std::string echo = ">" + std::string(typed) + "\n";
-    return shown.replace(shown.find(echo), echo.size(), ">" + std::string(typed) + "\r\n");
+    std::string echo = '>' + std::string(typed) + '\n';
+    return shown.replace(shown.find(echo), echo.size(), '>' + std::string(typed) + "\r\n");
   }
   TempDir dir;
 };

@@ -21,8 +21,7 @@ class PagedWindowTest : public GameFixture {
 
 std::string Words(int count) {
   std::string s;
-  for (int i = 0; i < count; ++i)
-    s += (i ? " " : "") + std::string("word") + std::to_string(i % 10);
+  for (int i = 0; i < count; ++i) s += (i ? " word" : "word") + std::to_string(i % 10);
   return s;
 }
 

@@ -174,8 +174,8 @@ TEST_F(SaveAcrossRunsTest, SaveFileHoldsTheStateAndALaterRunRestoresItAtDeath) {
   // Saved again at once, the game holds what it read; only the counts of
   // saves and restores have grown.
   std::vector<std::string> again = expected;
-  again[9] = "2";
-  again[10] = "1";
+  again[9] = '2';
+  again[10] = '1';
   const std::vector<std::string> resaved = SplitLines(dir.Read("TWO.SAV"));
   ASSERT_EQ(resaved.size(), again.size());
   for (std::size_t i = 0; i < again.size(); ++i)

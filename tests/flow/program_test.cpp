@@ -44,6 +44,7 @@ TEST(ProgramTest, OptionsAndEndings) {
   };
   const Case cases[] = {
       {"--help", 0, "--seed N", ""},
+      {"--help", 0, "--version", ""},
       {"--plain", 0, "Command format: PLOVE filename", ""},
       {"--plain --seed", 2, "", "--seed"},
       {"--plain --frob GAME", 2, "", "--frob"},
@@ -60,6 +61,18 @@ TEST(ProgramTest, OptionsAndEndings) {
     if (c.exitCode == 1) {
       EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     }
+  }
+}
+
+// The name and the version that CMake gave the project, alone on a line,
+// whatever else is on the command line.
+TEST(ProgramTest, VersionIsTheNameAndTheVersionAlone) {
+  TempDir dir;
+  for (const char* args : {"--version", "--plain --version GAME"}) {
+    Ran r = RunPlove(dir, args);
+    EXPECT_EQ(r.exitCode, 0) << args;
+    EXPECT_EQ(r.out, "plove " PLOVE_VERSION "\n") << args;
+    EXPECT_EQ(r.err, "") << args;
   }
 }
 

@@ -173,5 +173,15 @@ TEST_F(RunGameTest, RestoreOptionStartsFromASaveFile) {
   EXPECT_EQ(game->PlayerRoom, 3) << out;
 }
 
+// The player types with the underline cursor showing, the answers to the
+// death prompt and to QUIT included, and has it back when the game ends.
+TEST_F(RunGameTest, EveryKeyIsTypedAtTheUnderlineCursor) {
+  std::string out = Run("north\rsouth\rdown\rquit\r");
+  ASSERT_NE(out.find("*** You have died ***"), std::string::npos) << out;
+  EXPECT_EQ(screen.CursorAtKeys().size(), 22u);
+  for (CursorShape shape : screen.CursorAtKeys()) EXPECT_EQ(shape, CursorShape::Underline);
+  EXPECT_EQ(screen.Cursor(), CursorShape::Underline);
+}
+
 }  // namespace
 }  // namespace plove

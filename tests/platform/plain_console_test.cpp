@@ -128,6 +128,76 @@ TEST(PlainConsoleTest, OutputIsFlushedBeforeEveryRead) {
   close(out[1]);
 }
 
+TEST(PlainConsoleTest, TextInRunsIsWrittenAsCharacterByCharacter) {
+  const std::string text = "Hello\r, \xda\xc4\xbf \x82\\ plain \x7f\x80 end\r";
+  std::string byCharacter = OutputOf([&](Console& con) { PutBytes(con, text); });
+  std::string inRuns = OutputOf([&](Console& con) {
+    con.PutText(text.substr(0, 9), Colour{});
+    con.PutText("", Colour{});
+    con.PutText(text.substr(9), Colour{});
+  });
+  EXPECT_EQ(inRuns, byCharacter);
+  EXPECT_EQ(inRuns, "Hello, \u250C\u2500\u2510 \u00E9\\ plain \x7f\u00C7 end");
+}
+
+// With input already waiting, a Flush may wait for the next read from the
+// pipe; nothing is lost or reordered, and all of it is out before the
+// console waits for more input.
+TEST(PlainConsoleTest, OutputWaitsForTheNextReadOnlyWhileInputIsWaiting) {
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  int in[2];
+  ASSERT_EQ(pipe(in), 0);
+  ASSERT_EQ(write(in[1], "ab", 2), 2);
+  PlainConsole con(in[0], out[1]);
+  EXPECT_EQ(con.ReadKey(), 'a');  // "b" is waiting now
+  PutBytes(con, ">1");
+  con.Flush();
+  EXPECT_EQ(con.ReadKey(), 'b');
+  PutBytes(con, ">2");
+  con.Flush();  // nothing waits: written now
+  char buf[8] = {};
+  EXPECT_EQ(read(out[0], buf, sizeof buf), 4);
+  EXPECT_STREQ(buf, ">1>2");
+  ASSERT_EQ(write(in[1], "c", 1), 1);
+  close(in[1]);
+  PutBytes(con, ">3");
+  EXPECT_EQ(con.ReadKey(), 'c');  // the read from the pipe writes ">3" first
+  char more[8] = {};
+  EXPECT_EQ(read(out[0], more, sizeof more), 2);
+  EXPECT_STREQ(more, ">3");
+  close(in[0]);
+  close(out[0]);
+  close(out[1]);
+}
+
+// At the end of the game nothing more is read: FlushAll writes what is
+// held, and so does the console when it goes.
+TEST(PlainConsoleTest, FlushAllWritesWhatIsHeldForTheNextRead) {
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  ASSERT_EQ(fcntl(out[0], F_SETFL, O_NONBLOCK), 0);
+  int in = InputPipe("ab");
+  char buf[8] = {};
+  {
+    PlainConsole con(in, out[1]);
+    EXPECT_EQ(con.ReadKey(), 'a');
+    PutBytes(con, "held");
+    con.Flush();
+    EXPECT_EQ(read(out[0], buf, sizeof buf), -1);  // "b" is waiting: held
+    con.FlushAll();
+    EXPECT_EQ(read(out[0], buf, sizeof buf), 4);
+    EXPECT_STREQ(buf, "held");
+    PutBytes(con, "gone");
+  }
+  char last[8] = {};
+  EXPECT_EQ(read(out[0], last, sizeof last), 4);
+  EXPECT_STREQ(last, "gone");
+  close(in);
+  close(out[0]);
+  close(out[1]);
+}
+
 TEST(PlainConsoleTest, EchoesTypingOnlyWhenInputIsATerminal) {
   int master = posix_openpt(O_RDWR | O_NOCTTY);
   if (master < 0) GTEST_SKIP() << "this machine has no pseudo-terminals";

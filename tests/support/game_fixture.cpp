@@ -45,7 +45,7 @@ bool TempDir::Exists(std::string_view name) const {
 GameFixture::GameFixture(bool plain) : screen(plain), game(std::make_unique<Game>()), g(*game) {
   g.Io = &screen;
   g.GameName = "TEST";
-  g.GameDir = ".";
+  g.GameDir = '.';
   BuildVerbTable(g);
   BuildTokenArgCounts(g);
   for (auto& synonyms : g.VerbSynonyms) synonyms = "none";

@@ -117,6 +117,16 @@ INSTANTIATE_TEST_SUITE_P(
             {"5:3: warning: room 4 (Cellar) cannot be reached from the start room by any exit, "
              "key action or author command"},
             Winnable() + kCellar + kCommand + "player_in_room 3, OR, player_in_room 2, go_to 4]\n"},
+        Case{"a go_to from rooms above those the player can get to takes nobody there",
+             Winnable() + kCellar + kCommand + "player_room_above 3, go_to 4]\n",
+             {"5:3: warning: room 4 (Cellar) cannot be reached from the start room by any exit, "
+              "key action or author command"},
+             Winnable() + kCellar + kCommand + "player_room_below 3, go_to 4]\n"},
+        Case{"a room reached by go_to_random, whose range the wrong way round holds its first room",
+             Winnable() + kCellar,
+             {"5:3: warning: room 4 (Cellar) cannot be reached from the start room by any exit, "
+              "key action or author command"},
+             Winnable() + kCellar + kCommand + "player_in_room 2, go_to_random 4 2]\n"},
         Case{"a command that can never run takes nobody anywhere",
              Winnable(kCellar + "commands:\n  - verb: DUMMY_VERB1\n    tokens: [go_to 4]\n"),
              {"5:3: warning: room 4 (Cellar) cannot be reached from the start room by any exit, "

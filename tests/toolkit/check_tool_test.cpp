@@ -1,9 +1,6 @@
 // The plove-check program: its exit status, its output for descriptions
 // and compiled files, and its messages for what it cannot read.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
 
 #include "toolkit_support.h"
 
@@ -11,11 +8,6 @@ namespace plove::toolkit::testing {
 namespace {
 
 using plove::testing::TempDir;
-
-int Shell(const std::string& command) {
-  int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 const std::string kCheck = PLOVE_CHECK;
 const std::string kClean =
@@ -42,31 +34,31 @@ TEST_F(CheckTool, ACleanGameSaysNothing) {
   EXPECT_EQ(dir.Read("err"), "");
 }
 
+// The same findings of a description and of its compiled files, in full
+// and as a count.
 TEST_F(CheckTool, FindingsAreLinesInSourceOrder) {
   dir.Write("t.yaml", kTwoMistakes);
-  EXPECT_EQ(Run("t.yaml"), 1);
-  EXPECT_EQ(dir.Read("out"),
-            "t.yaml:3:63: warning: exit up leads to 9, which is no room of the game (rooms are "
-            "2..4, and 1000 + n prints message n)\n"
-            "t.yaml:5:3: warning: room 4 (Pit) cannot be reached from the start room by any exit, "
-            "key action or author command\n");
-  EXPECT_EQ(Run("--quiet t.yaml"), 1);
-  EXPECT_EQ(dir.Read("out"), "2\n");
-}
-
-TEST_F(CheckTool, ChecksCompiledFiles) {
-  dir.Write("t.yaml", kTwoMistakes);
   ASSERT_EQ(Shell(std::string(PLOVE_PACK) + " " + dir.File("t.yaml") + " " + dir.Path()), 0);
-  EXPECT_EQ(Run("t"), 1);
-  EXPECT_EQ(dir.Read("out"),
-            "T.DA2: room 2: warning: exit up leads to 9, which is no room of the game (rooms are "
-            "2..4, and 1000 + n prints message n)\n"
-            "T.DA2: room 4: warning: room 4 (Pit) cannot be reached from the start room by any "
-            "exit, key action or author command\n");
-  EXPECT_EQ(Run(dir.File("T") + " -q"), 1);
-  EXPECT_EQ(dir.Read("out"), "2\n");
-  EXPECT_EQ(Run("-q t.da2"), 1) << "a game file named in full stands for its game";
-  EXPECT_EQ(dir.Read("out"), "2\n");
+  const std::string exitUp =
+      "warning: exit up leads to 9, which is no room of the game (rooms are 2..4, and 1000 + n "
+      "prints message n)\n";
+  const std::string pit =
+      "warning: room 4 (Pit) cannot be reached from the start room by any exit, key action or "
+      "author command\n";
+  struct {
+    std::string args, out;
+  } cases[] = {
+      {"t.yaml", "t.yaml:3:63: " + exitUp + "t.yaml:5:3: " + pit},
+      {"--quiet t.yaml", "2\n"},
+      {"t", "T.DA2: room 2: " + exitUp + "T.DA2: room 4: " + pit},
+      {dir.File("T") + " -q", "2\n"},
+      // A game file named in full stands for its game.
+      {"-q t.da2", "2\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.args), 1) << c.args;
+    EXPECT_EQ(dir.Read("out"), c.out) << c.args;
+  }
 }
 
 TEST_F(CheckTool, UnreadableInputIsExitTwo) {

@@ -3,9 +3,7 @@
 #include "toolkit/map.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "toolkit/render.h"
@@ -75,11 +73,6 @@ constexpr const char* kTinyDot = R"dot(digraph "TINY" {
   r6 -> r4 [label=" west / east ", dir=none, style=dashed, minlen=0, weight=4];
 }
 )dot";
-
-int Shell(const std::string& command) {
-  int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 std::string Map(const std::string& yaml) {
   GameDescription d;

@@ -1,7 +1,10 @@
 // Helpers of the toolkit tests: descriptions from text, packing into a
-// temporary directory and reading the files back.
+// temporary directory and reading the files back, running the programs.
 #pragma once
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -50,6 +53,13 @@ inline std::string FileDifferences(const std::map<std::string, std::string>& a,
   for (const auto& [ext, bytes] : b)
     if (!a.count(ext)) diff += ext + " extra; ";
   return diff;
+}
+
+// Runs a shell command line (a tool with its arguments and redirections);
+// the exit status, or -1 when it did not exit.
+inline int Shell(const std::string& command) {
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 inline void Read(const std::string& yaml, GameDescription& d) {

@@ -1,8 +1,6 @@
-// The two programs: their help, and a failed pack that writes nothing.
+// The two programs: their help and version, and a failed pack that writes nothing.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "toolkit_support.h"
@@ -12,16 +10,22 @@ namespace {
 
 using plove::testing::TempDir;
 
-int Shell(const std::string& command) {
-  int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(Tools, PrintTheirHelp) {
   TempDir dir;
   for (const char* tool : {PLOVE_PACK, PLOVE_DUMP}) {
     EXPECT_EQ(Shell(std::string(tool) + " --help > " + dir.File("help")), 0) << tool;
     EXPECT_EQ(dir.Read("help").rfind("Usage: plove-", 0), 0u) << dir.Read("help");
+    EXPECT_NE(dir.Read("help").find("--version"), std::string::npos) << dir.Read("help");
+  }
+}
+
+TEST(Tools, PrintTheirNameAndVersionAlone) {
+  TempDir dir;
+  const std::pair<const char*, const char*> tools[] = {{PLOVE_PACK, "plove-pack"},
+                                                       {PLOVE_DUMP, "plove-dump"}};
+  for (const auto& [path, name] : tools) {
+    EXPECT_EQ(Shell(std::string(path) + " --version > " + dir.File("version")), 0) << name;
+    EXPECT_EQ(dir.Read("version"), std::string(name) + " " PLOVE_VERSION "\n");
   }
 }
 

@@ -344,7 +344,7 @@ TEST_F(SavesTest, NothingToListAsksNoQuestion) {
 }
 
 TEST_F(SavesTest, ListsAtMost31SaveFiles) {
-  for (int i = 0; i < 40; ++i) dir.Write("S" + std::to_string(10 + i) + ".SAV", "");
+  for (int i = 0; i < 40; ++i) dir.Write('S' + std::to_string(10 + i) + ".SAV", "");
   dir.Write("NOTE.TXT", "");
   EXPECT_TRUE(ListSaveFiles(g));
   std::string out = Output();

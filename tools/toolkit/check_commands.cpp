@@ -49,20 +49,17 @@ std::string WordMistake(const Facts& f, const Word& w) {
   for (const char* special : kSpecialNounWords)
     if (w == special) return "";
   std::string namedBy;
-  for (int n = kFirstNoun; g.IsNoun(n); ++n) {
-    const NounRecord& r = g.Nouns[n - kFirstNoun];
-    if (r.Name == w) return "";
+  bool named = false;
+  // A noun or a creature: its own name, else the first whose synonyms hold w.
+  auto look = [&](const auto& r) {
+    named = named || r.Name == w;
     if (namedBy.empty() && r.HasSynonyms &&
         r.Synonyms.view().find(" " + w.str() + " ") != std::string_view::npos)
       namedBy = r.Name.str();
-  }
-  for (int n = kFirstCreature; g.IsCreature(n); ++n) {
-    const CreatureRecord& r = g.Creatures[n - kFirstCreature];
-    if (r.Name == w) return "";
-    if (namedBy.empty() && r.HasSynonyms &&
-        r.Synonyms.view().find(" " + w.str() + " ") != std::string_view::npos)
-      namedBy = r.Name.str();
-  }
+  };
+  for (int n = kFirstNoun; g.IsNoun(n); ++n) look(g.Nouns[n - kFirstNoun]);
+  for (int n = kFirstCreature; g.IsCreature(n); ++n) look(g.Creatures[n - kFirstCreature]);
+  if (named) return "";
   if (!namedBy.empty())
     return "the parser puts the object's own name, " + namedBy + ", in place of " + w.str();
   return "no noun or creature is called " + w.str();
@@ -73,9 +70,9 @@ struct Passes {
   bool before = true, after = true;
 };
 
-Passes PassesOf(const std::vector<TokenUse>& uses) {
+Passes PassesOf(const std::vector<WalkedToken>& uses) {
   Passes p;
-  for (const TokenUse& u : uses) {
+  for (const WalkedToken& u : uses) {
     if (u.code == kBeforeVerb) (u.negated ? p.before : p.after) = false;
     if (u.code == kAfterVerb) (u.negated ? p.after : p.before) = false;
   }
@@ -84,8 +81,8 @@ Passes PassesOf(const std::vector<TokenUse>& uses) {
 
 // The stopping token a command always reaches, in the passes it runs in,
 // or nullptr when a condition can end it first.
-const char* AlwaysStopsWith(const std::vector<TokenUse>& uses) {
-  for (const TokenUse& u : uses) {
+const char* AlwaysStopsWith(const std::vector<WalkedToken>& uses) {
+  for (const WalkedToken& u : uses) {
     if (u.code == kBeforeVerb || u.code == kAfterVerb) continue;
     if (u.negated || IsCondition(u.code) || u.code == 187) return nullptr;
     if (IsStopping(u.code)) return TokenByCode(u.code)->name;
@@ -113,11 +110,11 @@ void FindShadowed(const Facts& f, std::vector<Finding>& out) {
     for (std::size_t j = 1; j < commands.size(); ++j) {
       if (!f.runs[commands[j]]) continue;  // reported already
       const CommandRecord& later = d.commands[commands[j]].record;
-      Passes runs = PassesOf(WalkTokens(d, commands[j]));
+      Passes runs = PassesOf(WalkCommand(f.g, later));
       for (std::size_t i = 0; i < j; ++i) {
         if (!f.runs[commands[i]]) continue;  // it stops nothing
         const CommandRecord& earlier = d.commands[commands[i]].record;
-        std::vector<TokenUse> uses = WalkTokens(d, commands[i]);
+        std::vector<WalkedToken> uses = WalkCommand(f.g, earlier);
         const char* stop = AlwaysStopsWith(uses);
         Passes stops = PassesOf(uses);
         if (!stop || !Covers(earlier.Verb, later.Verb) || !Covers(earlier.Noun, later.Noun) ||

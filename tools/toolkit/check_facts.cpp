@@ -8,36 +8,9 @@ namespace plove::toolkit::check {
 
 namespace {
 
-constexpr int kGoTo = 101, kGoToRandom = 102, kRememberRoom = 103, kGoToVariable = 106;
-constexpr int kCarryVariable = 108, kChangePassage = 163, kSetVariable = 177;
+constexpr int kRememberRoom = 103, kGoToVariable = 106;
+constexpr int kCarryVariable = 108, kSetVariable = 177;
 constexpr int kMoveAllFrom = 127, kSwap = 130;
-
-AllowedRooms Intersect(const AllowedRooms& a, const AllowedRooms& b) {
-  if (!a) return b;
-  if (!b) return a;
-  std::set<int> both;
-  std::set_intersection(a->begin(), a->end(), b->begin(), b->end(),
-                        std::inserter(both, both.end()));
-  return both;
-}
-
-// An OR group allows the rooms any of its alternatives allows.
-AllowedRooms Union(const std::vector<AllowedRooms>& alternatives) {
-  std::set<int> all;
-  for (const AllowedRooms& a : alternatives) {
-    if (!a) return std::nullopt;
-    all.insert(a->begin(), a->end());
-  }
-  return all;
-}
-
-// Whether any room of a set (or, for nullopt, any room at all) is reached.
-bool Meets(const AllowedRooms& rooms, const std::set<int>& reached) {
-  if (!rooms) return !reached.empty();
-  for (int r : *rooms)
-    if (reached.count(r)) return true;
-  return false;
-}
 
 std::array<VariableValues, 26> ValuesOfVariables(const std::vector<TokenUse>& tokens) {
   std::array<VariableValues, 26> v;
@@ -59,67 +32,9 @@ bool In(int code, std::initializer_list<int> codes) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-bool IsCondition(int code) {
-  return (code >= 0 && code <= 91) || (code >= 94 && code <= 100);
-}
-
-bool IsStopping(int code) {
-  return code == 120 || code == 136 || code == 187 || code == 188 || code == 189;
-}
-
-std::vector<TokenUse> WalkTokens(const GameDescription& d, int command) {
-  const CommandRecord& rec = d.commands[command].record;
-  auto word = [&](int k) { return k <= kTokenWords ? static_cast<int>(rec.Tokens[k]) : 0; };
-  std::vector<TokenUse> uses;
-  AllowedRooms guard;                      // rooms the conditions so far allow
-  std::vector<AllowedRooms> alternatives;  // of the open OR group
-  bool inOr = false;
-  for (int k = 1; k <= kTokenWords;) {
-    TokenUse u;
-    u.command = command;
-    u.word = k;
-    u.code = word(k) & 0xFF;
-    if (u.code == kNotCode) {
-      u.negated = true;
-      if (++k > kTokenWords) break;
-      u.code = word(k) & 0xFF;
-    }
-    int params = TokenParams(u.code);
-    if (params >= 1) u.p1 = word(k + 1);
-    if (params == 2) u.p2 = word(k + 2);
-    if (u.code == 0 && u.p1 == 0 && !u.negated) break;  // the words have run out
-    if (inOr && u.code > kOrCode) {
-      guard = Intersect(guard, Union(alternatives));
-      inOr = false;
-    }
-    u.rooms = guard;
-    uses.push_back(u);
-
-    AllowedRooms own;
-    if (u.code == 0 && !u.negated) own = std::set<int>{u.p1};
-    k += params + 1;
-    bool orFollows = (word(k) & 0xFF) == kOrCode && IsCondition(u.code);
-    if (orFollows && !inOr) {
-      inOr = true;
-      alternatives.assign(1, own);
-    } else if (inOr && IsCondition(u.code)) {
-      alternatives.back() = Intersect(alternatives.back(), own);
-    } else if (IsCondition(u.code)) {
-      guard = Intersect(guard, own);
-    }
-    if (orFollows) {
-      alternatives.emplace_back();
-      ++k;
-    }
-    if (IsStopping(u.code) || (u.negated && !IsCondition(u.code))) break;
-  }
-  return uses;
-}
-
 Facts::Facts(const GameDescription& description) : d(description), g(*description.game) {
   for (int c = 0; c < static_cast<int>(d.commands.size()); ++c) {
-    std::vector<TokenUse> uses = WalkTokens(d, c);
-    tokens.insert(tokens.end(), uses.begin(), uses.end());
+    for (const WalkedToken& t : WalkCommand(g, d.commands[c].record)) tokens.push_back({t, c});
   }
   FindRunnableCommands();
   std::array<VariableValues, 26> variables = ValuesOfVariables(tokens);
@@ -206,14 +121,14 @@ void Facts::FindReachableRooms(const std::array<VariableValues, 26>& variables) 
       if (r.KeyNoun == 0 || g.IsNoun(r.KeyNoun)) reach(r.KeyDestination);
     }
     for (const TokenUse& t : tokens) {
-      if (!Runs(t) || !Meets(t.rooms, reachableRooms)) continue;
+      if (!RunsInReachedRoom(t)) continue;
       auto reach = [&](int to) {
         if (g.IsRoom(to)) reachableRooms.insert(to);
       };
-      if (t.code == kGoTo) reach(t.p1);
-      if (t.code == kChangePassage && t.p2 != 0) reach(t.p2);
-      if (t.code == kGoToRandom)
-        for (int r = std::max(t.p1, 2); r <= t.p2 && r <= kLastRoom; ++r) reach(r);
+      const RoomSet moves = MovesTo(g, t);
+      for (int r = kFirstRoom; g.IsRoom(r); ++r)
+        if (moves.rooms.test(r)) reach(r);
+      reach(OpensPassageTo(g, t));
       if (t.code == kGoToVariable && t.p1 >= 0 && t.p1 <= 25) {
         const VariableValues& v = variables[t.p1];
         for (int r = kFirstRoom; v.unknown && r <= g.MaxRoom; ++r) reach(r);
@@ -259,6 +174,14 @@ void Facts::FindObjectsInPlay(const std::array<VariableValues, 26>& variables) {
       named(noun);
     }
   }
+}
+
+bool Facts::RunsInReachedRoom(const TokenUse& t) const {
+  if (!Runs(t)) return false;
+  if (t.where.any) return !reachableRooms.empty();
+  for (int r : reachableRooms)
+    if (t.where.rooms.test(r)) return true;
+  return false;
 }
 
 bool Facts::IsLocation(int v) const {

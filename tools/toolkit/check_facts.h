@@ -6,35 +6,21 @@
 #include <array>
 #include <initializer_list>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "toolkit/check.h"
+#include "toolkit/command_walk.h"
 
 namespace plove::toolkit::check {
 
-// Rooms a token needs the player to be in; nullopt: any room.
-using AllowedRooms = std::optional<std::set<int>>;
-
 // One condition or action of an author command.
-struct TokenUse {
+struct TokenUse : WalkedToken {
   int command = 0;  // index in GameDescription::commands
-  int word = 0;     // its word position 1..30 (NOT's, when it has one)
-  int code = 0;
-  int p1 = 0, p2 = 0;
-  bool negated = false;
-  AllowedRooms rooms;  // from the player_in_room conditions before it
 };
 
-// The tokens of a command from the first word up to the one that always
-// ends it (a stopping token, a negated action, or words run out into zeros).
-std::vector<TokenUse> WalkTokens(const GameDescription& d, int command);
-
 bool In(int code, std::initializer_list<int> codes);
-bool IsCondition(int code);
-bool IsStopping(int code);  // ends the command whatever happens next
 
 // Values a variable can hold, as far as the commands say: the numbers
 // set_variable stores in it, or "anything" when other tokens write it.
@@ -67,6 +53,8 @@ struct Facts {
   std::set<int> inPlay;  // nouns and creatures somewhere at the start or brought in
 
   bool Runs(const TokenUse& t) const { return runs[t.command]; }
+  // Whether the token runs in a room the player can get to.
+  bool RunsInReachedRoom(const TokenUse& t) const;
   bool IsLocation(int v) const;
   bool IsObject(int v) const { return g.IsNoun(v) || g.IsCreature(v); }
   // An object or room of the game that nothing in the description gives.

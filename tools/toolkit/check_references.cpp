@@ -144,13 +144,19 @@ void FindMissingFieldNumbers(const Facts& f, std::vector<Finding>& out) {
   auto check = [&](Place::Kind kind, int n, const char* field, bool ok, const std::string& what) {
     if (!ok) out.push_back({{kind, n, field, 0}, std::string(field) + " " + what});
   };
+  auto nounOrNone = [&](Place::Kind kind, int n, const char* field, int v) {
+    check(kind, n, field, v == 0 || g.IsNoun(v), Num(v) + " is no noun of the game");
+  };
+  auto location = [&](Place::Kind kind, int n, int v) {
+    check(kind, n, "location", f.IsLocation(v),
+          Num(v) + " is no room, noun or creature of the game");
+  };
   for (int r = kFirstRoom; g.IsRoom(r); ++r) {
     const RoomRecord& room = g.Rooms[r];
     check(Place::Kind::Room, r, "key_destination",
           room.KeyDestination == 0 || g.IsRoom(room.KeyDestination),
           Num(room.KeyDestination) + " is no room of the game");
-    check(Place::Kind::Room, r, "key_noun", room.KeyNoun == 0 || g.IsNoun(room.KeyNoun),
-          Num(room.KeyNoun) + " is no noun of the game");
+    nounOrNone(Place::Kind::Room, r, "key_noun", room.KeyNoun);
     check(Place::Kind::Room, r, "light_needed", room.LightNeeded <= 1 || g.IsNoun(room.LightNeeded),
           Num(room.LightNeeded) + " is no noun of the game (1: any light)");
     if (f.reachableRooms.count(r) && IsEmpty(f.d.roomTexts[r].description))
@@ -161,17 +167,13 @@ void FindMissingFieldNumbers(const Facts& f, std::vector<Finding>& out) {
   }
   for (int n = kFirstNoun; g.IsNoun(n); ++n) {
     const NounRecord& noun = g.Nouns[n - kFirstNoun];
-    check(Place::Kind::Noun, n, "location", f.IsLocation(noun.Location),
-          Num(noun.Location) + " is no room, noun or creature of the game");
-    check(Place::Kind::Noun, n, "key", noun.KeyNoun == 0 || g.IsNoun(noun.KeyNoun),
-          Num(noun.KeyNoun) + " is no noun of the game");
+    location(Place::Kind::Noun, n, noun.Location);
+    nounOrNone(Place::Kind::Noun, n, "key", noun.KeyNoun);
   }
   for (int n = kFirstCreature; g.IsCreature(n); ++n) {
     const CreatureRecord& c = g.Creatures[n - kFirstCreature];
-    check(Place::Kind::Creature, n, "location", f.IsLocation(c.Location),
-          Num(c.Location) + " is no room, noun or creature of the game");
-    check(Place::Kind::Creature, n, "kill_weapon", c.KillWeapon == 0 || g.IsNoun(c.KillWeapon),
-          Num(c.KillWeapon) + " is no noun of the game");
+    location(Place::Kind::Creature, n, c.Location);
+    nounOrNone(Place::Kind::Creature, n, "kill_weapon", c.KillWeapon);
   }
   check(Place::Kind::Header, 0, "treasure_room", g.TreasureRoom == 0 || g.IsRoom(g.TreasureRoom),
         Num(g.TreasureRoom) + " is no room of the game");

@@ -80,10 +80,7 @@ void FindScoreMismatch(const Facts& f, std::vector<Finding>& out) {
   // Each bonus token counted once: a command that gives points again and
   // again is beyond what the graph can tell.
   for (const TokenUse& t : f.tokens) {
-    if (!f.Runs(t)) continue;
-    bool runs = !t.rooms;
-    for (int r : t.rooms.value_or(std::set<int>{})) runs = runs || f.reachableRooms.count(r);
-    if (t.code == kAddScore && t.p1 > 0 && runs) bonus += t.p1;
+    if (t.code == kAddScore && t.p1 > 0 && f.RunsInReachedRoom(t)) bonus += t.p1;
   }
   long total = rooms + objects + bonus;
   if (total == g.MaxScore) return;
@@ -111,10 +108,7 @@ void FindNoWayToWin(const Facts& f, std::vector<Finding>& out) {
                        ", but it cannot be reached from the start room"});
   }
   for (const TokenUse& t : f.tokens) {
-    if (t.code != kWinGame || !f.Runs(t)) continue;
-    bool runs = !t.rooms;
-    for (int r : t.rooms.value_or(std::set<int>{})) runs = runs || f.reachableRooms.count(r);
-    canWin = canWin || runs;
+    canWin = canWin || (t.code == kWinGame && f.RunsInReachedRoom(t));
   }
   for (int n : f.inPlay) {
     if (!g.IsNoun(n)) continue;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "toolkit/command_rooms.h"
+#include "toolkit/command_walk.h"
 #include "toolkit/map_directions.h"
 #include "toolkit/text_codec.h"
 
@@ -12,7 +12,7 @@ namespace plove::toolkit {
 
 namespace {
 
-constexpr int kGoTo = 101, kChangePassage = 163, kWinGame = 185, kEndGame = 186;
+constexpr int kGoTo = 101, kWinGame = 185, kEndGame = 186;
 
 std::string Lower(std::string s) {
   for (char& c : s)
@@ -195,16 +195,17 @@ std::vector<int> Sources(const Game& g, const RoomSet& where) {
 void AddCommandEffects(const GameDescription& d, GameMap& map, WayList& ways) {
   const Game& g = *d.game;
   for (const AuthorCommand& c : d.commands) {
-    for (const CommandAction& e : ActionsOf(g, c.record)) {
+    for (const WalkedToken& e : WalkCommand(g, c.record)) {
+      if (!IsAction(e.code)) continue;
       for (int from : Sources(g, e.where)) {
         if (e.code == kGoTo && g.IsRoom(e.p1)) {
           ways.Add(from, e.p1, WayKind::CommandMove, TypedWords(g, c), "");
-        } else if (e.code == kChangePassage && e.p1 >= 1 && e.p1 <= 12 && g.IsRoom(e.p2)) {
+        } else if (const int to = OpensPassageTo(g, e)) {
           const int dir = e.p1 - 1, back = kOpposite[dir];
-          const bool exists = from != kAnyRoom && g.Rooms[from].Exits[dir] == e.p2 &&
-                              g.Rooms[e.p2].Exits[back] == from;
+          const bool exists =
+              from != kAnyRoom && g.Rooms[from].Exits[dir] == to && g.Rooms[to].Exits[back] == from;
           if (!exists)
-            ways.Add(from, e.p2, WayKind::OpenedPassage, kDirections[dir], kDirections[back], dir);
+            ways.Add(from, to, WayKind::OpenedPassage, kDirections[dir], kDirections[back], dir);
         } else if ((e.code == kWinGame || e.code == kEndGame) && from != kAnyRoom) {
           MapRoom& room = map.rooms[from - kFirstRoom];
           (e.code == kWinGame ? room.wins : room.ends) = true;

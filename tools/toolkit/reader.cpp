@@ -144,7 +144,7 @@ class Reader {
   std::string WordList(const Node& n) const {
     if (n.kind != Kind::Sequence) return Bytes(n, kLineCapacity);
     std::string list;
-    for (const Node& w : n.items) list += " " + Bytes(w, Word::kCapacity);
+    for (const Node& w : n.items) list += ' ' + Bytes(w, Word::kCapacity);
     if (!list.empty()) list += " ";
     if (list.size() > kLineCapacity) Fail(n, "the words take more than 80 characters");
     return list;

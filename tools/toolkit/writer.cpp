@@ -300,7 +300,7 @@ class Writer {
       int params = t ? TokenParams(w) : 0;
       if (!t || k + params > kTokenWords) return RawTokens(rec, last);
       item += t->name;
-      for (int p = 1; p <= params; ++p) item += " " + std::to_string(rec.Tokens[k + p]);
+      for (int p = 1; p <= params; ++p) item += ' ' + std::to_string(rec.Tokens[k + p]);
       list.items.push_back(Node::Scalar(item));
       k += params + 1;
     }
@@ -309,7 +309,7 @@ class Writer {
 
   static Node RawTokens(const CommandRecord& rec, int last) {
     std::string item = "raw";
-    for (int k = 1; k <= last; ++k) item += " " + std::to_string(rec.Tokens[k]);
+    for (int k = 1; k <= last; ++k) item += ' ' + std::to_string(rec.Tokens[k]);
     Node list = Node::Sequence(true);
     list.items.push_back(Node::Scalar(item));
     return list;

@@ -1,0 +1,27 @@
+// The generated games (as game descriptions) and inputs of the benchmark.
+#pragma once
+
+#include <string>
+
+namespace plove::bench {
+
+// The benchmark world's walkthrough: its 24-command cycle, repeated to the
+// given number of commands. The same for both interpreters.
+std::string Walkthrough(int commands);
+
+// A game filled to every capacity: 198 rooms, 100 nouns, 100 creatures, 250
+// messages, 25 questions, the 50 author verbs and 400 commands.
+std::string FullGame();
+
+// N objects in the game, rooms, nouns and creatures in about equal parts,
+// the nouns and creatures all in the first room (398 fills every slot).
+std::string ScaleGame(int objects);
+// The walkthrough of the scale games.
+std::string ScaleWalkthrough();
+
+// Mixed play on the demo adventure, at least the given number of
+// sub-commands: moves, taking and dropping, containers, the author's
+// commands, SAVE, RESTORE, UNDO and RESTART.
+std::string Soak(int subCommands);
+
+}  // namespace plove::bench

@@ -1,0 +1,42 @@
+// plove-bench-worlds: writes the generated games and inputs of the benchmark
+// into one directory.
+//
+//   plove-bench-worlds OUTDIR
+//
+// walkthrough.txt (10 000 commands, both interpreters), full.yaml,
+// scale-10.yaml, scale-100.yaml, scale-398.yaml, scale.txt, soak-1000.txt and
+// soak-100000.txt.
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "worlds.h"
+
+namespace {
+
+bool Write(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  if (!out) std::fprintf(stderr, "plove-bench-worlds: cannot write %s\n", path.c_str());
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace plove::bench;
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: plove-bench-worlds OUTDIR\n");
+    return 2;
+  }
+  const std::string dir = std::string(argv[1]) + "/";
+  bool ok = Write(dir + "walkthrough.txt", Walkthrough(10000)) &&
+            Write(dir + "full.yaml", FullGame()) && Write(dir + "scale.txt", ScaleWalkthrough()) &&
+            Write(dir + "soak-1000.txt", Soak(1000)) &&
+            Write(dir + "soak-100000.txt", Soak(100000));
+  for (int n : {10, 100, 398}) {
+    ok = ok && Write(dir + "scale-" + std::to_string(n) + ".yaml", ScaleGame(n));
+  }
+  return ok ? 0 : 1;
+}
