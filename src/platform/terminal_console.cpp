@@ -23,6 +23,7 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/front_ends.h"
+#include "platform/screen_console.h"
 
 namespace plove {
 
@@ -236,7 +237,7 @@ const char* TerminfoString(const char* name) {
   return value == reinterpret_cast<char*>(-1) ? nullptr : value;
 }
 
-class TerminalConsole : public Console {
+class TerminalConsole : public ScreenConsole {
  public:
   TerminalConsole(SCREEN* screen, std::string underlineCursor)
       : screen_(screen), underlineCursor_(std::move(underlineCursor)) {
@@ -246,23 +247,6 @@ class TerminalConsole : public Console {
   TerminalConsole& operator=(const TerminalConsole&) = delete;
   ~TerminalConsole() override { End(); }
 
-  void Put(std::uint8_t ch, Colour c) override { buffer_.Put(ch, c); }
-  void EndLine() override { buffer_.EndLine(); }
-  void SetWindow(int left, int top, int right, int bottom) override {
-    buffer_.SetWindow(left, top, right, bottom);
-  }
-  void GoTo(int col, int row) override { buffer_.GoTo(col, row); }
-  int CursorCol() const override { return buffer_.CursorCol(); }
-  int CursorRow() const override { return buffer_.CursorRow(); }
-  void ClearWindow(Colour c) override { buffer_.ClearWindow(c); }
-  void ClearToEndOfRow(Colour c) override { buffer_.ClearToEndOfRow(c); }
-  void ShowCursor(bool visible) override { buffer_.ShowCursor(visible); }
-  void DrawText(int col, int row, std::string_view text, Colour c) override {
-    buffer_.DrawText(col, row, text, c);
-  }
-  void ClearRect(int left, int top, int right, int bottom, Colour c) override {
-    buffer_.ClearRect(left, top, right, bottom, c);
-  }
   int ReadKey() override;
   void Tone(int hertz) override {
     if (hertz > 0) beep();  // a terminal has no speaker to tune
@@ -287,7 +271,6 @@ class TerminalConsole : public Console {
   SCREEN* screen_;
   std::string underlineCursor_;  // empty: the terminal's own shape
   bool cursorShown_ = false;
-  ScreenBuffer buffer_;
   int colours_ = 0;  // 0: no colours, else 8, 16 or 256
   std::bitset<128> pairsMade_;
   std::deque<int> pending_;

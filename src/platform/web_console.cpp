@@ -9,7 +9,7 @@
 
 #include "platform/cp437.h"
 #include "platform/front_ends.h"
-#include "platform/screen_buffer.h"
+#include "platform/screen_console.h"
 
 // The page's side of the console (web/page.js installs these functions on
 // the module as ploveDrawRow and the rest).
@@ -37,25 +37,8 @@ std::uint8_t AttributeOf(Colour c) {
   return static_cast<std::uint8_t>((c.fore & 15) | (c.back & 7) << 4 | blink);
 }
 
-class WebConsole : public Console {
+class WebConsole : public ScreenConsole {
  public:
-  void Put(std::uint8_t ch, Colour c) override { buffer_.Put(ch, c); }
-  void EndLine() override { buffer_.EndLine(); }
-  void SetWindow(int left, int top, int right, int bottom) override {
-    buffer_.SetWindow(left, top, right, bottom);
-  }
-  void GoTo(int col, int row) override { buffer_.GoTo(col, row); }
-  int CursorCol() const override { return buffer_.CursorCol(); }
-  int CursorRow() const override { return buffer_.CursorRow(); }
-  void ClearWindow(Colour c) override { buffer_.ClearWindow(c); }
-  void ClearToEndOfRow(Colour c) override { buffer_.ClearToEndOfRow(c); }
-  void ShowCursor(bool visible) override { buffer_.ShowCursor(visible); }
-  void DrawText(int col, int row, std::string_view text, Colour c) override {
-    buffer_.DrawText(col, row, text, c);
-  }
-  void ClearRect(int left, int top, int right, int bottom, Colour c) override {
-    buffer_.ClearRect(left, top, right, bottom, c);
-  }
   int ReadKey() override;
   void Tone(int hertz) override { PageTone(hertz); }
   void Silence() override { PageTone(0); }
@@ -69,7 +52,6 @@ class WebConsole : public Console {
  private:
   void DrawRow(int row);
 
-  ScreenBuffer buffer_;
   std::deque<int> pending_;
 };
 
