@@ -89,6 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "1:7: a game name is 1 to 8 letters, digits, \"_\" or \"-\""},
         Mistake{"YAML syntax", "game: BAD\nrooms: {2: {name: Hall}\n",
                 "3:1: did not find expected ',' or '}'"},
+        // The header file is read line by line: these would shift every
+        // line after them.
+        Mistake{"line break in an answer",
+                kGame + "questions:\n  1: {question: WHO, answer: \"ONE\\nTWO\"}\n",
+                "5:30: a line break or an end-of-file mark inside a one-line text"},
+        Mistake{"end-of-file mark in a question",
+                kGame + "questions:\n  1: {question: \"WHO\\x1a\", answer: ONE}\n",
+                "5:17: a line break or an end-of-file mark inside a one-line text"},
+        Mistake{"carriage return in a verb's synonyms", kGame + "verbs:\n  GET: [\"GR\\rAB\"]\n",
+                "5:9: a line break or an end-of-file mark inside a one-line text"},
         // Deep enough to use up the stack if it were followed.
         Mistake{"nesting without end", kGame + "nouns: " + std::string(100000, '[') + "\n",
                 "4:71: nested more than 64 levels deep"}));

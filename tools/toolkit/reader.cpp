@@ -139,12 +139,23 @@ class Reader {
     return bytes;
   }
 
+  // A text kept as one line of a line-based game file (the header): a line
+  // break, a carriage return or the end-of-file mark would end it early and
+  // shift every line after it.
+  std::string OneLine(const Node& n, std::size_t capacity) const {
+    std::string bytes = Bytes(n, capacity);
+    std::size_t bad = bytes.find_first_of("\n\r\x1a");
+    if (bad != std::string::npos)
+      FailAt(n.line, n.column, "a line break or an end-of-file mark inside a one-line text");
+    return bytes;
+  }
+
   // A word list: a list of words (stored with a blank before and after
   // each) or one text taken as it is.
   std::string WordList(const Node& n) const {
-    if (n.kind != Kind::Sequence) return Bytes(n, kLineCapacity);
+    if (n.kind != Kind::Sequence) return OneLine(n, kLineCapacity);
     std::string list;
-    for (const Node& w : n.items) list += ' ' + Bytes(w, Word::kCapacity);
+    for (const Node& w : n.items) list += ' ' + OneLine(w, Word::kCapacity);
     if (!list.empty()) list += " ";
     if (list.size() > kLineCapacity) Fail(n, "the words take more than 80 characters");
     return list;
@@ -278,9 +289,9 @@ class Reader {
       ExpectMapping(q, "a question");
       Each(q, [&](const std::string& field, const Node& text) {
         if (field == "question")
-          g_.Questions[n] = Bytes(text, kLineCapacity);
+          g_.Questions[n] = OneLine(text, kLineCapacity);
         else if (field == "answer")
-          g_.Answers[n] = Bytes(text, kLineCapacity);
+          g_.Answers[n] = OneLine(text, kLineCapacity);
         else
           return false;
         return true;
