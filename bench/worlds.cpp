@@ -160,6 +160,19 @@ void AddCreatures(std::string& y, int count, int room) {
   }
 }
 
+// The rooms, nouns and creatures of a scale game, the nouns and creatures
+// all in one room, and the one author command that scores the first stone.
+std::string ScaleWorld(int rooms, int nouns, int creatures, int thingsRoom) {
+  std::string y = "game: SCALE\nheader: {start_room: 2, max_score: 10}\n";
+  AddRooms(y, 2, 1 + rooms);
+  AddNouns(y, nouns, thingsRoom);
+  AddCreatures(y, creatures, thingsRoom);
+  y += "commands:\n";
+  y += "  - verb: GET\n    noun: STONEA\n";
+  y += "    tokens: [after_verb, carried 200, flag_clear 1, set_flag 1, add_score 5]\n";
+  return y;
+}
+
 }  // namespace
 
 std::string Walkthrough(int commands) {
@@ -219,15 +232,15 @@ std::string FullGame() {
 // nouns and creatures in the first room.
 std::string ScaleGame(int objects) {
   int things = std::min(objects / 3, 100);
-  int rooms = objects - 2 * things;
-  std::string y = "game: SCALE\nheader: {start_room: 2, max_score: 10}\n";
-  AddRooms(y, 2, 1 + rooms);
-  AddNouns(y, things, 2);
-  AddCreatures(y, things, 2);
-  y += "commands:\n";
-  y += "  - verb: GET\n    noun: STONEA\n";
-  y += "    tokens: [after_verb, carried 200, flag_clear 1, set_flag 1, add_score 5]\n";
-  return y;
+  return ScaleWorld(objects - 2 * things, things, things, 2);
+}
+
+// Three rooms in a ring and the rest of N objects, nouns and creatures in
+// about equal parts, in the third room: the walkthrough goes north and back
+// south, so it never enters it and its output does not grow with N.
+std::string AwayGame(int objects) {
+  int creatures = std::min((objects - 3) / 2, 100);
+  return ScaleWorld(3, std::min(objects - 3 - creatures, 100), creatures, 4);
 }
 
 std::string ScaleWalkthrough() {

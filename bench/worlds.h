@@ -16,6 +16,9 @@ std::string FullGame();
 // N objects in the game, rooms, nouns and creatures in about equal parts,
 // the nouns and creatures all in the first room (398 fills every slot).
 std::string ScaleGame(int objects);
+// N objects, three rooms and the nouns and creatures (in equal parts) in a
+// room the walkthrough never enters; 203 fills every noun and creature slot.
+std::string AwayGame(int objects);
 // The walkthrough of the scale games.
 std::string ScaleWalkthrough();
 

@@ -4,8 +4,8 @@
 //   plove-bench-worlds OUTDIR
 //
 // walkthrough.txt (10 000 commands, both interpreters), full.yaml,
-// scale-10.yaml, scale-100.yaml, scale-398.yaml, scale.txt, soak-1000.txt and
-// soak-100000.txt.
+// scale-10.yaml, scale-100.yaml, scale-398.yaml, away-10.yaml, away-203.yaml,
+// scale.txt, soak-1000.txt and soak-100000.txt.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
             Write(dir + "soak-100000.txt", Soak(100000));
   for (int n : {10, 100, 398}) {
     ok = ok && Write(dir + "scale-" + std::to_string(n) + ".yaml", ScaleGame(n));
+  }
+  for (int n : {10, 203}) {
+    ok = ok && Write(dir + "away-" + std::to_string(n) + ".yaml", AwayGame(n));
   }
   return ok ? 0 : 1;
 }
