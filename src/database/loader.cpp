@@ -5,6 +5,7 @@
 
 #include "database/records.h"
 #include "database/text.h"
+#include "database/word_index.h"
 #include "platform/files.h"
 
 namespace plove {
@@ -268,6 +269,7 @@ void LoadGame(Game& g) {
   ReadHeader(g, GameFilePath(g, ".DA1"));
   ReadRecordFiles(g);
   OpenDescriptionFile(g);
+  ForgetWordIndex(g);
 }
 
 }  // namespace plove

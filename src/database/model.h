@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "database/pstring.h"
+#include "database/word_table.h"
 #include "platform/console.h"
 #include "platform/files.h"
 
@@ -171,6 +173,13 @@ struct Candidate {
   Word Name;
 };
 
+// The parser's word tables (database/word_index.h), made from the records.
+struct WordIndex {
+  WordTable Objects, VerbNames, VerbSynonyms;
+  std::vector<std::int16_t> Scanned;  // the answer of a lookup made by a scan
+  bool Built = false;
+};
+
 // The six colour numbers of the screen.
 struct Colours {
   std::uint8_t NormalFore = 7;
@@ -289,6 +298,9 @@ struct Game {
   std::string GameDir;        // where the game's files are ("." by default)
   std::string SaveDir = ".";  // save, colour and script files
   RecordFile DescrFile;
+
+  // ---- Derived from the records, never saved ----
+  WordIndex Words;
 
   // ---- Run-time ----
   Options Opt;

@@ -8,6 +8,7 @@
 #include "console/window.h"
 #include "database/locations.h"
 #include "database/text.h"
+#include "database/word_index.h"
 #include "parser/vocabulary.h"
 
 namespace plove {
@@ -15,25 +16,6 @@ namespace plove {
 namespace {
 
 constexpr int kMaxCandidates = 5;
-
-// Objects in search order: the nouns by number, then the creatures.
-int FirstObject(const Game& g) {
-  if (g.IsNoun(kFirstNoun)) return kFirstNoun;
-  return g.IsCreature(kFirstCreature) ? kFirstCreature : 0;
-}
-
-int NextObject(const Game& g, int n) {
-  if (n < kFirstCreature) {
-    if (g.IsNoun(n + 1)) return n + 1;
-    return g.IsCreature(kFirstCreature) ? kFirstCreature : 0;
-  }
-  return g.IsCreature(n + 1) ? n + 1 : 0;
-}
-
-bool AnswersTo(Game& g, int n, std::string_view word) {
-  if (g.IsNoun(n)) return NounAnswersTo(g.Noun(n), word);
-  return CreatureAnswersTo(g.Creature(n), word);
-}
 
 const Word& AdjectiveField(Game& g, int n) {
   return g.IsNoun(n) ? g.Noun(n).Adjective : g.Creature(n).Adjective;
@@ -52,23 +34,16 @@ void AddCandidate(Game& g, int n) {
   c.Name = NameField(g, n);
 }
 
-// Among several objects answering to word, from the first match on: the
-// present ones become candidates, and the last present one is the choice.
-ObjectNumber ChooseAmongMatches(Game& g, std::string_view word, int first) {
+// Among several objects answering to a word (in search order): the present
+// ones become candidates, and the last present one is the choice.
+ObjectNumber ChooseAmongMatches(Game& g, WordTable::Numbers matches) {
   g.CandidateCount = 0;
-  int chosen = first;
-  bool anyPresent = false;
-  if (IsPresent(g, first)) {
-    AddCandidate(g, first);
-    anyPresent = true;
-  }
-  for (int n = NextObject(g, first); n != 0; n = NextObject(g, n)) {
-    if (!AnswersTo(g, n, word) || !IsPresent(g, n)) continue;
+  int chosen = matches.front();
+  for (int n : matches) {
+    if (!IsPresent(g, n)) continue;
     AddCandidate(g, n);
     chosen = n;
-    anyPresent = true;
   }
-  if (!anyPresent) chosen = first;
   g.DisambiguationPending = g.CandidateCount >= 2;
   return static_cast<ObjectNumber>(chosen);
 }
@@ -126,15 +101,12 @@ ObjectNumber FindObject(Game& g, std::string_view word) {
   if (w == g.NounWord && g.NounNum != 0) return g.NounNum;
   if (w == g.ObjectWord && g.ObjectNum != 0) return g.ObjectNum;
 
-  int first = 0;
-  int matches = 0;
-  for (int n = FirstObject(g); n != 0; n = NextObject(g, n)) {
-    if (!AnswersTo(g, n, w)) continue;
-    if (matches++ == 0) first = n;
+  WordTable::Numbers matches = ObjectsAnsweringTo(g, w);
+  for (int n : matches) {
     if (AdjectiveField(g, n) == g.MatchAdjective) return static_cast<ObjectNumber>(n);
   }
-  if (matches <= 1) return static_cast<ObjectNumber>(first);
-  return ChooseAmongMatches(g, w, first);
+  if (matches.size() <= 1) return matches.empty() ? 0 : matches.front();
+  return ChooseAmongMatches(g, matches);
 }
 
 ObjectNumber FindCreature(Game& g, std::string_view word) {

@@ -8,6 +8,7 @@
 
 #include "console/window.h"
 #include "database/text.h"
+#include "database/word_index.h"
 #include "parser/nouns.h"
 #include "parser/vocabulary.h"
 
@@ -180,17 +181,10 @@ void ApplyVerbRule(Game& g, WordList& list) {
 void ApplyGameSynonyms(Game& g, WordList& list) {
   Word w = list[1];
   if (w.empty()) return;
-  // Most verbs have no words of the game's: a list too short to hold the
-  // word between two blanks is passed over without a search.
-  const std::size_t shortest = w.size() + 2;
-  int last = 0;
-  for (int i = 1; i <= LastVerbIndex; ++i) {
-    const Line& synonyms = g.VerbSynonyms[i];
-    if (synonyms.size() >= shortest && ListHasWord(synonyms, w)) last = i;
-  }
-  if (last != 0) {
+  WordTable::Numbers verbs = VerbsWithSynonym(g, w);
+  if (!verbs.empty()) {
     g.TypedVerb = w;
-    list.Set(1, g.VerbNames[last]);
+    list.Set(1, g.VerbNames[verbs.back()]);
   }
   const RoomRecord& room = g.Room(g.PlayerRoom);
   if (ListHasWord(room.RoomSynonyms, w)) {
@@ -219,14 +213,6 @@ bool ExpandVerb(Game& g, WordList& list) {
 
 // --- Adjectives, prepositions and objects --------------------------------
 
-bool HasAdjectiveFor(const Word& adjective, const Word& noun, const NounRecord& n) {
-  return n.Adjective == adjective && NounAnswersTo(n, noun);
-}
-
-bool HasAdjectiveFor(const Word& adjective, const Word& noun, const CreatureRecord& c) {
-  return c.Adjective == adjective && CreatureAnswersTo(c, noun);
-}
-
 // Word p is an adjective when some object with that adjective answers to
 // word p + 1; it is then taken out of the list and returned.
 Word StripAdjective(Game& g, WordList& list, int p) {
@@ -234,11 +220,9 @@ Word StripAdjective(Game& g, WordList& list, int p) {
   const Word& noun = list[p + 1];
   if (noun.empty()) return {};
   bool found = false;
-  for (int n = kFirstNoun; g.IsNoun(n) && !found; ++n) {
-    found = HasAdjectiveFor(adjective, noun, g.Noun(n));
-  }
-  for (int c = kFirstCreature; g.IsCreature(c) && !found; ++c) {
-    found = HasAdjectiveFor(adjective, noun, g.Creature(c));
+  for (int n : ObjectsAnsweringTo(g, noun)) {
+    found = (g.IsNoun(n) ? g.Noun(n).Adjective : g.Creature(n).Adjective) == adjective;
+    if (found) break;
   }
   if (!found) return {};
   Word kept = adjective;

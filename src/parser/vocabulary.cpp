@@ -5,6 +5,7 @@
 #include <array>
 
 #include "database/text.h"
+#include "database/word_index.h"
 
 namespace plove {
 
@@ -59,16 +60,12 @@ bool IsDecimalNumber(std::string_view s) {
 
 bool IsVerb(Game& g, std::string_view word) {
   Word w(word);
-  for (const Word& name : g.VerbNames) {
-    if (SameWord(name, w)) return true;
-  }
-  return w == "VERB";
+  return !VerbPositionsOf(g, w).empty() || w == "VERB";
 }
 
 bool IsMovementVerb(Game& g, std::string_view word) {
-  Word w(word);
-  for (int i = kFirstMovementVerb; i <= kLastMovementVerb; ++i) {
-    if (SameWord(w, g.VerbNames[i])) return true;
+  for (int i : VerbPositionsOf(g, Word(word))) {
+    if (i >= kFirstMovementVerb && i <= kLastMovementVerb) return true;
   }
   return false;
 }
@@ -89,19 +86,16 @@ bool IsNounWord(Game& g, std::string_view word) {
   Word w(word);
   TrimUpper(w);
   if (IsDecimalNumber(w)) return true;
-  for (int n = kFirstNoun; g.IsNoun(n); ++n) {
-    if (NounAnswersTo(g.Noun(n), w)) return true;
-  }
+  // Nouns come first in the index's order.
+  WordTable::Numbers objects = ObjectsAnsweringTo(g, w);
+  if (!objects.empty() && g.IsNoun(objects.front())) return true;
   return IsSpecialNounWord(w);
 }
 
 // Unlike the noun search, the word is used as given, without trimming.
 bool IsCreatureWord(Game& g, std::string_view word) {
-  Word w(word);
-  for (int c = kFirstCreature; g.IsCreature(c); ++c) {
-    if (CreatureAnswersTo(g.Creature(c), w)) return true;
-  }
-  return false;
+  WordTable::Numbers objects = ObjectsAnsweringTo(g, Word(word));
+  return !objects.empty() && g.IsCreature(objects.back());
 }
 
 bool IsNounOrCreature(Game& g, std::string_view word) {
@@ -122,11 +116,8 @@ bool IsSpecialNounWord(std::string_view word) {
 }
 
 int VerbIndex(Game& g, std::string_view word) {
-  Word w(word);
-  for (int i = 0; i <= LastVerbIndex; ++i) {
-    if (SameWord(g.VerbNames[i], w)) return i;
-  }
-  return 0;
+  WordTable::Numbers positions = VerbPositionsOf(g, Word(word));
+  return positions.empty() ? 0 : positions.front();
 }
 
 }  // namespace plove

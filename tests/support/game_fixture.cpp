@@ -9,6 +9,7 @@
 #include "database/loader.h"
 #include "database/locations.h"
 #include "database/records.h"
+#include "database/word_index.h"
 #include "flow/main_loop.h"
 #include "platform/files.h"
 
@@ -75,6 +76,7 @@ NounRecord& GameFixture::AddNoun(int number, std::string_view name, int location
   n.ShortDescr = "A " + std::string(name) + ".";
   n.Location = static_cast<std::int16_t>(location);
   AdjustCount(g, location, +1);
+  ForgetWordIndex(g);
   return n;
 }
 
@@ -85,6 +87,7 @@ CreatureRecord& GameFixture::AddCreature(int number, std::string_view name, int 
   c.Adjective = " ";
   c.ShortDescr = "A " + std::string(name) + " is here.";
   c.Location = static_cast<std::int16_t>(location);
+  ForgetWordIndex(g);
   return c;
 }
 
@@ -145,10 +148,12 @@ void GameFixture::Start(int room) {
   g.LastCommand = " ";
   g.UndoUnavailable = true;
   g.RecordsAllocated = true;
+  ForgetWordIndex(g);
   screen.ClearTranscript();
 }
 
 std::string GameFixture::Play(std::string_view typed) {
+  ForgetWordIndex(g);  // the test may have changed the world since
   screen.ClearTranscript();
   screen.TypeLine(typed);
   PlayTypedLine(g);

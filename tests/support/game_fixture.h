@@ -44,7 +44,9 @@ class GameFixture : public ::testing::Test {
   // plain: the screen behaves like plain mode (no "[More]" pauses).
   explicit GameFixture(bool plain = true);
 
-  // Each Add keeps the Max numbers and the contents counts right.
+  // Each Add keeps the Max numbers and the contents counts right, and
+  // has the word index made again at its next lookup (as do Start, Play
+  // and the fixtures that play parsed words), as loading a game has it.
   RoomRecord& AddRoom(int number, std::string_view name);
   NounRecord& AddNoun(int number, std::string_view name, int location);
   CreatureRecord& AddCreature(int number, std::string_view name, int location);

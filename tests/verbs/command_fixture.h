@@ -11,6 +11,7 @@
 #include "database/model.h"
 #include "database/text.h"
 #include "database/turns.h"
+#include "database/word_index.h"
 #include "parser/nouns.h"
 #include "support/game_fixture.h"
 #include "verbs/dispatcher.h"
@@ -31,6 +32,7 @@ class CommandFixture : public GameFixture {
   // counted first, as the main loop counts it.
   std::string Run(std::string_view verb, std::string_view noun = "", std::string_view prep = "",
                   std::string_view object = "") {
+    ForgetWordIndex(g);  // the test may have changed the world since
     g.VerbWord = verb;
     g.NounWord = noun;
     g.PrepWord = prep;
