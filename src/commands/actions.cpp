@@ -11,6 +11,7 @@
 #include "console/input.h"
 #include "console/window.h"
 #include "database/locations.h"
+#include "database/places.h"
 #include "database/text.h"
 #include "verbs/conversation.h"
 #include "verbs/endgame.h"
@@ -59,8 +60,8 @@ void GoToRandomRoom(Game& g, int first, int last) {
 // Moves every noun that lies directly in from (and passes keep) to to.
 template <typename Keep>
 void MoveEveryNoun(Game& g, int from, int to, Keep keep) {
-  for (int n = kFirstNoun; g.IsNoun(n); ++n)
-    if (g.Noun(n).Location == from && keep(g.Noun(n))) MoveObject(g, n, to);
+  for (int n = NextNounAt(g, from, 0); n != 0; n = NextNounAt(g, from, n))
+    if (keep(g.Noun(n))) MoveObject(g, n, to);
 }
 void MoveEveryNoun(Game& g, int from, int to) {
   MoveEveryNoun(g, from, to, [](const NounRecord&) { return true; });
@@ -458,12 +459,12 @@ void MoveObject(Game& g, int object, int location) {
   // An object inside itself would make every location query loop.
   if (!IsObject(g, object) || !IsLocation(g, location) || location == object) return;
   if (g.IsCreature(object)) {
-    g.Creature(object).Location = static_cast<std::int16_t>(location);
+    SetLocation(g, object, location);
     return;
   }
   NounRecord& noun = g.Noun(object);
   AdjustCount(g, noun.Location, -1);
-  noun.Location = static_cast<std::int16_t>(location);
+  SetLocation(g, object, location);
   ClearPosition(g, object);
   if (location != LOC_NOWHERE) AdjustCount(g, location, +1);
 }

@@ -7,6 +7,7 @@
 #include "console/input.h"
 #include "console/window.h"
 #include "database/locations.h"
+#include "database/places.h"
 #include "database/text.h"
 #include "database/turns.h"
 #include "parser/vocabulary.h"
@@ -60,8 +61,8 @@ bool NounField(Game& g, int n, int which) {
 }
 
 bool CarriesTreasure(Game& g, int points) {
-  for (int n = kFirstNoun; g.IsNoun(n); ++n)
-    if (g.Noun(n).Location == LOC_CARRIED && g.Noun(n).Points >= points) return true;
+  for (int n = NextNounAt(g, LOC_CARRIED, 0); n != 0; n = NextNounAt(g, LOC_CARRIED, n))
+    if (g.Noun(n).Points >= points) return true;
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "database/places.h"
 #include "database/records.h"
 #include "database/text.h"
 #include "database/word_index.h"
@@ -270,6 +271,7 @@ void LoadGame(Game& g) {
   ReadRecordFiles(g);
   OpenDescriptionFile(g);
   ForgetWordIndex(g);
+  ForgetPlaces(g);
 }
 
 }  // namespace plove

@@ -1,5 +1,6 @@
 #include "database/locations.h"
 
+#include "database/places.h"
 #include "database/text.h"
 
 namespace plove {
@@ -47,12 +48,13 @@ ObjectNumber OutermostLocation(Game& g, int x) {
 
 namespace {
 
+// A noun's outermost location is the player's exactly when it lies
+// somewhere inside what the player carries.
 template <typename Field>
 std::int16_t SumCarried(Game& g, Field field) {
   long sum = 0;
-  for (int n = kFirstNoun; n <= g.MaxNoun && n <= kLastNoun; ++n) {
-    if (OutermostLocation(g, n) == LOC_CARRIED) sum += field(g.Noun(n));
-  }
+  const ObjectSet carried = ObjectsWithin(g, LOC_CARRIED);
+  for (int n = carried.NextAfter(0); g.IsNoun(n); n = carried.NextAfter(n)) sum += field(g.Noun(n));
   return Wrap16(sum);
 }
 

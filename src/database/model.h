@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "database/object_set.h"
 #include "database/pstring.h"
 #include "database/word_table.h"
 #include "platform/console.h"
@@ -180,6 +181,13 @@ struct WordIndex {
   bool Built = false;
 };
 
+// Which nouns and creatures lie at each place (database/places.h).
+struct PlaceIndex {
+  static constexpr int kSlots = 402;  // places 0..399, the worn place, any other value
+  std::array<ObjectSet, kSlots> At{};
+  bool Built = false;
+};
+
 // The six colour numbers of the screen.
 struct Colours {
   std::uint8_t NormalFore = 7;
@@ -301,6 +309,7 @@ struct Game {
 
   // ---- Derived from the records, never saved ----
   WordIndex Words;
+  PlaceIndex Places;
 
   // ---- Run-time ----
   Options Opt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "database/places.h"
 #include "database/text.h"
 #include "database/turns.h"
 #include "platform/files.h"
@@ -172,6 +173,7 @@ SaveFileRead ReadSaveFile(Game& g, const std::string& path, Word& savedBy) {
   g.PlayerDead = false;
   SaveReader reader(in, true);
   VisitSavedState(g, reader);
+  ForgetPlaces(g);
   g.RestoreCount = static_cast<std::uint8_t>(g.RestoreCount + 1);
   return SaveFileRead::Restored;
 }

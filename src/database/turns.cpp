@@ -1,6 +1,7 @@
 #include "database/turns.h"
 
 #include "database/locations.h"
+#include "database/places.h"
 
 namespace plove {
 
@@ -57,12 +58,13 @@ std::int16_t CurrentScore(Game& g) {
   for (int r = kFirstRoom; g.IsRoom(r); ++r) {
     if (g.Room(r).Visited) score += g.Room(r).Points;
   }
-  for (int n = kFirstNoun; g.IsNoun(n); ++n) {
-    if (IsPresent(g, n) || LocationOf(g, n) == g.TreasureRoom) score += g.Noun(n).Points;
-  }
-  for (int c = kFirstCreature; g.IsCreature(c); ++c) {
-    if (IsPresent(g, c)) score += g.Creature(c).Points;
-  }
+  const ObjectSet present = PresentObjects(g);
+  ObjectSet counted = present;
+  counted.AddAll(ObjectsReachableAt(g, g.TreasureRoom));
+  for (int n = counted.NextAfter(0); g.IsNoun(n); n = counted.NextAfter(n))
+    score += g.Noun(n).Points;
+  for (int c = present.NextAfter(kLastNoun); c != 0; c = present.NextAfter(c))
+    score += g.Creature(c).Points;
   return Wrap16(score);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "database/places.h"
+
 namespace plove {
 
 namespace {
@@ -77,14 +79,14 @@ bool Undo(Game& g) {
     noun.Open = s.Open;
     noun.On = s.On;
     noun.Locked = s.Locked;
-    noun.Location = s.Location;
+    SetLocation(g, n, s.Location);
     noun.ContentsCount = s.ContentsCount;
     noun.Position = s.Position;
   }
   for (int c = kFirstCreature; c <= LastCreature(g); ++c) {
     CreatureRecord& cr = g.Creatures[c - kFirstCreature];
     const UndoSnapshot::Creature& s = u.Creatures[c - kFirstCreature];
-    cr.Location = s.Location;
+    SetLocation(g, c, s.Location);
     cr.ContentsCount = s.ContentsCount;
     cr.Anger = s.Anger;
     cr.HostileTurns = s.HostileTurns;

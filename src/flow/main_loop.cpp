@@ -1,5 +1,6 @@
 #include "flow/main_loop.h"
 
+#include <cassert>
 #include <chrono>
 
 #include "commands/engine.h"
@@ -8,6 +9,7 @@
 #include "console/script.h"
 #include "console/window.h"
 #include "database/loader.h"
+#include "database/places.h"
 #include "database/text.h"
 #include "database/turns.h"
 #include "database/undo.h"
@@ -280,6 +282,8 @@ void PlaySubCommand(Game& g) {
   g.AskAllowed = true;
   Parse(g);
   if (!g.CommandFailed) PlayTurn(g);
+  // A debug build checks the derived place index against the records.
+  assert(PlacesMatchRecords(g) && "the place index differs from the Location fields");
 }
 
 void PlaySubCommands(Game& g) {

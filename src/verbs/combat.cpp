@@ -3,6 +3,7 @@
 #include "verbs/combat.h"
 
 #include "console/window.h"
+#include "database/places.h"
 #include "database/text.h"
 #include "parser/nouns.h"
 #include "parser/vocabulary.h"
@@ -71,12 +72,19 @@ void HostileCreaturesTurn(Game& g) {
   for (std::int16_t& counter : g.Counters) {
     if (counter > 0) counter = Wrap16(counter + 1);
   }
-  for (int c = kFirstCreature; c <= g.MaxCreature && c <= kLastCreature; ++c) {
+  // Only a hostile creature in the player's room keeps its count of
+  // turns; attacks move nobody, so the two passes see one state.
+  const int room = g.PlayerRoom;
+  for (int c = kFirstCreature; g.IsCreature(c); ++c) {
+    CreatureRecord& creature = g.Creatures[c - kFirstCreature];
+    if (creature.Location != room || !creature.Hostile) creature.HostileTurns = 0;
+  }
+  for (int c = NextCreatureAt(g, room, 0); c != 0; c = NextCreatureAt(g, room, c)) {
     CreatureRecord& creature = g.Creature(c);
-    const bool hereAndHostile = creature.Location == g.PlayerRoom && creature.Hostile;
-    if (hereAndHostile && creature.Anger >= creature.AngerLimit && IsLit(g)) {
+    if (!creature.Hostile) continue;
+    if (creature.Anger >= creature.AngerLimit && IsLit(g)) {
       CreatureAttacks(g, c);
-    } else if (hereAndHostile && creature.AttackAfterTurns > 0 && IsLit(g)) {
+    } else if (creature.AttackAfterTurns > 0 && IsLit(g)) {
       CountHostileTurn(g, c);
     } else {
       creature.HostileTurns = 0;

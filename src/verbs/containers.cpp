@@ -4,6 +4,7 @@
 
 #include "console/window.h"
 #include "database/locations.h"
+#include "database/places.h"
 #include "database/text.h"
 #include "parser/nouns.h"
 #include "parser/vocabulary.h"
@@ -140,7 +141,7 @@ void ThrowAtCreature(Game& g, std::string_view nounWord, std::string_view prep,
   }
   if (creature.KillWeapon == n) {
     PrintLine(g, {"Good throw! ", "The ", object, " disappears with a small \"puff\"."});
-    creature.Location = LOC_NOWHERE;
+    SetLocation(g, c, LOC_NOWHERE);
   } else if (creature.Hostile) {
     PrintLine(g, {"Good throw!", " Unfortunately, that only made the ", object, " quite angry."});
     creature.Anger = Wrap16(creature.Anger + 1);

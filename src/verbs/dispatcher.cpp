@@ -8,6 +8,7 @@
 #include "console/window.h"
 #include "database/loader.h"
 #include "database/locations.h"
+#include "database/places.h"
 #include "database/text.h"
 #include "database/turns.h"
 #include "parser/nouns.h"
@@ -191,9 +192,11 @@ bool IsLit(Game& g) {
   if (needed <= 0) return true;
   // A particular noun at hand gives light whether it is switched on or not.
   if (needed > 1) return IsHere(g, needed);
-  for (int i = kFirstNoun; i <= g.MaxNoun && i <= kLastNoun; ++i) {
+  ObjectSet here = ObjectsReachableAt(g, LOC_CARRIED);
+  here.AddAll(ObjectsReachableAt(g, g.PlayerRoom));
+  for (int i = here.NextAfter(0); g.IsNoun(i); i = here.NextAfter(i)) {
     const NounRecord& n = g.Noun(i);
-    if (n.LightSource && n.On && IsHere(g, i)) return true;
+    if (n.LightSource && n.On) return true;
   }
   return false;
 }

@@ -4,6 +4,7 @@
 
 #include "console/window.h"
 #include "database/locations.h"
+#include "database/places.h"
 #include "verbs/doors.h"
 #include "verbs/food_light.h"
 
@@ -52,12 +53,16 @@ void SweepPresent(Game& g, std::string_view verb, std::string_view prep, std::st
     // Own copies: a handler may change the parsed words it was given.
     const Word prepWord(prep), objectWord(object);
     bool found = false;
-    for (int i = kFirstNoun; i <= g.MaxNoun && i <= kLastNoun; ++i) {
-      if (!IsPresent(g, i) || !(g.Noun(i).*s.flag)) continue;
+    // The handlers can open and move things: the present ones are asked
+    // for again after each.
+    ObjectSet present = PresentObjects(g);
+    for (int i = present.NextAfter(0); g.IsNoun(i); i = present.NextAfter(i)) {
+      if (!(g.Noun(i).*s.flag)) continue;
       const Word name = g.Noun(i).Name;
       // A noun called ALL would send its handler into this sweep again.
       if (name == "ALL") continue;
       s.handle(g, name, prepWord, objectWord);
+      present = PresentObjects(g);
       found = true;
     }
     if (!found) PrintLine(g, {s.nothingHere});

@@ -4,6 +4,7 @@
 
 #include "console/window.h"
 #include "database/locations.h"
+#include "database/places.h"
 #include "database/text.h"
 #include "parser/nouns.h"
 #include "parser/vocabulary.h"
@@ -79,9 +80,9 @@ void ListContents(Game& g, int location, int level) {
   if (ContentsOf(g, location) < 1 || level > kMaxListLevel) return;
   Word indent;
   for (int i = 0; i < 2 * level; ++i) indent += ' ';
-  for (int i = kFirstNoun; i <= g.MaxNoun && i <= kLastNoun; ++i) {
+  for (int i = NextNounAt(g, location, 0); i != 0; i = NextNounAt(g, location, i)) {
     const NounRecord& n = g.Noun(i);
-    if (n.Location != location || IsInvisible(n.ShortDescr)) continue;
+    if (IsInvisible(n.ShortDescr)) continue;
     if (level == 1 && !(n.Position == "none")) {
       PrintLine(g, {indent, n.ShortDescr, " (", n.Position, ")"});
     } else if (level > 1) {
@@ -94,11 +95,9 @@ void ListContents(Game& g, int location, int level) {
 }
 
 void ListCreatures(Game& g, int location) {
-  for (int c = kFirstCreature; c <= g.MaxCreature && c <= kLastCreature; ++c) {
+  for (int c = NextCreatureAt(g, location, 0); c != 0; c = NextCreatureAt(g, location, c)) {
     const CreatureRecord& r = g.Creature(c);
-    if (r.Location == location && !IsInvisibleCreature(r.ShortDescr)) {
-      PrintLine(g, {"  ", r.ShortDescr});
-    }
+    if (!IsInvisibleCreature(r.ShortDescr)) PrintLine(g, {"  ", r.ShortDescr});
   }
 }
 

@@ -3,6 +3,7 @@
 #include "verbs/movement.h"
 
 #include "console/window.h"
+#include "database/places.h"
 #include "database/text.h"
 #include "database/turns.h"
 #include "verbs/dispatcher.h"
@@ -36,9 +37,8 @@ void RefuseMove(Game& g, std::string_view verb) {
 // The highest-numbered hostile creature in the player's room, 0 for none.
 int BlockingCreature(Game& g) {
   int blocker = 0;
-  for (int c = kFirstCreature; c <= g.MaxCreature && c <= kLastCreature; ++c) {
-    const CreatureRecord& r = g.Creature(c);
-    if (r.Location == g.PlayerRoom && r.Hostile) blocker = c;
+  for (int c = NextCreatureAt(g, g.PlayerRoom, 0); c != 0; c = NextCreatureAt(g, g.PlayerRoom, c)) {
+    if (g.Creature(c).Hostile) blocker = c;
   }
   return blocker;
 }
@@ -106,9 +106,8 @@ void MoveInDirection(Game& g, std::string_view verb) {
 }
 
 void MoveFollowers(Game& g, int from, int to) {
-  for (int c = kFirstCreature; c <= g.MaxCreature && c <= kLastCreature; ++c) {
-    CreatureRecord& r = g.Creature(c);
-    if (r.Location == from && r.FollowsPlayer) r.Location = static_cast<std::int16_t>(to);
+  for (int c = NextCreatureAt(g, from, 0); c != 0; c = NextCreatureAt(g, from, c)) {
+    if (g.Creature(c).FollowsPlayer) SetLocation(g, c, to);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "console/window.h"
 #include "database/locations.h"
+#include "database/places.h"
 #include "database/text.h"
 #include "parser/nouns.h"
 #include "parser/vocabulary.h"
@@ -25,7 +26,7 @@ void FireShot(Game& g, int c, int gun, std::string_view target) {
   CreatureRecord& creature = g.Creature(c);
   if (creature.KillWeapon == gun) {
     PrintLine(g, {"Good shot! ", "The ", target, " disappears with a small \"puff\"."});
-    creature.Location = LOC_NOWHERE;
+    SetLocation(g, c, LOC_NOWHERE);
   } else if (creature.Hostile) {
     PrintLine(g, {"Good shot! ", "However, that only made ",
                   PronounObject[GenderIndex(creature.Gender)], " angry."});

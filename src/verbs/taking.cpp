@@ -4,6 +4,7 @@
 
 #include "console/window.h"
 #include "database/locations.h"
+#include "database/places.h"
 #include "database/text.h"
 #include "parser/nouns.h"
 #include "verbs/helpers.h"
@@ -51,9 +52,9 @@ bool RefuseLoad(Game& g, int n, std::string_view word, std::string_view action) 
 template <typename Pick>
 bool ForEachNounAt(Game& g, int where, Pick pick, void (*handle)(Game&, std::string_view)) {
   bool found = false;
-  for (int i = kFirstNoun; i <= g.MaxNoun && i <= kLastNoun; ++i) {
+  for (int i = NextNounAt(g, where, 0); i != 0; i = NextNounAt(g, where, i)) {
     const NounRecord& noun = g.Noun(i);
-    if (noun.Location != where || !pick(noun)) continue;
+    if (!pick(noun)) continue;
     g.NounNum = static_cast<ObjectNumber>(i);
     g.MatchAdjective = noun.Adjective;
     g.NounWord = noun.Name;
@@ -65,9 +66,8 @@ bool ForEachNounAt(Game& g, int where, Pick pick, void (*handle)(Game&, std::str
 }
 
 void ListNounsAt(Game& g, int where) {
-  for (int i = kFirstNoun; i <= g.MaxNoun && i <= kLastNoun; ++i) {
+  for (int i = NextNounAt(g, where, 0); i != 0; i = NextNounAt(g, where, i)) {
     const NounRecord& noun = g.Noun(i);
-    if (noun.Location != where) continue;
     Word line("  ");
     if (noun.Adjective != "NO_ADJ") {
       line += noun.Adjective;
@@ -86,7 +86,7 @@ void MoveNoun(Game& g, int noun, int to) {
   if (!g.IsNoun(noun)) return;
   NounRecord& n = g.Noun(noun);
   AdjustCount(g, n.Location, -1);
-  n.Location = static_cast<std::int16_t>(to);
+  SetLocation(g, noun, to);
   AdjustCount(g, to, +1);
 }
 

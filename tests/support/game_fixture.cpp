@@ -8,6 +8,7 @@
 
 #include "database/loader.h"
 #include "database/locations.h"
+#include "database/places.h"
 #include "database/records.h"
 #include "database/word_index.h"
 #include "flow/main_loop.h"
@@ -77,6 +78,7 @@ NounRecord& GameFixture::AddNoun(int number, std::string_view name, int location
   n.Location = static_cast<std::int16_t>(location);
   AdjustCount(g, location, +1);
   ForgetWordIndex(g);
+  ForgetPlaces(g);
   return n;
 }
 
@@ -88,6 +90,7 @@ CreatureRecord& GameFixture::AddCreature(int number, std::string_view name, int 
   c.ShortDescr = "A " + std::string(name) + " is here.";
   c.Location = static_cast<std::int16_t>(location);
   ForgetWordIndex(g);
+  ForgetPlaces(g);
   return c;
 }
 
@@ -149,11 +152,14 @@ void GameFixture::Start(int room) {
   g.UndoUnavailable = true;
   g.RecordsAllocated = true;
   ForgetWordIndex(g);
+  ForgetPlaces(g);
   screen.ClearTranscript();
 }
 
 std::string GameFixture::Play(std::string_view typed) {
-  ForgetWordIndex(g);  // the test may have changed the world since
+  // The test may have changed the world since.
+  ForgetWordIndex(g);
+  ForgetPlaces(g);
   screen.ClearTranscript();
   screen.TypeLine(typed);
   PlayTypedLine(g);

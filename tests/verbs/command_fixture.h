@@ -9,6 +9,7 @@
 
 #include "database/locations.h"
 #include "database/model.h"
+#include "database/places.h"
 #include "database/text.h"
 #include "database/turns.h"
 #include "database/word_index.h"
@@ -32,7 +33,9 @@ class CommandFixture : public GameFixture {
   // counted first, as the main loop counts it.
   std::string Run(std::string_view verb, std::string_view noun = "", std::string_view prep = "",
                   std::string_view object = "") {
-    ForgetWordIndex(g);  // the test may have changed the world since
+    // The test may have changed the world since.
+    ForgetWordIndex(g);
+    ForgetPlaces(g);
     g.VerbWord = verb;
     g.NounWord = noun;
     g.PrepWord = prep;
@@ -58,7 +61,7 @@ class CommandFixture : public GameFixture {
   // Puts a noun somewhere else, keeping the contents counts right.
   void Place(int noun, int location) {
     AdjustCount(g, g.Noun(noun).Location, -1);
-    g.Noun(noun).Location = static_cast<std::int16_t>(location);
+    SetLocation(g, noun, location);
     AdjustCount(g, location, +1);
   }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/places.h"
 #include "database/word_index.h"
 #include "parser/nouns.h"
 #include "support/game_fixture.h"
@@ -17,7 +18,9 @@ class HandlerFixture : public GameFixture {
   // and the objects they resolve to.
   void Parse(std::string_view verb, std::string_view typed, std::string_view noun = "",
              std::string_view prep = "", std::string_view object = "") {
-    ForgetWordIndex(g);  // the test may have changed the world since
+    // The test may have changed the world since.
+    ForgetWordIndex(g);
+    ForgetPlaces(g);
     g.VerbWord = verb;
     g.TypedVerb = typed;
     g.NounWord = noun;

@@ -1,0 +1,130 @@
+#include "database/places.h"
+
+#include <algorithm>
+#include <array>
+
+#include "database/locations.h"
+
+namespace plove {
+
+namespace {
+
+// Places 0..399 by number, then the worn place, then every other value a
+// Location field may hold, which no question is asked about but a scan.
+constexpr int kWornSlot = kLastCreature + 1;
+constexpr int kOtherSlot = kWornSlot + 1;
+static_assert(kOtherSlot + 1 == PlaceIndex::kSlots);
+
+int SlotOf(int loc) {
+  if (loc >= 0 && loc <= kLastCreature) return loc;
+  return loc == LOC_WORN ? kWornSlot : kOtherSlot;
+}
+
+std::int16_t* LocationField(Game& g, int n) {
+  if (g.IsNoun(n)) return &g.Noun(n).Location;
+  if (g.IsCreature(n)) return &g.Creature(n).Location;
+  return nullptr;
+}
+
+void Build(Game& g, PlaceIndex& index) {
+  index.At.fill(ObjectSet{});
+  for (int n = kFirstNoun; g.IsNoun(n); ++n) index.At[SlotOf(g.Noun(n).Location)].Add(n);
+  for (int c = kFirstCreature; g.IsCreature(c); ++c)
+    index.At[SlotOf(g.Creature(c).Location)].Add(c);
+  index.Built = true;
+}
+
+const PlaceIndex& Ready(Game& g) {
+  if (!g.Places.Built) Build(g, g.Places);
+  return g.Places;
+}
+
+int ScanNextAt(Game& g, int loc, int after) {
+  for (int n = std::max(after + 1, int{kFirstNoun}); n <= kLastCreature; ++n) {
+    if ((g.IsNoun(n) || g.IsCreature(n)) && RawLocation(g, n) == loc) return n;
+  }
+  return 0;
+}
+
+// The objects below root, each container opened once: through open nouns
+// only, or through every noun and creature.
+enum class Through { OpenNouns, Everything };
+
+ObjectSet Below(Game& g, int root, Through through) {
+  ObjectSet found, opened;
+  std::array<int, ObjectSet::kLast - ObjectSet::kFirst + 2> stack{};
+  int depth = 0;
+  stack[depth++] = root;
+  while (depth > 0) {
+    const int at = stack[--depth];
+    for (int n = NextObjectAt(g, at, 0); n != 0; n = NextObjectAt(g, at, n)) {
+      found.Add(n);
+      const bool goesIn = through == Through::Everything || (g.IsNoun(n) && g.Noun(n).Open);
+      if (!goesIn || opened.Has(n)) continue;
+      opened.Add(n);
+      stack[depth++] = n;
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+void ForgetPlaces(Game& g) {
+  g.Places.Built = false;
+}
+
+void SetLocation(Game& g, int n, int location) {
+  std::int16_t* field = LocationField(g, n);
+  if (field == nullptr) return;
+  if (g.Places.Built) {
+    g.Places.At[SlotOf(*field)].Remove(n);
+    g.Places.At[SlotOf(location)].Add(n);
+  }
+  *field = static_cast<std::int16_t>(location);
+}
+
+int NextObjectAt(Game& g, int loc, int after) {
+  if (SlotOf(loc) == kOtherSlot) return ScanNextAt(g, loc, after);
+  return Ready(g).At[SlotOf(loc)].NextAfter(after);
+}
+
+int NextNounAt(Game& g, int loc, int after) {
+  int n = NextObjectAt(g, loc, after);
+  return n < kFirstCreature ? n : 0;
+}
+
+int NextCreatureAt(Game& g, int loc, int after) {
+  return NextObjectAt(g, loc, std::max(after, kFirstCreature - 1));
+}
+
+// LocationOf stops at once at a room, the player and the worn place; for
+// any other root (a closed container, say) the records are scanned.
+ObjectSet ObjectsReachableAt(Game& g, int root) {
+  if (root <= g.MaxRoom || root == LOC_WORN) return Below(g, root, Through::OpenNouns);
+  ObjectSet found;
+  for (int n = kFirstNoun; n <= kLastCreature; ++n) {
+    if ((g.IsNoun(n) || g.IsCreature(n)) && LocationOf(g, n) == root) found.Add(n);
+  }
+  return found;
+}
+
+ObjectSet PresentObjects(Game& g) {
+  ObjectSet present = ObjectsReachableAt(g, g.PlayerRoom);
+  present.AddAll(ObjectsReachableAt(g, LOC_CARRIED));
+  present.AddAll(ObjectsReachableAt(g, LOC_WORN));
+  return present;
+}
+
+ObjectSet ObjectsWithin(Game& g, int root) {
+  return Below(g, root, Through::Everything);
+}
+
+bool PlacesMatchRecords(Game& g) {
+  if (!g.Places.Built) return true;
+  PlaceIndex fresh;
+  Build(g, fresh);
+  return fresh.At == g.Places.At;
+}
+
+}  // namespace plove
