@@ -135,7 +135,8 @@ struct CommandRecord {
   std::array<std::int16_t, kTokenWords + 1> Tokens{};  // 1..30; [0] unused
 };
 
-// The changeable state copied by UNDO, field for field and width for width.
+// The changeable state copied by UNDO, field for field and width for width;
+// the tables hold the records the game uses and no more.
 struct UndoSnapshot {
   std::int16_t TurnCount = 0;
   std::uint8_t Hour = 0;
@@ -163,9 +164,9 @@ struct UndoSnapshot {
     std::int16_t Location = 0, ContentsCount = 0, Anger = 0, HostileTurns = 0;
     bool FollowsPlayer = false;
   };
-  std::array<Room, 200> Rooms{};
-  std::array<Noun, 100> Nouns{};
-  std::array<Creature, 100> Creatures{};
+  std::vector<Room> Rooms;  // room kFirstRoom + i at [i]
+  std::vector<Noun> Nouns;
+  std::vector<Creature> Creatures;
 };
 
 struct Candidate {

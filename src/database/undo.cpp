@@ -8,15 +8,9 @@ namespace plove {
 
 namespace {
 
-// The used parts of the tables, never beyond what they hold.
-int LastRoom(const Game& g) {
-  return std::min<int>(g.MaxRoom, kLastRoom);
-}
-int LastNoun(const Game& g) {
-  return std::min<int>(g.MaxNoun, kLastNoun);
-}
-int LastCreature(const Game& g) {
-  return std::min<int>(g.MaxCreature, kLastCreature);
+// How many records of a table the game uses, never beyond what it holds.
+std::size_t Used(int max, int first, int last) {
+  return max < first ? 0 : static_cast<std::size_t>(std::min(max, last) - first + 1);
 }
 
 }  // namespace
@@ -35,19 +29,34 @@ void TakeUndoSnapshot(Game& g) {
   u.Flags = g.Flags;
   u.Counters = g.Counters;
   u.Variables = g.Variables;
-  for (int r = kFirstRoom; r <= LastRoom(g); ++r) {
-    const RoomRecord& room = g.Rooms[r];
-    u.Rooms[r] = {room.Visited, room.ContentsCount, room.Exits};
+  u.Rooms.resize(Used(g.MaxRoom, kFirstRoom, kLastRoom));
+  for (std::size_t i = 0; i < u.Rooms.size(); ++i) {
+    const RoomRecord& room = g.Rooms[kFirstRoom + i];
+    UndoSnapshot::Room& s = u.Rooms[i];
+    s.Visited = room.Visited;
+    s.ContentsCount = room.ContentsCount;
+    s.Exits = room.Exits;
   }
-  for (int n = kFirstNoun; n <= LastNoun(g); ++n) {
-    const NounRecord& noun = g.Nouns[n - kFirstNoun];
-    u.Nouns[n - kFirstNoun] = {noun.Open,          noun.On,      noun.Locked, noun.Location,
-                               noun.ContentsCount, noun.Position};
+  u.Nouns.resize(Used(g.MaxNoun, kFirstNoun, kLastNoun));
+  for (std::size_t i = 0; i < u.Nouns.size(); ++i) {
+    const NounRecord& noun = g.Nouns[i];
+    UndoSnapshot::Noun& s = u.Nouns[i];
+    s.Open = noun.Open;
+    s.On = noun.On;
+    s.Locked = noun.Locked;
+    s.Location = noun.Location;
+    s.ContentsCount = noun.ContentsCount;
+    s.Position = noun.Position;
   }
-  for (int c = kFirstCreature; c <= LastCreature(g); ++c) {
-    const CreatureRecord& cr = g.Creatures[c - kFirstCreature];
-    u.Creatures[c - kFirstCreature] = {cr.Location, cr.ContentsCount, cr.Anger, cr.HostileTurns,
-                                       cr.FollowsPlayer};
+  u.Creatures.resize(Used(g.MaxCreature, kFirstCreature, kLastCreature));
+  for (std::size_t i = 0; i < u.Creatures.size(); ++i) {
+    const CreatureRecord& cr = g.Creatures[i];
+    UndoSnapshot::Creature& s = u.Creatures[i];
+    s.Location = cr.Location;
+    s.ContentsCount = cr.ContentsCount;
+    s.Anger = cr.Anger;
+    s.HostileTurns = cr.HostileTurns;
+    s.FollowsPlayer = cr.FollowsPlayer;
   }
 }
 
@@ -67,26 +76,27 @@ bool Undo(Game& g) {
   g.Flags = u.Flags;
   g.Counters = u.Counters;
   g.Variables = u.Variables;
-  for (int r = kFirstRoom; r <= LastRoom(g); ++r) {
-    RoomRecord& room = g.Rooms[r];
-    room.Visited = u.Rooms[r].Visited;
-    room.ContentsCount = u.Rooms[r].ContentsCount;
-    room.Exits = u.Rooms[r].Exits;
+  for (std::size_t i = 0; i < u.Rooms.size(); ++i) {
+    RoomRecord& room = g.Rooms[kFirstRoom + i];
+    room.Visited = u.Rooms[i].Visited;
+    room.ContentsCount = u.Rooms[i].ContentsCount;
+    room.Exits = u.Rooms[i].Exits;
   }
-  for (int n = kFirstNoun; n <= LastNoun(g); ++n) {
-    NounRecord& noun = g.Nouns[n - kFirstNoun];
-    const UndoSnapshot::Noun& s = u.Nouns[n - kFirstNoun];
+  for (std::size_t i = 0; i < u.Nouns.size(); ++i) {
+    NounRecord& noun = g.Nouns[i];
+    const UndoSnapshot::Noun& s = u.Nouns[i];
     noun.Open = s.Open;
     noun.On = s.On;
     noun.Locked = s.Locked;
-    SetLocation(g, n, s.Location);
+    // Through the one mover, for the place index.
+    if (noun.Location != s.Location) SetLocation(g, kFirstNoun + static_cast<int>(i), s.Location);
     noun.ContentsCount = s.ContentsCount;
     noun.Position = s.Position;
   }
-  for (int c = kFirstCreature; c <= LastCreature(g); ++c) {
-    CreatureRecord& cr = g.Creatures[c - kFirstCreature];
-    const UndoSnapshot::Creature& s = u.Creatures[c - kFirstCreature];
-    SetLocation(g, c, s.Location);
+  for (std::size_t i = 0; i < u.Creatures.size(); ++i) {
+    CreatureRecord& cr = g.Creatures[i];
+    const UndoSnapshot::Creature& s = u.Creatures[i];
+    if (cr.Location != s.Location) SetLocation(g, kFirstCreature + static_cast<int>(i), s.Location);
     cr.ContentsCount = s.ContentsCount;
     cr.Anger = s.Anger;
     cr.HostileTurns = s.HostileTurns;
