@@ -2,6 +2,8 @@
 // impatient and strike, and the author's running counters advance.
 #include "verbs/combat.h"
 
+#include <algorithm>
+
 #include "console/window.h"
 #include "database/places.h"
 #include "database/text.h"
@@ -75,9 +77,11 @@ void HostileCreaturesTurn(Game& g) {
   // Only a hostile creature in the player's room keeps its count of
   // turns; attacks move nobody, so the two passes see one state.
   const int room = g.PlayerRoom;
-  for (int c = kFirstCreature; g.IsCreature(c); ++c) {
+  const int last = std::min<int>(g.MaxCreature, kLastCreature);
+  for (int c = kFirstCreature; c <= last; ++c) {
     CreatureRecord& creature = g.Creatures[c - kFirstCreature];
-    if (creature.Location != room || !creature.Hostile) creature.HostileTurns = 0;
+    if (creature.HostileTurns != 0 && (creature.Location != room || !creature.Hostile))
+      creature.HostileTurns = 0;
   }
   for (int c = NextCreatureAt(g, room, 0); c != 0; c = NextCreatureAt(g, room, c)) {
     CreatureRecord& creature = g.Creature(c);
