@@ -26,25 +26,24 @@ class HeaderReader {
   }
 
   // An integer: optional blanks, an optional sign, digits; the rest of the
-  // line is ignored.
+  // line is ignored. The header holds thousands of them: a well-formed one
+  // is read in place in one pass, anything else the careful way below,
+  // which names the fault.
   std::int16_t Number() {
-    Next("a number");
-    std::size_t i = 0;
-    while (i < line_.size() && line_[i] == ' ') ++i;
-    std::size_t digitsFrom = i;
-    if (digitsFrom < line_.size() && (line_[digitsFrom] == '-' || line_[digitsFrom] == '+'))
-      ++digitsFrom;
-    std::size_t end = digitsFrom;
+    std::string_view rest = file_.Unread();
+    const char* p = rest.data();
+    const char* const end = p + rest.size();
+    while (p < end && *p == ' ') ++p;
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+')) ++p;
+    const char* const digits = p;
     long value = 0;
-    while (end < line_.size() && line_[end] >= '0' && line_[end] <= '9') {
-      if (value <= 100000) value = value * 10 + (line_[end] - '0');
-      ++end;
-    }
-    if (end == digitsFrom) Fail("expected a number, found \"" + std::string(line_) + "\"");
-    if (line_[i] == '-') value = -value;
-    if (value < -32768 || value > 32767)
-      Fail("number out of range, found \"" + std::string(line_) + "\"");
-    return static_cast<std::int16_t>(value);
+    while (p < end && *p >= '0' && *p <= '9' && p - digits < 6) value = value * 10 + (*p++ - '0');
+    if (p == digits || p - digits == 6 || value > 32768 || (value == 32768 && !negative))
+      return CheckedNumber();
+    while (p < end && *p != '\n') ++p;
+    file_.PassLine(static_cast<std::size_t>(p - rest.data()) + 1);
+    return static_cast<std::int16_t>(negative ? -value : value);
   }
 
   std::uint8_t Byte() { return static_cast<std::uint8_t>(Number()); }
@@ -67,6 +66,26 @@ class HeaderReader {
   }
 
  private:
+  std::int16_t CheckedNumber() {
+    Next("a number");
+    std::size_t i = 0;
+    while (i < line_.size() && line_[i] == ' ') ++i;
+    std::size_t digitsFrom = i;
+    if (digitsFrom < line_.size() && (line_[digitsFrom] == '-' || line_[digitsFrom] == '+'))
+      ++digitsFrom;
+    std::size_t end = digitsFrom;
+    long value = 0;
+    while (end < line_.size() && line_[end] >= '0' && line_[end] <= '9') {
+      if (value <= 100000) value = value * 10 + (line_[end] - '0');
+      ++end;
+    }
+    if (end == digitsFrom) Fail("expected a number, found \"" + std::string(line_) + "\"");
+    if (line_[i] == '-') value = -value;
+    if (value < -32768 || value > 32767)
+      Fail("number out of range, found \"" + std::string(line_) + "\"");
+    return static_cast<std::int16_t>(value);
+  }
+
   void Next(const char* expected) {
     if (!file_.ReadLine(line_))
       throw GameFileError(name_ + " line " + std::to_string(file_.LineNumber() + 1) +
@@ -161,7 +180,7 @@ void ReadHeader(Game& g, const std::string& path) {
 // to decode(index, bytes).
 template <typename Decode>
 void ReadRecords(const std::string& path, std::size_t size, int count, Decode decode) {
-  std::vector<std::uint8_t> bytes;
+  FileBytes bytes;
   std::string name = BaseName(path);
   if (!ReadWholeFile(path, bytes))
     throw GameFileError(name + ": the file is missing or cannot be read");

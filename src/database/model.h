@@ -208,6 +208,11 @@ struct Options {
 };
 
 struct Game {
+  // Every member starts from the value given with it; a constructor of our
+  // own keeps `new Game()` from first clearing the whole tables, which the
+  // loader writes anyway.
+  Game() noexcept {}
+
   // ---- Tables filled from the game files ----
   std::array<RoomRecord, 200> Rooms{};                     // by room number 2..199
   std::array<NounRecord, 100> Nouns{};                     // noun n at [n - 200]

@@ -20,7 +20,10 @@ class PString {
  public:
   static constexpr std::size_t kCapacity = N;
 
-  PString() = default;
+  // Only the characters up to the length are ever read, so a new text
+  // leaves the rest of its buffer as it finds it: a game's tables and the
+  // parser's temporaries are not cleared byte by byte.
+  PString() noexcept {}
   PString(std::string_view s) { assign(s); }  // NOLINT: implicit on purpose
   PString(const char* s) { assign(s); }       // NOLINT
   template <std::size_t M>
@@ -170,7 +173,7 @@ class PString {
 
  private:
   std::uint8_t len_ = 0;
-  std::array<char, N> buf_{};
+  std::array<char, N> buf_;
 };
 
 using Word = PString<22>;      // verb, noun, adjective and other single words

@@ -7,6 +7,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -104,7 +105,7 @@ std::uint64_t FreeSpace(const std::string& dir) {
 
 namespace {
 
-// Reads the whole file into a buffer of bytes (a vector or a string): the
+// Reads the whole file into a buffer of bytes (FileBytes or a string): the
 // size is taken first, so the bytes are read once, straight into place.
 template <typename Buffer>
 bool ReadFileInto(const std::string& path, Buffer& bytes) {
@@ -127,7 +128,7 @@ bool ReadFileInto(const std::string& path, Buffer& bytes) {
       ok = n == 0;
       break;
     }
-    if (full) bytes.insert(bytes.end(), more, more + n);
+    if (full) bytes.append(more, more + n);
     done += static_cast<std::size_t>(n);
   }
   ::close(fd);
@@ -137,7 +138,24 @@ bool ReadFileInto(const std::string& path, Buffer& bytes) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+void FileBytes::resize(std::size_t n) {
+  if (n > capacity_) {
+    std::size_t capacity = std::max(n, 2 * capacity_);
+    std::unique_ptr<std::uint8_t[]> more(new std::uint8_t[capacity]);
+    if (size_ > 0) std::memcpy(more.get(), bytes_.get(), size_);
+    bytes_ = std::move(more);
+    capacity_ = capacity;
+  }
+  size_ = n;
+}
+
+void FileBytes::append(const char* first, const char* last) {
+  const std::size_t old = size_;
+  resize(old + static_cast<std::size_t>(last - first));
+  std::memcpy(data() + old, first, static_cast<std::size_t>(last - first));
+}
+
+bool ReadWholeFile(const std::string& path, FileBytes& bytes) {
   return ReadFileInto(path, bytes);
 }
 

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,25 @@ std::vector<std::string> ListFilesWithExtension(const std::string& dir, std::str
 // it cannot be measured.
 std::uint64_t FreeSpace(const std::string& dir);
 
+// The bytes of a file read whole. Unlike a vector, it does not clear the
+// room it makes: the read fills it at once, and a full-size game's record
+// files are some hundred kilobytes.
+class FileBytes {
+ public:
+  std::size_t size() const { return size_; }
+  std::uint8_t* data() { return bytes_.get(); }
+  const std::uint8_t* data() const { return bytes_.get(); }
+  void clear() { size_ = 0; }
+  void resize(std::size_t n);
+  void append(const char* first, const char* last);
+
+ private:
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::size_t size_ = 0, capacity_ = 0;
+};
+
 // Reads a whole file into bytes; false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);
+bool ReadWholeFile(const std::string& path, FileBytes& bytes);
 
 // A file of fixed-size records, opened once and read by record number.
 // The records are read a block at a time and kept: the lines of one
@@ -92,6 +110,15 @@ class TextFile {
     return true;
   }
   bool AtEnd() const { return pos_ >= text_.size(); }
+  // The text not read yet, for a reader that takes a line in place; it
+  // then passes over that line's bytes, its line end included.
+  std::string_view Unread() const {
+    return pos_ < text_.size() ? std::string_view(text_).substr(pos_) : std::string_view();
+  }
+  void PassLine(std::size_t bytes) {
+    pos_ += bytes;
+    ++next_;
+  }
   void Rewind() {  // reads again from the first line
     pos_ = 0;
     next_ = 0;
