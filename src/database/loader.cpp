@@ -221,16 +221,26 @@ std::string LocalFilePath(const Game& g, std::string_view name) {
   return FindFileIgnoringCase(g.SaveDir.empty() ? "." : g.SaveDir, std::string(name));
 }
 
+// The description file is looked for once for a game: found and opened
+// here, it is not looked for again when the start (or a RESTART) asks
+// about the same game; the loader opens it afresh to read it.
 bool CheckGameFiles(Game& g, const std::string& argument) {
   std::size_t slash = argument.rfind('/');
+  std::string dir;
   if (slash == std::string::npos) {
-    g.GameDir = '.';  // a char: g++ 12 at -O3 warns falsely on a one-letter literal
+    dir = '.';  // a char: g++ 12 at -O3 warns falsely on a one-letter literal
   } else {
-    g.GameDir = slash == 0 ? "/" : argument.substr(0, slash);
+    dir = slash == 0 ? "/" : argument.substr(0, slash);
   }
-  g.GameName = std::string_view(argument).substr(slash == std::string::npos ? 0 : slash + 1);
-  TrimUpper(g.GameName);
-  if (FileExists(GameFilePath(g, ".D$$"))) return true;
+  Word name(std::string_view(argument).substr(slash == std::string::npos ? 0 : slash + 1));
+  TrimUpper(name);
+  if (g.DescrFile.IsOpen() && dir == g.GameDir && name == g.GameName) return true;
+  g.DescrFile.Close();
+  g.GameDir = dir;
+  g.GameName = name;
+  const std::string path = GameFilePath(g, ".D$$");
+  // A file that is there but cannot be read is the loader's to report.
+  if (g.DescrFile.Open(path, kTextLineSize) || FileExists(path)) return true;
   std::fputs("\n", stdout);
   std::fputs("Final version data file not present on default drive. You need to compile your\n",
              stdout);

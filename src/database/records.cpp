@@ -1,5 +1,6 @@
 #include "database/records.h"
 
+#include <bit>
 #include <cstring>
 
 namespace plove {
@@ -191,7 +192,13 @@ void DecodeCommand(const std::uint8_t* b, CommandRecord& c) {
   GetText(b, 25, c.Noun);
   GetText(b, 48, c.Object);
   c.Tokens[0] = 0;
-  for (int k = 1; k <= kTokenWords; ++k) c.Tokens[k] = Get16(b, 71 + 2 * (k - 1));
+  // The tokens are stored as the machine holds them on a little-endian
+  // one: a full game has 400 commands of 30 each to read at the start.
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&c.Tokens[1], b + 71, 2 * kTokenWords);
+  } else {
+    for (int k = 1; k <= kTokenWords; ++k) c.Tokens[k] = Get16(b, 71 + 2 * (k - 1));
+  }
 }
 
 void EncodeCommand(const CommandRecord& c, std::uint8_t* b) {
