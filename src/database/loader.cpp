@@ -26,23 +26,26 @@ class HeaderReader {
   }
 
   // An integer: optional blanks, an optional sign, digits; the rest of the
-  // line is ignored. The header holds thousands of them: a well-formed one
-  // is read in place in one pass, anything else the careful way below,
-  // which names the fault.
-  std::int16_t Number() {
-    std::string_view rest = file_.Unread();
-    const char* p = rest.data();
-    const char* const end = p + rest.size();
-    while (p < end && *p == ' ') ++p;
-    const bool negative = p < end && *p == '-';
-    if (p < end && (*p == '-' || *p == '+')) ++p;
-    const char* const digits = p;
-    long value = 0;
-    while (p < end && *p >= '0' && *p <= '9' && p - digits < 6) value = value * 10 + (*p++ - '0');
-    if (p == digits || p - digits == 6 || value > 32768 || (value == 32768 && !negative))
-      return CheckedNumber();
-    while (p < end && *p != '\n') ++p;
-    file_.PassLine(static_cast<std::size_t>(p - rest.data()) + 1);
+  // line is ignored. The header holds thousands of them, nearly all plain
+  // digits with a minus sign or none: such a line is read in place in one
+  // pass, any other the careful way, which also names a fault. Built into
+  // each caller's loop, the call costs as much as the reading otherwise.
+  [[gnu::always_inline]] std::int16_t Number() {
+    const std::string_view rest = file_.Unread();
+    const char* const start = rest.data();
+    const char* p = start;  // the text's closing NUL stops every step below
+    const bool negative = *p == '-';
+    p += negative ? 1 : 0;
+    int value = 0, count = 0;
+    for (unsigned digit; count < 5 && (digit = static_cast<unsigned char>(*p) - '0') <= 9;
+         ++count) {
+      value = value * 10 + static_cast<int>(digit);
+      ++p;
+    }
+    const bool read = count > 0 && value <= 32767 + (negative ? 1 : 0);
+    p += *p == '\r' ? 1 : 0;
+    if (!read || *p != '\n' || p >= start + rest.size()) return CheckedNumber();
+    file_.PassLine(static_cast<std::size_t>(p - start) + 1);
     return static_cast<std::int16_t>(negative ? -value : value);
   }
 
@@ -66,7 +69,7 @@ class HeaderReader {
   }
 
  private:
-  std::int16_t CheckedNumber() {
+  [[gnu::noinline]] std::int16_t CheckedNumber() {
     Next("a number");
     std::size_t i = 0;
     while (i < line_.size() && line_[i] == ' ') ++i;

@@ -4,6 +4,7 @@
 // writes use "\n".
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -111,9 +112,11 @@ class TextFile {
   }
   bool AtEnd() const { return pos_ >= text_.size(); }
   // The text not read yet, for a reader that takes a line in place; it
-  // then passes over that line's bytes, its line end included.
+  // then passes over that line's bytes, its line end included. A NUL
+  // stands just past the end, so the reader may look one character on.
   std::string_view Unread() const {
-    return pos_ < text_.size() ? std::string_view(text_).substr(pos_) : std::string_view();
+    const std::size_t at = std::min(pos_, text_.size());
+    return std::string_view(text_.data() + at, text_.size() - at);
   }
   void PassLine(std::size_t bytes) {
     pos_ += bytes;
