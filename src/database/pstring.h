@@ -53,6 +53,13 @@ class PString {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
+  // A text stored in a record field of the full capacity: all N characters
+  // are copied at once (those past the length are never read).
+  PString& assign_field(const char* field, std::size_t length) {
+    len_ = static_cast<std::uint8_t>(std::min(length, N));
+    std::memcpy(buf_.data(), field, N);
+    return *this;
+  }
   // Assigns the concatenation of the pieces, cut to the capacity.
   PString& assign(std::initializer_list<std::string_view> pieces) {
     clear();

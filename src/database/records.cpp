@@ -26,8 +26,7 @@ void PutBool(std::uint8_t* b, std::size_t at, bool v) {
 // A length byte above the capacity keeps only the characters that fit.
 template <std::size_t N>
 void GetText(const std::uint8_t* b, std::size_t at, PString<N>& s) {
-  std::size_t len = std::min<std::size_t>(b[at], N);
-  s.assign(std::string_view(reinterpret_cast<const char*>(b + at + 1), len));
+  s.assign_field(reinterpret_cast<const char*>(b + at + 1), b[at]);
 }
 template <std::size_t N>
 void PutText(std::uint8_t* b, std::size_t at, const PString<N>& s) {
