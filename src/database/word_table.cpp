@@ -13,6 +13,15 @@ std::uint32_t Hash(std::string_view word) {
   return h;
 }
 
+// Words are short: a loop compares them in fewer steps than a call would.
+bool SameWord(const Word& a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    if (a.data()[i] != b[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void WordTable::Build(std::vector<Pair> pairs) {
@@ -48,7 +57,7 @@ WordTable::Numbers WordTable::Find(std::string_view word) const {
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = Hash(word) & mask; slots_[at] != 0; at = (at + 1) & mask) {
     const Entry& e = entries_[slots_[at] - 1];
-    if (e.word == word) return Numbers(numbers_.data() + e.first, e.count);
+    if (SameWord(e.word, word)) return Numbers(numbers_.data() + e.first, e.count);
   }
   return {};
 }
