@@ -47,3 +47,19 @@ export const kMoveButtons = Object.freeze([
   ['Up', '-'.codePointAt(0)], ['Down', '+'.codePointAt(0)],
   ['In', -Scan.Ins], ['Out', -Scan.Del],
 ]);
+
+// The function keys as buttons (the COLOR menu needs F1 to F8) and Escape,
+// which leaves the menu as F8 does: label, page key and spoken name.
+export const kFunctionButtons = Object.freeze([
+  ...[1, 2, 3, 4, 5, 6, 7, 8].map((n) => [`F${n}`, -Scan[`F${n}`], null]),
+  ['Esc', 27, 'Escape'],
+]);
+
+// Shift+PageUp and Shift+PageDown read back through what scrolled off the
+// screen: 1 back, -1 forward, 0 for any other key (PageUp alone moves).
+export function readingKeyOf(event) {
+  if (!event.shiftKey || event.ctrlKey || event.altKey || event.metaKey) return 0;
+  if (event.key === 'PageUp') return 1;
+  if (event.key === 'PageDown') return -1;
+  return 0;
+}

@@ -1,6 +1,10 @@
 // The program in a web page. The page puts a game's files into the file
 // system and calls plove_play once per game played; the game runs on the
 // web console until it ends, and the final screen stays on the page.
+//
+// Between turns the game in progress is kept beside the player's saves:
+// an automatic save in the save file's format and the screen it was left
+// with. The next visit resumes it; a game that is over is not kept.
 #include <emscripten.h>
 #include <sys/stat.h>
 
@@ -9,12 +13,91 @@
 #include <memory>
 #include <string>
 
+#include "console/window.h"
 #include "database/loader.h"
 #include "database/model.h"
+#include "database/saves.h"
 #include "flow/main_loop.h"
+#include "platform/console.h"
 #include "platform/front_ends.h"
+#include "platform/web_console.h"
+#include "verbs/looking.h"
 
 namespace {
+
+// The kept game's files; the page does not list them among the player's.
+std::string KeptSavePath(const plove::Game& g) {
+  return plove::LocalFilePath(g, std::string(g.GameName.view()) + ".ASV");
+}
+std::string KeptScreenPath(const plove::Game& g) {
+  return plove::LocalFilePath(g, std::string(g.GameName.view()) + ".ASC");
+}
+
+void DropKeptGame(const plove::Game& g) {
+  std::remove(KeptSavePath(g).c_str());
+  std::remove(KeptScreenPath(g).c_str());
+}
+
+// The save file holds the state before the command that saves, and counts
+// itself; kept between turns, it must hold the state as it is now. The
+// clock and the count are put back as they were.
+void KeepGame(plove::Game& g) {
+  std::int16_t turn = g.TurnCount, minute = g.Minute;
+  std::uint8_t saves = g.SaveCount;
+  g.TurnCount = plove::Wrap16(g.TurnCount + 1);
+  g.Minute = plove::Wrap16(g.Minute + g.LastTimeStep);
+  bool kept = plove::WriteScreenFile(*g.Io, KeptScreenPath(g)) &&
+              plove::WriteSaveFile(g, KeptSavePath(g));
+  g.TurnCount = turn;
+  g.Minute = minute;
+  g.SaveCount = saves;
+  if (!kept) DropKeptGame(g);  // half a kept game would resume wrongly
+}
+
+// Puts back the game kept on the last visit, its screen too, with nothing
+// said on the screen. A kept game that cannot be read is dropped, and the
+// page says so; the new game goes on.
+void ResumeKeptGame(plove::Game& g) {
+  std::string path = KeptSavePath(g);
+  if (!plove::FileExists(path)) return;
+  plove::Word savedBy;
+  if (plove::ReadSaveFile(g, path, savedBy) != plove::SaveFileRead::Restored) {
+    DropKeptGame(g);
+    plove::TellPage("dropped");
+    return;
+  }
+  // Reading counted a restore, and the file counted a save: neither was the
+  // player's.
+  g.SaveCount = static_cast<std::uint8_t>(g.SaveCount - 1);
+  g.RestoreCount = static_cast<std::uint8_t>(g.RestoreCount - 1);
+  g.UndoUnavailable = true;
+  if (plove::ReadScreenFile(*g.Io, KeptScreenPath(g))) {
+    g.LastDescribedRoom = g.PlayerRoom;
+  } else {
+    // Without its screen the game shows where the player is, as RESTORE does.
+    plove::ClearWindow(g);
+    g.LastDescribedRoom = 3000;
+    plove::DescribeRoom(g);
+  }
+  plove::TellPage("resumed");
+}
+
+// The main loop of RunGame, with the game kept after each turn.
+void PlayKeptGame(plove::Game& g, const plove::GameArguments& args) {
+  bool firstStart = true;
+  do {
+    g.RestartRequested = false;
+    if (!plove::StartGame(g, args)) return;
+    if (firstStart) ResumeKeptGame(g);
+    firstStart = false;
+    do {
+      KeepGame(g);
+      plove::PlayTypedLine(g);
+    } while (!plove::MainLoopEnds(g));
+  } while (g.RestartRequested);
+  DropKeptGame(g);  // won, lost or quit: the next visit starts afresh
+  plove::EndGame(g);
+}
 
 // The page's play: gamePath is the folder and name of the game without
 // extension ("/games/DEMO/DEMO"), saveDir the folder for its save, colour
@@ -33,13 +116,18 @@ int Play(const std::string& gamePath, const std::string& saveDir) {
   std::unique_ptr<plove::Console> console = plove::MakeWebConsole();
   g.Io = console.get();
   if (!plove::CheckGameFiles(g, gamePath)) return 0;
+  g.RecordsAllocated = false;
+  g.ScriptOpen = false;
   try {
-    return plove::RunGame(g, plove::GameArguments{{gamePath}});
+    PlayKeptGame(g, plove::GameArguments{{gamePath}});
+  } catch (const plove::EndOfInput&) {
+    plove::EndGame(g);
   } catch (const std::exception& e) {  // a game file that cannot be read, above all
     g.Io->Flush();
     std::fprintf(stderr, "plove: %s\n", e.what());
     return 1;
   }
+  return 0;
 }
 
 }  // namespace

@@ -39,6 +39,13 @@ async function freshPage(query = '', downloadPath = undefined) {
   return page;
 }
 
+// "New game": the kept game is dropped and the demo starts again.
+async function startAfresh(page) {
+  await page.click('#new-game');
+  await page.waitForFunction(() => /^ Beach +Score: 0 +Time: 6:30/.test(
+    document.querySelector('#screen .row').textContent) && window.plove.waiting);
+}
+
 const fileListed = (page, name) =>
   page.waitForFunction((n) => document.querySelector('#files').textContent.includes(n), {}, name);
 const statusLine = async (page) => (await screenRows(page))[0];
@@ -206,6 +213,8 @@ test('SAVE, a reload, then RESTORE puts the player back', async () => {
   await fileListed(page, 'TRIP.SAV');
   await page.reload();
   await settled(page);
+  assert.equal((await statusLine(page)).slice(0, 40), saved.slice(0, 40), 'resumed');
+  await startAfresh(page);
   assert.match(await statusLine(page), /^ Beach/);
   await typeLine(page, 'restore');
   await typeLine(page, 'trip');
