@@ -411,9 +411,9 @@ async function openPickedFiles(fileList) {
 
 // ---- The page ----
 
-// The screen's font at text size 1, in CSS pixels; the player's size is a
+// The screen's font at text size 1, in CSS pixels (small enough to grow with zoom in most windows); the player's size is a
 // factor on it, kept in the browser.
-const kBaseFontPx = 20;
+const kBaseFontPx = 18;
 const kTextSizes = [0.6, 0.7, 0.8, 0.9, 1, 1.15, 1.3, 1.5, 1.75, 2];
 const kTextSizeKey = 'plove-text-size';
 
