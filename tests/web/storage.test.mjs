@@ -47,3 +47,54 @@ test('a folder the game has not made yet holds nothing', () => {
   const kept = new KeptFiles({ readdir: () => { throw new Error('ENOENT'); } }, 'NEW');
   assert.deepEqual(kept.names(), []);
 });
+
+// localStorage as far as KeptFiles uses it.
+function fakeLocal() {
+  const items = new Map();
+  return {
+    items,
+    getItem: (key) => (items.has(key) ? items.get(key) : null),
+    setItem: (key, value) => items.set(key, String(value)),
+    removeItem: (key) => items.delete(key),
+  };
+}
+
+test('what changed is in the journal at once and applied when the folder opens again', async () => {
+  const local = fakeLocal();
+  const FS = fakeFS();
+  let finish = null;
+  // The first write back does not end (the tab closed); later ones do.
+  FS.syncfs = (populate, done) => (finish ? done(null) : (finish = done));
+  const kept = new KeptFiles(FS, 'DEMO', local);
+  kept.write('DEMO.ASV', new Uint8Array([68, 0, 255]));
+  kept.persist();
+  assert.equal(local.items.size, 1, 'journalled before the write back');
+
+  // The next visit: storage as it was before the write back, plus the journal.
+  const next = fakeFS();
+  next.files.set('OLD.SAV', { bytes: new Uint8Array([1]), stat: { size: 1, mtime: new Date(1) } });
+  next.unlink = (path) => next.files.delete(path.slice(path.lastIndexOf('/') + 1));
+  const again = new KeptFiles(next, 'DEMO', local);
+  assert.equal(again.applyJournal(), true);
+  assert.deepEqual(again.names(), ['DEMO.ASV'], 'a file gone since is gone again');
+  assert.deepEqual([...again.read('DEMO.ASV')], [68, 0, 255]);
+  assert.equal(local.items.size, 0);
+
+  // Written back, the journal is no longer needed.
+  await new Promise((resolve) => setImmediate(resolve));
+  kept.write('DEMO.ASV', new Uint8Array([1]));
+  kept.persist();
+  assert.equal(local.items.size, 1);
+  finish(null);
+  await kept.persist();
+  assert.equal(local.items.size, 0);
+});
+
+test('a journal too big for localStorage is left out; the write back goes on', async () => {
+  const local = { ...fakeLocal(), setItem: () => { throw new Error('QuotaExceededError'); } };
+  const FS = fakeFS();
+  const kept = new KeptFiles(FS, 'DEMO', local);
+  kept.write('BIG.SCR', new Uint8Array(10));
+  assert.equal(await kept.persist(), true);
+  assert.deepEqual(FS.syncs, [false]);
+});
