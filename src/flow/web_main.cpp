@@ -46,8 +46,8 @@ void KeepGame(plove::Game& g) {
   std::uint8_t saves = g.SaveCount;
   g.TurnCount = plove::Wrap16(g.TurnCount + 1);
   g.Minute = plove::Wrap16(g.Minute + g.LastTimeStep);
-  bool kept = plove::WriteScreenFile(*g.Io, KeptScreenPath(g)) &&
-              plove::WriteSaveFile(g, KeptSavePath(g));
+  bool kept =
+      plove::WriteScreenFile(*g.Io, KeptScreenPath(g)) && plove::WriteSaveFile(g, KeptSavePath(g));
   g.TurnCount = turn;
   g.Minute = minute;
   g.SaveCount = saves;
@@ -88,12 +88,19 @@ void PlayKeptGame(plove::Game& g, const plove::GameArguments& args) {
   do {
     g.RestartRequested = false;
     if (!plove::StartGame(g, args)) return;
-    if (firstStart) ResumeKeptGame(g);
+    if (firstStart) {
+      ResumeKeptGame(g);
+    } else {
+      DropKeptGame(g);  // RESTART: the next visit starts afresh too
+    }
     firstStart = false;
-    do {
-      KeepGame(g);
+    // A game is kept once a turn has been played: until then the next
+    // visit would start the same, and the first screen comes sooner.
+    for (;;) {
       plove::PlayTypedLine(g);
-    } while (!plove::MainLoopEnds(g));
+      if (plove::MainLoopEnds(g)) break;
+      KeepGame(g);
+    }
   } while (g.RestartRequested);
   DropKeptGame(g);  // won, lost or quit: the next visit starts afresh
   plove::EndGame(g);

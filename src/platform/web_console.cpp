@@ -29,11 +29,13 @@ EM_JS(void, PageSetCursor, (int col, int row, int visible),
 EM_JS(void, PageTone, (int hertz), { Module.ploveTone(hertz); });
 // A row that scrolled off the top of a window, in the form of PageDrawRow.
 EM_JS(void, PageKeepRow, (const std::uint16_t* chars, const std::uint8_t* attrs), {
-  Module.ploveKeepRow(HEAPU16.slice(chars >> 1, (chars >> 1) + 80), HEAPU8.slice(attrs, attrs + 80));
+  Module.ploveKeepRow(HEAPU16.slice(chars >> 1, (chars >> 1) + 80),
+                      HEAPU8.slice(attrs, attrs + 80));
 });
 // The text written since the last key wait, as UTF-16 code units.
 EM_JS(void, PageNewText, (const char16_t* text, int length), {
-  Module.ploveNewText(String.fromCharCode.apply(null, HEAPU16.subarray(text >> 1, (text >> 1) + length)));
+  Module.ploveNewText(
+      String.fromCharCode.apply(null, HEAPU16.subarray(text >> 1, (text >> 1) + length)));
 });
 EM_JS(void, PageTell, (const char* event), { Module.ploveTell(UTF8ToString(event)); });
 
@@ -214,23 +216,27 @@ int WebConsole::ReadKey() {
 // The screen file: a header line, the window and cursor, then each row's
 // cells as hexadecimal character, foreground and background bytes.
 constexpr std::string_view kScreenFileHeader = "PLOVE screen 1";
+constexpr std::string_view kHexDigits = "0123456789abcdef";
 
 bool WebConsole::WriteScreen(const std::string& path) const {
   SafeTextWriter out;
   if (!out.Begin(path)) return false;
   out.WriteLine(kScreenFileHeader);
-  char line[kScreenCols * 6 + 1];
+  char line[64];
   std::snprintf(line, sizeof line, "%d %d %d %d %d %d %d", buffer_.WindowLeft(),
                 buffer_.WindowTop(), buffer_.WindowRight(), buffer_.WindowBottom(),
                 buffer_.CursorCol(), buffer_.CursorRow(), buffer_.CursorVisible() ? 1 : 0);
   out.WriteLine(line);
   for (int row = 1; row <= kScreenRows; ++row) {
+    std::string cells;
     for (int col = 1; col <= kScreenCols; ++col) {
       const Cell& cell = buffer_.At(col, row);
-      std::snprintf(line + (col - 1) * 6, 7, "%02x%02x%02x", cell.ch, cell.colour.fore,
-                    cell.colour.back);
+      for (std::uint8_t byte : {cell.ch, cell.colour.fore, cell.colour.back}) {
+        cells += kHexDigits[byte >> 4];
+        cells += kHexDigits[byte & 15];
+      }
     }
-    out.WriteLine(line);
+    out.WriteLine(cells);
   }
   return out.Commit();
 }

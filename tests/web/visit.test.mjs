@@ -103,6 +103,19 @@ test('a game that is over is not resumed', async () => {
   await context.close();
 });
 
+test('after RESTART the next visit starts afresh, not in the game before it', async () => {
+  const context = await browser.createBrowserContext();
+  let page = await open(context, server.url);
+  await walk(page);
+  await typeLine(page, 'restart');
+  await typeLine(page, 'y');
+  assert.match(await place(page), fresh);
+  await page.close();
+  page = await open(context, server.url);
+  assert.match(await place(page), fresh);
+  await context.close();
+});
+
 test('a damaged kept game is dropped with a note and a new game starts', async () => {
   const context = await browser.createBrowserContext();
   let page = await open(context, server.url);
