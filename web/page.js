@@ -447,12 +447,12 @@ function measureCells() {
   const probe = document.createElement('span');
   probe.style.position = 'absolute';
   probe.style.visibility = 'hidden';
+  probe.style.fontSize = '100px'; // whole pixels of layout, so measured to 1/8000 em
   probe.textContent = 'M'.repeat(80);
   screen.append(probe);
   const width = probe.offsetWidth / 80;
   probe.remove();
-  const font = parseFloat(getComputedStyle(screen).fontSize);
-  if (width > 0 && font > 0) $('play').style.setProperty('--cell-width', `${width / font}em`);
+  if (width > 0) $('play').style.setProperty('--cell-width', `${width / 100}em`);
 }
 
 // The screen is drawn at the player's text size in CSS pixels, so that it

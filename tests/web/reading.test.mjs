@@ -152,6 +152,14 @@ test('a phone: the screen as wide as the display, rows filling the height, focus
   await page.tap('#screen');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'keyboard');
   await page.screenshot({ path: join(kShots, 'phone.png') });
+  // Turned on its side, and with the keyboard open (less height): fitted again.
+  for (const viewport of [{ width: 844, height: 390 }, { width: 390, height: 500 }]) {
+    await page.setViewport({ ...viewport, isMobile: true, hasTouch: true });
+    await new Promise((r) => setTimeout(r, 100));
+    const [s, a] = [await box(page, '#screen'), await box(page, '#play')];
+    assert.ok(s.bottom <= a.bottom + 0.5 && s.right <= a.right + 0.5,
+      `at ${viewport.width} x ${viewport.height} the screen ends at ${s.right}, ${s.bottom}`);
+  }
   await page.close();
 });
 
