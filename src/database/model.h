@@ -208,7 +208,6 @@ struct Game {
   std::array<Line, kMaxQuestions + 1> Questions{};  // 1..25
   std::array<Line, kMaxQuestions + 1> Answers{};
   std::array<std::int16_t, kIndexCount> StartIndex{}, EndIndex{};
-  std::array<std::uint8_t, kTokenCodes> TokenArgCount{};
 
   // ---- GameState ----
   std::int16_t PlayerRoom = 0;

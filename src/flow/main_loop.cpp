@@ -358,7 +358,6 @@ bool StartGame(Game& g, const GameArguments& args) {
   ResetLoopState(g);
   BuildVerbTable(g);
   g.BonusScore = 0;
-  BuildTokenArgCounts(g);
   LoadColours(g);
   UseNormalColours(g);
   ClearScreen(g);
