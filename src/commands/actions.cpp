@@ -85,14 +85,14 @@ void SetFollows(Game& g, int n, bool follows) {
 }
 
 void Describe(Game& g, int n) {
-  if (g.IsRoom(n)) PrintMessage(g, "ROOM_DESCR", n);
-  if (g.IsNoun(n)) PrintMessage(g, "NOUN_DESCR", n);
-  if (g.IsCreature(n)) PrintMessage(g, "CREATURE_DESCR", n);
+  if (g.IsRoom(n)) PrintMessage(g, MessageKind::RoomDescr, n);
+  if (g.IsNoun(n)) PrintMessage(g, MessageKind::NounDescr, n);
+  if (g.IsCreature(n)) PrintMessage(g, MessageKind::CreatureDescr, n);
 }
 
 void DescribeRoomAfresh(Game& g) {
   g.Room(g.PlayerRoom).Visited = false;
-  g.LastDescribedRoom = -1;
+  g.LastDescribedRoom = kNoRoomDescribed;
   DescribeRoom(g);
 }
 
@@ -144,7 +144,7 @@ void DrawQuoteBox(Game& g, int width) {
 
 void ShowQuote(Game& g, int n) {
   g.QuoteLineCount = 0;
-  PrintMessage(g, "QUOTE", n);
+  PrintMessage(g, MessageKind::Quote, n);
   g.QuoteLineCount = std::min<std::uint8_t>(g.QuoteLineCount, 10);
   std::size_t longest = 0;
   for (int j = 1; j <= g.QuoteLineCount; ++j) {
@@ -209,7 +209,7 @@ void ChangePassage(Game& g, int d, int target) {
   const int o = OppositeDirection(d);
   RoomRecord& here = g.Room(g.PlayerRoom);
   const int old = here.Exits[d - 1];
-  if (g.Flags[0]) {
+  if (Debugging(g)) {
     PrintLine(g, {"Direction   = ", Num(d - 1)});
     PrintLine(g, {"Opposite    = ", Num(o - 1)});
     PrintLine(g, {"Target Room = ", Num(target)});
@@ -363,10 +363,10 @@ bool RunObjectStateAction(Game& g, Token action, int p1) {
 bool RunOutputAction(Game& g, Token action, int p1, int p2) {
   switch (action) {
     case T::MessageVariable:
-      if (IsSlot(p1)) PrintMessage(g, "MESSAGE", g.Variables[p1]);
+      if (IsSlot(p1)) PrintMessage(g, MessageKind::Message, g.Variables[p1]);
       return true;
     case T::RandomMessage:
-      PrintMessage(g, "MESSAGE", p1 + Random(g, p2 - p1 + 1));
+      PrintMessage(g, MessageKind::Message, p1 + Random(g, p2 - p1 + 1));
       return true;
     case T::ListContents:
       ListContents(g, p1, 1);
@@ -396,7 +396,7 @@ bool RunOutputAction(Game& g, Token action, int p1, int p2) {
       DescribeRoomAfresh(g);
       return true;
     case T::Message:
-      PrintMessage(g, "MESSAGE", p1);
+      PrintMessage(g, MessageKind::Message, p1);
       return true;
     case T::MessageBox:
       ShowQuote(g, p1);

@@ -166,7 +166,7 @@ bool TestCurrentNoun(Game& g, Token test, int p1) {
 }
 
 // The pass, the light, flags, numbers, the clock and the command's words.
-bool TestState(Game& g, Token test, int p1, int p2) {
+bool TestState(Game& g, Token test, int p1, int p2, const TokenContext& ctx) {
   switch (test) {
     case T::BeforeVerb:
       return g.AskAllowed;
@@ -210,9 +210,9 @@ bool TestState(Game& g, Token test, int p1, int p2) {
       return IsSlot(p1) && g.Variables[p1] < Random(g, p2 + 1);
     case T::AddresseePresent:
       // ANYONE and EVERYONE (106, 107) are nobody in particular.
-      return g.IsCreature(g.Addressee) && IsPresent(g, g.Addressee);
+      return g.IsCreature(ctx.addressee) && IsPresent(g, ctx.addressee);
     case T::AddresseeIs:
-      return g.Addressee == p1;
+      return ctx.addressee == p1;
     case T::NounIs:
       return g.NounNum == p1;
     case T::ObjectIs:
@@ -250,11 +250,11 @@ bool TestState(Game& g, Token test, int p1, int p2) {
 
 }  // namespace
 
-bool TestCondition(Game& g, int code, int p1, int p2, const TokenContext&) {
+bool TestCondition(Game& g, int code, int p1, int p2, const TokenContext& ctx) {
   const Token test = static_cast<Token>(code);
   if (code <= CodeOf(T::IsMovable)) return TestPlayerAndObject(g, test, p1, p2);
   if (code <= CodeOf(T::NounWeightBelow)) return TestCurrentNoun(g, test, p1);
-  return TestState(g, test, p1, p2);
+  return TestState(g, test, p1, p2, ctx);
 }
 
 }  // namespace plove

@@ -36,10 +36,6 @@ int ScanStart(const Game& g, int v) {
   return std::clamp(StartOf(g, v) - 1, 0, LastCommand(g));
 }
 
-bool Debugging(const Game& g) {
-  return g.Flags[0];
-}
-
 bool Matches(const CommandRecord& rec, const Word& verb, const Word& noun, const Word& object) {
   auto fits = [](const Word& field, const Word& word) { return field == word || field == "ANY"; };
   return fits(rec.Verb, verb) && fits(rec.Noun, noun) && fits(rec.Object, object) &&
@@ -78,7 +74,7 @@ Word Placeholder(Game& g, const Word& target, const Scan& s, char slot, ObjectNu
     return *s.words.object;
   }
   if (target == "NAME") {
-    if (slot != 'V') slotNumber = g.Addressee;
+    if (slot != 'V') slotNumber = s.words.addressee;
     Word name = g.AddresseeName;
     TrimUpper(name);
     return name;
@@ -193,16 +189,13 @@ void ExecuteCommand(Game& g, Scan& s) {
 
 }  // namespace
 
-void RunAuthorCommands(Game& g, Word& verb, Word& noun, Word& object) {
-  int v = VerbIndex(g, verb);
-  if (g.Addressee != 0) {
-    v = g.Addressee;
-    g.Addressee = g.SavedAddressee;
-  }
+void RunAuthorCommands(Game& g, int filedUnder, ObjectNumber addressee, Word& verb, Word& noun,
+                       Word& object) {
+  const int v = filedUnder;
   TraceCall(g, v, verb, noun, object);
 
   Scan s;
-  s.words = TokenContext{&verb, &noun, &object};
+  s.words = TokenContext{&verb, &noun, &object, addressee};
   s.end = EndOf(g, v);
   if (s.end < 0) return;
   s.i = ScanStart(g, v);
@@ -217,20 +210,18 @@ void RunAuthorCommands(Game& g, Word& verb, Word& noun, Word& object) {
 
 void AuthorCommandPass(Game& g) {
   if (!g.HasAuthorCommands) return;
+  const ObjectNumber addressee = g.Addressee;
+  // The ANY commands run as if the line were addressed to nobody.
   Word anyVerb = "ANY", anyNoun = "ANY", anyObject = "ANY";
-  g.SavedAddressee = g.Addressee;
-  g.Addressee = 0;
-  RunAuthorCommands(g, anyVerb, anyNoun, anyObject);
-  g.Addressee = g.SavedAddressee;
+  RunAuthorCommands(g, VerbIndex(g, anyVerb), 0, anyVerb, anyNoun, anyObject);
 
-  if (g.Addressee != 0 && g.Addressee != ADDRESSEE_ANYONE) {
-    g.SavedAddressee = g.Addressee;
-    g.Addressee = ADDRESSEE_ANYONE;
-    RunAuthorCommands(g, g.VerbWord, g.NounWord, g.ObjectWord);
-    g.Addressee = g.SavedAddressee;
-  }
+  if (addressee != 0 && addressee != ADDRESSEE_ANYONE)
+    RunAuthorCommands(g, ADDRESSEE_ANYONE, addressee, g.VerbWord, g.NounWord, g.ObjectWord);
 
-  if (g.StandardVerbPending) RunAuthorCommands(g, g.VerbWord, g.NounWord, g.ObjectWord);
+  if (!g.StandardVerbPending) return;
+  // A line addressed to a creature runs the creature's commands, not the verb's.
+  const int key = addressee != 0 ? addressee : VerbIndex(g, g.VerbWord);
+  RunAuthorCommands(g, key, addressee, g.VerbWord, g.NounWord, g.ObjectWord);
 }
 
 }  // namespace plove

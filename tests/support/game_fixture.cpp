@@ -143,7 +143,6 @@ void GameFixture::Start(int room) {
   g.FirstTurnPending = true;
   g.LastCommand = " ";
   g.UndoUnavailable = true;
-  g.RecordsAllocated = true;
   screen.ClearTranscript();
 }
 
