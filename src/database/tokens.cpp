@@ -7,10 +7,10 @@ namespace plove {
 namespace {
 
 constexpr TokenSpec kTokens[] = {
-#define TOKEN(code, name, text, kind, p1, use1, p2, use2, meaning) \
+#define PLOVE_TOKEN(code, name, text, kind, p1, use1, p2, use2, meaning) \
   {Token::name, text, TokenKind::kind, ParamKind::p1, Use::use1, ParamKind::p2, Use::use2, meaning},
 #include "database/tokens.def"
-#undef TOKEN
+#undef PLOVE_TOKEN
 };
 
 constexpr int kCount = static_cast<int>(std::size(kTokens));

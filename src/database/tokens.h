@@ -8,9 +8,9 @@
 namespace plove {
 
 enum class Token : std::uint8_t {
-#define TOKEN(code, name, ...) name = code,
+#define PLOVE_TOKEN(code, name, ...) name = code,
 #include "database/tokens.def"
-#undef TOKEN
+#undef PLOVE_TOKEN
 };
 
 enum class TokenKind : std::uint8_t { Condition, Action, Stop, Not, Or };
