@@ -76,7 +76,7 @@ void ResumeKeptGame(plove::Game& g) {
   } else {
     // Without its screen the game shows where the player is, as RESTORE does.
     plove::ClearWindow(g);
-    g.LastDescribedRoom = 3000;
+    g.LastDescribedRoom = plove::kNoRoomDescribed;
     plove::DescribeRoom(g);
   }
   plove::TellPage("resumed");
@@ -123,7 +123,6 @@ int Play(const std::string& gamePath, const std::string& saveDir) {
   std::unique_ptr<plove::Console> console = plove::MakeWebConsole();
   g.Io = console.get();
   if (!plove::CheckGameFiles(g, gamePath)) return 0;
-  g.RecordsAllocated = false;
   g.ScriptOpen = false;
   try {
     PlayKeptGame(g, plove::GameArguments{{gamePath}});
