@@ -112,7 +112,7 @@ function onWaitingForKey() {
   }
   announceTurn();
   persist();
-  showFunctionKeysForMenu();
+  showFunctionKeys();
 }
 
 // The turn's new text as the game wrote it; a screen drawn without
@@ -175,7 +175,6 @@ function showHistory() {
   const reading = history.offset > 0;
   view.hidden = !reading;
   $('reading').hidden = !reading;
-  $('play').classList.toggle('reading', reading);
   if (!reading) {
     view.replaceChildren();
     return;
@@ -499,10 +498,6 @@ function showFunctionKeys() {
   if ($('fkeys').hidden === !shown) return;
   $('fkeys').hidden = !shown;
   $('fkeys-toggle').setAttribute('aria-pressed', String(functionKeysWanted));
-}
-
-function showFunctionKeysForMenu() {
-  showFunctionKeys();
 }
 
 function makeKeyButtons(container, buttons, attribute) {
