@@ -586,8 +586,11 @@ function setUp() {
   // Whatever changes the space around the screen (the file list wrapping,
   // a phone's keyboard, turning the phone, zoom) fits it again.
   new ResizeObserver(fitScreen).observe($('play'));
+  // A phone's keyboard takes height from the visual viewport only; a pinch
+  // zoom changes it too, and is left alone.
   window.visualViewport?.addEventListener('resize', () => {
-    document.body.style.height = `${window.visualViewport.height}px`;
+    const view = window.visualViewport;
+    if (Math.abs(view.scale - 1) < 0.01) document.body.style.height = `${view.height}px`;
   });
   // What the game wrote reaches the browser's storage before the page goes.
   const keepNow = () => persist();

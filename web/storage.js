@@ -9,6 +9,10 @@
 // files soon after.
 import { saveFolder } from './files.js';
 
+// A longer file (a transcript of a long game) is left to IndexedDB alone:
+// the journal is written at every turn.
+const kJournalledBytes = 256 * 1024;
+
 function sync(FS, populate) {
   return new Promise((resolve) => FS.syncfs(populate, (err) => {
     if (err) console.warn('plove: files not kept:', err);
@@ -98,6 +102,7 @@ export class KeptFiles {
     const names = this.names();
     const files = {};
     for (const name of names) {
+      if (this.FS.stat(`${this.folder}/${name}`).size > kJournalledBytes) continue;
       if (this.written.get(name) !== this.fileSignature(name)) {
         files[name] = bytesToText(this.read(name));
       }
