@@ -75,7 +75,10 @@ void ResumeKeptGame(plove::Game& g) {
     g.LastDescribedRoom = g.PlayerRoom;
   } else {
     // Without its screen the game shows where the player is, as RESTORE does.
+    // The start's text is gone with the clearing, so it counts for no
+    // "[More]".
     plove::ClearWindow(g);
+    g.LinesSincePause = 0;
     g.LastDescribedRoom = plove::kNoRoomDescribed;
     plove::DescribeRoom(g);
   }

@@ -103,6 +103,25 @@ test('a game that is over is not resumed', async () => {
   await context.close();
 });
 
+test('a kept game whose screen cannot be read resumes with the room described', async () => {
+  const context = await browser.createBrowserContext();
+  let page = await open(context, server.url);
+  const left = await walk(page);
+  const spoilt = join(scratch, 'DEMO.ASC');
+  writeFileSync(spoilt, 'PLOVE screen 1\n1 2 80 25\n');
+  await (await page.$('#upload')).uploadFile(spoilt);
+  await page.waitForFunction(() => !localStorage.length);
+  await page.reload();
+  await settled(page);
+  assert.equal(await place(page), left.place);
+  const rows = await screenRows(page);
+  assert.match(rows[1], /^Sand Dunes/);
+  assert.match(rows[2], /^Marram grass/);
+  assert.match(await announced(page), /^Resumed where you left off\.\nSand Dunes/);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 test('after RESTART the next visit starts afresh, not in the game before it', async () => {
   const context = await browser.createBrowserContext();
   let page = await open(context, server.url);
