@@ -78,6 +78,7 @@ class WebConsole : public ScreenConsole {
   void NoteTopRow();
   void KeepScrolledRow(std::uint32_t scrollsBefore);
   void KeepWindowRows();
+  void KeepOffScreen(const Row& row);
   void DrawRow(int row);
   void SendNewText();
 
@@ -110,10 +111,13 @@ void WebConsole::NoteTopRow() {
   if (buffer_.CursorRow() == height) topRow_ = RowAt(buffer_, buffer_.WindowTop());
 }
 
-void WebConsole::KeepScrolledRow(std::uint32_t scrollsBefore) {
-  if (buffer_.Scrolls() == scrollsBefore) return;
-  scrolledOff_.push_back(topRow_);
+void WebConsole::KeepOffScreen(const Row& row) {
+  scrolledOff_.push_back(row);
   if (scrolledOff_.size() > kScrolledOffKept) scrolledOff_.pop_front();
+}
+
+void WebConsole::KeepScrolledRow(std::uint32_t scrollsBefore) {
+  if (buffer_.Scrolls() != scrollsBefore) KeepOffScreen(topRow_);
 }
 
 void WebConsole::Put(std::uint8_t ch, Colour c) {
@@ -145,10 +149,7 @@ void WebConsole::KeepWindowRows() {
   int top = buffer_.WindowTop(), bottom = buffer_.WindowBottom();
   if (bottom == top) return;
   while (bottom >= top && IsBlank(RowAt(buffer_, bottom))) --bottom;
-  for (int row = top; row <= bottom; ++row) {
-    scrolledOff_.push_back(RowAt(buffer_, row));
-    if (scrolledOff_.size() > kScrolledOffKept) scrolledOff_.pop_front();
-  }
+  for (int row = top; row <= bottom; ++row) KeepOffScreen(RowAt(buffer_, row));
 }
 
 void WebConsole::ClearWindow(Colour c) {
