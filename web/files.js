@@ -53,3 +53,4 @@ export const kKeptGameExtensions = ['.ASV', '.ASC'];
 // Where the interpreter finds a game's files and keeps its own.
 export const gameFolder = (game) => `/games/${game}`;
 export const saveFolder = (game) => `/saves/${game}`;
+export const keptFolder = (game) => `/kept/${game}`;

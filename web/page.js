@@ -8,8 +8,8 @@ import {
   kFunctionButtons, kMoveButtons, pageKeyOf, readingKeyOf, takesOverBrowserKey,
 } from './keys.js';
 import {
-  gameFolder, gameNameOfPrefix, gameOfFiles, kGameExtensions, kKeptGameExtensions, kindOfFile,
-  saveFolder,
+  gameFolder, gameNameOfPrefix, gameOfFiles, kGameExtensions, kKeptGameExtensions, keptFolder,
+  kindOfFile, saveFolder,
 } from './files.js';
 import { KeptFiles } from './storage.js';
 
@@ -293,13 +293,16 @@ async function play(game, { keepMessage = false } = {}) {
   for (const [name, bytes] of game.files) M.FS.writeFile(`${gameFolder(game.name)}/${name}`, bytes);
   const files = await KeptFiles.open(M.FS, game.name);
   if (mine !== session) return;
+  M.FS.mkdir('/kept');
+  M.FS.mkdir(keptFolder(game.name));
+  files.lend(keptFolder(game.name), keptNames(game));
   current = { M, files, game };
   listFiles();
   document.title = `${game.name} - PLOVE`;
   const path = `${gameFolder(game.name)}/${game.name}`;
   try {
-    await M.ccall('plove_play', 'number', ['string', 'string'], [path, saveFolder(game.name)],
-                  { async: true });
+    await M.ccall('plove_play', 'number', ['string', 'string', 'string'],
+                  [path, saveFolder(game.name), keptFolder(game.name)], { async: true });
   } catch (e) {
     showMessage(`plove: the game stopped: ${e.message || e}`); // a fault of ours
   }
@@ -313,18 +316,23 @@ async function play(game, { keepMessage = false } = {}) {
 
 // ---- Files kept in the browser ----
 
-// Writes what the game changed to the browser's storage; the list follows.
+// Writes what the game changed to the browser's storage, the kept game
+// too; the list follows.
 async function persist() {
   const c = current;
-  if (c && (await c.files.persist()) && c === current) listFiles();
+  if (!c) return;
+  c.files.takeBack(keptFolder(c.game.name), keptNames(c.game));
+  if ((await c.files.persist()) && c === current) listFiles();
 }
+
+const keptNames = (game) => kKeptGameExtensions.map((ext) => game.name + ext);
 
 // Starts the game afresh: the kept game is dropped first.
 async function newGame() {
   const c = current;
   if (!c) return;
   ++session; // the game being played draws nothing more
-  for (const ext of kKeptGameExtensions) c.files.remove(c.game.name + ext);
+  for (const name of keptNames(c.game)) c.files.remove(name);
   await c.files.persist();
   await play(c.game);
 }

@@ -54,7 +54,41 @@ export class KeptFiles {
     this.journalKey = `plove-unsaved:${this.folder}`;
     this.signature = null;
     this.written = new Map(); // name -> signature of the file as written back
+    this.mirrored = new Map(); // name -> size and time of the copy last taken
     this.saving = Promise.resolve();
+  }
+
+  // Copies the named files, those there are, into another folder (one
+  // outside the browser's storage), and from then on takes them back from
+  // there when they have changed; one removed there is removed here.
+  lend(folder, names) {
+    for (const name of names) {
+      if (!this.names().includes(name)) continue;
+      this.FS.writeFile(`${folder}/${name}`, this.read(name));
+      this.mirrored.set(name, this.markOf(`${folder}/${name}`));
+    }
+  }
+
+  takeBack(folder, names) {
+    for (const name of names) {
+      const mark = this.markOf(`${folder}/${name}`);
+      if (mark === (this.mirrored.get(name) ?? null)) continue;
+      this.mirrored.set(name, mark);
+      if (mark) {
+        this.write(name, this.FS.readFile(`${folder}/${name}`));
+      } else {
+        this.remove(name);
+      }
+    }
+  }
+
+  markOf(path) {
+    try {
+      const s = this.FS.stat(path);
+      return `${s.size}:${+s.mtime}`;
+    } catch {
+      return null; // no such file
+    }
   }
 
   names() {

@@ -25,44 +25,50 @@
 
 namespace {
 
-// The kept game's files; the page does not list them among the player's.
-std::string KeptSavePath(const plove::Game& g) {
-  return plove::LocalFilePath(g, std::string(g.GameName.view()) + ".ASV");
-}
-std::string KeptScreenPath(const plove::Game& g) {
-  return plove::LocalFilePath(g, std::string(g.GameName.view()) + ".ASC");
+// The kept game's files. The page keeps them in the browser beside the
+// player's files, not listed among them, and puts them in a folder of
+// their own for the game: a folder outside the browser's storage, where
+// writing a file waits for no write back to it, which every turn would.
+struct KeptFiles {
+  std::string save, screen;
+};
+
+KeptFiles KeptFilesOf(const plove::Game& g, const std::string& keptDir) {
+  std::string stem = keptDir + "/" + g.GameName.str();
+  return {stem + ".ASV", stem + ".ASC"};
 }
 
-void DropKeptGame(const plove::Game& g) {
-  std::remove(KeptSavePath(g).c_str());
-  std::remove(KeptScreenPath(g).c_str());
+void DropKeptGame(const KeptFiles& kept) {
+  std::remove(kept.save.c_str());
+  std::remove(kept.screen.c_str());
 }
 
 // The save file holds the state before the command that saves, and counts
 // itself; kept between turns, it must hold the state as it is now. The
 // clock and the count are put back as they were.
-void KeepGame(plove::Game& g) {
+void KeepGame(plove::Game& g, const KeptFiles& files) {
+  // The web file system's renaming over a file leaves the old one to be
+  // found again once the new one is removed: the old files go first.
+  DropKeptGame(files);
   std::int16_t turn = g.TurnCount, minute = g.Minute;
   std::uint8_t saves = g.SaveCount;
   g.TurnCount = plove::Wrap16(g.TurnCount + 1);
   g.Minute = plove::Wrap16(g.Minute + g.LastTimeStep);
-  bool kept =
-      plove::WriteScreenFile(*g.Io, KeptScreenPath(g)) && plove::WriteSaveFile(g, KeptSavePath(g));
+  bool kept = plove::WriteScreenFile(*g.Io, files.screen) && plove::WriteSaveFile(g, files.save);
   g.TurnCount = turn;
   g.Minute = minute;
   g.SaveCount = saves;
-  if (!kept) DropKeptGame(g);  // half a kept game would resume wrongly
+  if (!kept) DropKeptGame(files);  // half a kept game would resume wrongly
 }
 
 // Puts back the game kept on the last visit, its screen too, with nothing
 // said on the screen. A kept game that cannot be read is dropped, and the
 // page says so; the new game goes on.
-void ResumeKeptGame(plove::Game& g) {
-  std::string path = KeptSavePath(g);
-  if (!plove::FileExists(path)) return;
+void ResumeKeptGame(plove::Game& g, const KeptFiles& files) {
+  if (!plove::FileExists(files.save)) return;
   plove::Word savedBy;
-  if (plove::ReadSaveFile(g, path, savedBy) != plove::SaveFileRead::Restored) {
-    DropKeptGame(g);
+  if (plove::ReadSaveFile(g, files.save, savedBy) != plove::SaveFileRead::Restored) {
+    DropKeptGame(files);
     plove::TellPage("dropped");
     return;
   }
@@ -71,7 +77,7 @@ void ResumeKeptGame(plove::Game& g) {
   g.SaveCount = static_cast<std::uint8_t>(g.SaveCount - 1);
   g.RestoreCount = static_cast<std::uint8_t>(g.RestoreCount - 1);
   g.UndoUnavailable = true;
-  if (plove::ReadScreenFile(*g.Io, KeptScreenPath(g))) {
+  if (plove::ReadScreenFile(*g.Io, files.screen)) {
     g.LastDescribedRoom = g.PlayerRoom;
   } else {
     // Without its screen the game shows where the player is, as RESTORE does.
@@ -86,15 +92,15 @@ void ResumeKeptGame(plove::Game& g) {
 }
 
 // The main loop of RunGame, with the game kept after each turn.
-void PlayKeptGame(plove::Game& g, const plove::GameArguments& args) {
+void PlayKeptGame(plove::Game& g, const plove::GameArguments& args, const KeptFiles& files) {
   bool firstStart = true;
   do {
     g.RestartRequested = false;
     if (!plove::StartGame(g, args)) return;
     if (firstStart) {
-      ResumeKeptGame(g);
+      ResumeKeptGame(g, files);
     } else {
-      DropKeptGame(g);  // RESTART: the next visit starts afresh too
+      DropKeptGame(files);  // RESTART: the next visit starts afresh too
     }
     firstStart = false;
     // A game is kept once a turn has been played: until then the next
@@ -102,10 +108,10 @@ void PlayKeptGame(plove::Game& g, const plove::GameArguments& args) {
     for (;;) {
       plove::PlayTypedLine(g);
       if (plove::MainLoopEnds(g)) break;
-      KeepGame(g);
+      KeepGame(g, files);
     }
   } while (g.RestartRequested);
-  DropKeptGame(g);  // won, lost or quit: the next visit starts afresh
+  DropKeptGame(files);  // won, lost or quit: the next visit starts afresh
   plove::EndGame(g);
 }
 
@@ -113,8 +119,8 @@ void PlayKeptGame(plove::Game& g, const plove::GameArguments& args) {
 // extension ("/games/DEMO/DEMO"), saveDir the folder for its save, colour
 // and transcript files. Messages about missing or broken files go to
 // standard output and error, which the page shows, as the terminal
-// version prints them.
-int Play(const std::string& gamePath, const std::string& saveDir) {
+// version prints them. keptDir holds the kept game (see KeptFiles).
+int Play(const std::string& gamePath, const std::string& saveDir, const std::string& keptDir) {
   auto game = std::make_unique<plove::Game>();
   plove::Game& g = *game;
   g.SaveDir = saveDir;
@@ -128,7 +134,7 @@ int Play(const std::string& gamePath, const std::string& saveDir) {
   if (!plove::CheckGameFiles(g, gamePath)) return 0;
   g.ScriptOpen = false;
   try {
-    PlayKeptGame(g, plove::GameArguments{{gamePath}});
+    PlayKeptGame(g, plove::GameArguments{{gamePath}}, KeptFilesOf(g, keptDir));
   } catch (const plove::EndOfInput&) {
     plove::EndGame(g);
   } catch (const std::exception& e) {  // a game file that cannot be read, above all
@@ -141,6 +147,7 @@ int Play(const std::string& gamePath, const std::string& saveDir) {
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE int plove_play(const char* gamePath, const char* saveDir) {
-  return Play(gamePath, saveDir);
+extern "C" EMSCRIPTEN_KEEPALIVE int plove_play(const char* gamePath, const char* saveDir,
+                                               const char* keptDir) {
+  return Play(gamePath, saveDir, keptDir);
 }

@@ -98,3 +98,36 @@ test('a journal too big for localStorage is left out; the write back goes on', a
   assert.equal(await kept.persist(), true);
   assert.deepEqual(FS.syncs, [false]);
 });
+
+test('the kept game is lent to another folder and taken back when it changes there', () => {
+  // One file system of two folders, as the page's module has.
+  const files = new Map();
+  let clock = 0;
+  const FS = {
+    readdir: (dir) => ['.', '..', ...[...files.keys()].filter((p) => p.startsWith(`${dir}/`))
+      .map((p) => p.slice(dir.length + 1))],
+    stat: (path) => {
+      if (!files.has(path)) throw new Error('ENOENT');
+      return files.get(path).stat;
+    },
+    readFile: (path) => files.get(path).bytes,
+    writeFile: (path, bytes) => files.set(path, { bytes, stat: { size: bytes.length, mtime: new Date(++clock) } }),
+    unlink: (path) => files.delete(path),
+    mkdir: () => {},
+  };
+  const kept = new KeptFiles(FS, 'DEMO');
+  kept.write('DEMO.ASV', new Uint8Array([1]));
+  kept.lend('/kept/DEMO', ['DEMO.ASV', 'DEMO.ASC']);
+  assert.deepEqual([...FS.readFile('/kept/DEMO/DEMO.ASV')], [1]);
+  const before = kept.fileSignature('DEMO.ASV');
+  kept.takeBack('/kept/DEMO', ['DEMO.ASV', 'DEMO.ASC']);
+  assert.equal(kept.fileSignature('DEMO.ASV'), before, 'unchanged: not copied again');
+  FS.writeFile('/kept/DEMO/DEMO.ASV', new Uint8Array([2]));
+  FS.writeFile('/kept/DEMO/DEMO.ASC', new Uint8Array([3]));
+  kept.takeBack('/kept/DEMO', ['DEMO.ASV', 'DEMO.ASC']);
+  assert.deepEqual([...kept.read('DEMO.ASV')], [2]);
+  assert.deepEqual([...kept.read('DEMO.ASC')], [3]);
+  FS.unlink('/kept/DEMO/DEMO.ASV');
+  kept.takeBack('/kept/DEMO', ['DEMO.ASV', 'DEMO.ASC']);
+  assert.deepEqual(kept.names(), ['DEMO.ASC']);
+});
