@@ -145,12 +145,19 @@ bool WriteSaveFile(Game& g, const std::string& path) {
   out.WriteLine(Identity(g));
   out.WriteLine(Num(g.DescrFile.Count()));
   // The values written are those before the SAVE command, which costs no
-  // turn; this save already counts itself.
+  // turn; this save already counts itself. A failed write leaves the game
+  // as it was.
+  const std::int16_t turn = g.TurnCount, minute = g.Minute;
+  const std::uint8_t saves = g.SaveCount;
   RefundTurn(g);
   g.SaveCount = static_cast<std::uint8_t>(g.SaveCount + 1);
   SaveWriter writer(out);
   VisitSavedState(g, writer);
-  return out.Commit();
+  if (out.Commit()) return true;
+  g.TurnCount = turn;
+  g.Minute = minute;
+  g.SaveCount = saves;
+  return false;
 }
 
 SaveFileRead ReadSaveFile(Game& g, const std::string& path, Word& savedBy) {
