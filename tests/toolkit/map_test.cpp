@@ -316,26 +316,31 @@ TEST(MapTool, MistakesAreReportedAndWriteNothing) {
   dir.Write("bad.yaml", "game: G\nrooms: {2: {name: Hall, colour: red}}\n");
   const std::string map = std::string(PLOVE_MAP) + " ";
   const std::string err = " 2> " + dir.File("err");
+  const std::string usage =
+      "plove-map: usage: plove-map GAME[.yaml] [-o FILE] (see plove-map --help)\n";
   struct Case {
     std::string arguments;
     int status;
     std::string message;  // the start of what is printed on standard error
   } cases[] = {
-      {"", 2, "Usage: plove-map"},
-      {"-o", 2, "Usage: plove-map"},
-      {dir.File("tiny.yaml") + " -o a.dot -o b.dot", 2, "Usage: plove-map"},
-      {dir.File("tiny.yaml") + " --colour", 2, "Usage: plove-map"},
-      {dir.File("tiny.yaml") + " " + dir.File("bad.yaml"), 2, "Usage: plove-map"},
+      {"", 2, usage},
+      {"-o", 2, "plove-map: -o needs a value\n"},
+      {dir.File("tiny.yaml") + " -o a.dot -o b.dot", 2, "plove-map: -o given twice\n"},
+      {dir.File("tiny.yaml") + " --colour", 2, "plove-map: unknown option --colour\n"},
+      {dir.File("tiny.yaml") + " --colour=red", 2, "plove-map: unknown option --colour\n"},
+      {dir.File("tiny.yaml") + " " + dir.File("bad.yaml"), 2, usage},
       {dir.File("tiny.yaml") + " -o " + dir.File("map.jpg"), 2,
        "plove-map: cannot tell the format of " + dir.File("map.jpg") +
            ": name it .dot, .svg or .png\n"},
       {dir.File("none.yaml") + " -o " + dir.File("map.dot"), 1,
-       "plove-map: cannot read " + dir.File("none.yaml") + "\n"},
+       "plove-map: cannot read " + dir.File("none.yaml") + ": No such file or directory\n"},
       {dir.File("bad.yaml") + " -o " + dir.File("map.dot"), 1,
        dir.File("bad.yaml") + ":2:25: unknown field \"colour\"\n"},
       {dir.File("NONE") + " -o " + dir.File("map.dot"), 1, "plove-map: "},
+      // A missing directory is named, and no temporary file.
       {dir.File("tiny.yaml") + " -o " + dir.File("nodir/map.dot"), 1,
-       "plove-map: cannot write " + dir.File("nodir/map.dot") + "\n"},
+       "plove-map: cannot write " + dir.File("nodir/map.dot") + ": there is no directory " +
+           dir.File("nodir") + "\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Shell(map + c.arguments + " > " + dir.File("out") + err), c.status) << c.arguments;
