@@ -98,7 +98,7 @@ TEST(FilesTest, RecordFileReadsByNumber) {
   EXPECT_FALSE(f.Open(dir.File("NONE.BIN"), 3));
 }
 
-TEST(FilesTest, SafeWriterReplacesOnlyOnCommit) {
+TEST(FilesTest, AtomicWriterReplacesOnlyOnCommit) {
   TempDir dir;
   dir.Write("G.SAV", "old\n");
   {
@@ -129,7 +129,7 @@ TEST(FilesTest, SafeWriterReplacesOnlyOnCommit) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
-TEST(FilesTest, SafeWriterFailureLeavesNothingBehind) {
+TEST(FilesTest, AtomicWriterFailureLeavesNothingBehind) {
   TempDir dir;
   AtomicWriter none;
   EXPECT_FALSE(none.Begin(dir.File("NO/G.SAV")));
