@@ -136,5 +136,6 @@ int Check(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   // A game that cannot be read is 2: 1 says there are findings.
-  return plove::toolkit::RunTool(kProgram, [&] { return Check(argc, argv); }, plove::kExitUsage);
+  return plove::toolkit::RunTool(
+      kProgram, [&] { return Check(argc, argv); }, plove::kExitUsage);
 }

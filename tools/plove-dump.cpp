@@ -28,7 +28,8 @@ constexpr const char* kHelp =
 int Dump(int argc, char** argv) {
   using namespace plove::toolkit;
   std::vector<std::string> operands;
-  for (const plove::Argument& a : plove::ReadArguments(argc, argv, {{"-h", "--help"}, {"", "--version"}})) {
+  for (const plove::Argument& a :
+       plove::ReadArguments(argc, argv, {{"-h", "--help"}, {"", "--version"}})) {
     if (a.option == "--help") {
       std::fputs(kHelp, stdout);
       return 0;

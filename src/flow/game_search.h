@@ -9,8 +9,8 @@ namespace plove {
 
 // Where games are looked for when they are not in the current folder.
 struct GameSearch {
-  std::string plovePath;         // PLOVE_PATH: folders separated by ":"
-  std::string programDirectory;  // the running program's folder, "" when unknown
+  std::string plovePath;           // PLOVE_PATH: folders separated by ":"
+  std::string programDirectory;    // the running program's folder, "" when unknown
   std::string gamesBesideProgram;  // the installed games from the prefix ("share/plove/games")
   std::string installedGames;      // the same, where the build was configured to install
 };

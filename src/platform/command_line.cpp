@@ -22,7 +22,8 @@ std::string_view NameOf(const OptionSpec& spec) {
 
 }  // namespace
 
-std::vector<Argument> ReadArguments(int argc, char** argv, std::initializer_list<OptionSpec> known) {
+std::vector<Argument> ReadArguments(int argc, char** argv,
+                                    std::initializer_list<OptionSpec> known) {
   std::vector<Argument> read;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
@@ -41,8 +42,7 @@ std::vector<Argument> ReadArguments(int argc, char** argv, std::initializer_list
     if (spec == nullptr) throw UsageError("unknown option " + std::string(name));
     Argument a{NameOf(*spec), {}};
     if (!spec->takesValue) {
-      if (equals != std::string_view::npos)
-        throw UsageError(std::string(name) + " takes no value");
+      if (equals != std::string_view::npos) throw UsageError(std::string(name) + " takes no value");
     } else if (equals != std::string_view::npos) {
       a.value = arg.substr(equals + 1);
     } else if (i + 1 < argc) {

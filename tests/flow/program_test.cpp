@@ -94,9 +94,8 @@ TEST(ProgramTest, OptionsAndEndings) {
 TEST(ProgramTest, HelpHasAnOptionALine) {
   TempDir dir;
   const std::string help = RunPlove(dir, "--help").out;
-  for (const char* option :
-       {"\n  --plain ", "\n  --seed N ", "\n  --restore NAME ", "\n  /B ", "\n  -h, --help ",
-        "\n  --version "})
+  for (const char* option : {"\n  --plain ", "\n  --seed N ", "\n  --restore NAME ", "\n  /B ",
+                             "\n  -h, --help ", "\n  --version "})
     EXPECT_NE(help.find(option), std::string::npos) << option << help;
   EXPECT_NE(help.find("PLOVE_PATH"), std::string::npos) << help;
 }

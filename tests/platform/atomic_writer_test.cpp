@@ -44,7 +44,7 @@ TEST(AtomicWriterTest, ALinkIsFollowedAndItsTargetReplaced) {
   std::filesystem::create_directory(dir.File("real"));
   dir.Write("real/map.dot", "old");
   ::chmod(dir.File("real/map.dot").c_str(), 0640);
-  ASSERT_EQ(::symlink("real/map.dot", dir.File("link").c_str()), 0);        // relative
+  ASSERT_EQ(::symlink("real/map.dot", dir.File("link").c_str()), 0);             // relative
   ASSERT_EQ(::symlink(dir.File("link").c_str(), dir.File("link2").c_str()), 0);  // to a link
   AtomicWriter out;
   ASSERT_TRUE(Write(dir.File("link2"), "new", out)) << out.Error();
@@ -110,19 +110,18 @@ TEST(AtomicWriterTest, AMissingDirectoryIsNamed) {
   TempDir dir;
   AtomicWriter out;
   EXPECT_FALSE(out.Begin(dir.File("nodir/G.SAV")));
-  EXPECT_EQ(out.Error(),
-            "cannot write " + dir.File("nodir/G.SAV") + ": there is no directory " +
-                dir.File("nodir"));
+  EXPECT_EQ(out.Error(), "cannot write " + dir.File("nodir/G.SAV") + ": there is no directory " +
+                             dir.File("nodir"));
   // A link into a missing directory: the directory the link leads to.
   ASSERT_EQ(::symlink("gone/G.SAV", dir.File("link").c_str()), 0);
   EXPECT_FALSE(out.Begin(dir.File("link")));
-  EXPECT_EQ(out.Error(), "cannot write " + dir.File("link") + ": there is no directory " +
-                             dir.File("gone"));
+  EXPECT_EQ(out.Error(),
+            "cannot write " + dir.File("link") + ": there is no directory " + dir.File("gone"));
   // A file where the directory should be.
   dir.Write("plain", "x");
   EXPECT_FALSE(out.Begin(dir.File("plain/G.SAV")));
-  EXPECT_EQ(out.Error(), "cannot write " + dir.File("plain/G.SAV") +
-                             ": there is no directory " + dir.File("plain"));
+  EXPECT_EQ(out.Error(), "cannot write " + dir.File("plain/G.SAV") + ": there is no directory " +
+                             dir.File("plain"));
   EXPECT_FALSE(out.Commit());
   EXPECT_EQ(Names(dir), (std::vector<std::string>{"link", "plain"}));
 }

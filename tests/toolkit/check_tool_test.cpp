@@ -68,8 +68,9 @@ TEST_F(CheckTool, UnreadableInputIsExitTwo) {
   } cases[] = {
       {"none.yaml", "plove-check: cannot read none.yaml: No such file or directory\n"},
       {"nodir/none.yml", "plove-check: cannot read nodir/none.yml: No such file or directory\n"},
-      {".", "plove-check: no game . found (a description GAME.yaml, or the compiled files "
-            "GAME.D$$, GAME.DA1 ...)\n"},
+      {".",
+       "plove-check: no game . found (a description GAME.yaml, or the compiled files "
+       "GAME.D$$, GAME.DA1 ...)\n"},
       {"NONE",
        "plove-check: no game NONE found (a description GAME.yaml, or the compiled files "
        "GAME.D$$, GAME.DA1 ...)\n"},

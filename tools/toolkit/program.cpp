@@ -26,8 +26,7 @@ int RunTool(std::string_view program, const std::function<int()>& body, int fail
 }
 
 UsageError WrongArguments(std::string_view program, std::string_view usage) {
-  return UsageError("usage: " + std::string(usage) + " (see " + std::string(program) +
-                    " --help)");
+  return UsageError("usage: " + std::string(usage) + " (see " + std::string(program) + " --help)");
 }
 
 }  // namespace plove::toolkit
