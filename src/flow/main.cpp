@@ -38,7 +38,7 @@ constexpr std::string_view kHelpLines[] = {
     "  --plain         plain text on standard input and output (no status line)",
     "  --seed N        start the random numbers from N at every start and restart",
     "  --restore NAME  start from the save file NAME",
-    "  /B              accepted, as the original took it; it changes nothing here",
+    "  /B              the DOS switch for BIOS output: accepted, and not needed",
     "  -h, --help      this text",
     "  --version       the name and version of this program",
 };
