@@ -147,8 +147,8 @@ int Run(int argc, char** argv) {
     int code = plove::RunGame(g, args);
     console->FlushAll();
     std::string failure = console->OutputFailure();
-    if (failure.empty()) return code;
-    console.reset();
+    console.reset();  // the terminal given back before standard output is closed
+    if (failure.empty()) return plove::FinishStandardOutput(kProgram, code);
     PrintError({"cannot write standard output: ", failure});
     return plove::kExitFailure;
   } catch (const std::exception& e) {  // a game file that cannot be read, above all
