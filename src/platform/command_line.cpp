@@ -55,17 +55,16 @@ std::vector<Argument> ReadArguments(int argc, char** argv,
   return read;
 }
 
-std::uint32_t WholeNumber(std::string_view option, std::string_view text, std::uint32_t max) {
+std::uint32_t WholeNumber(std::string_view option, std::string_view text) {
   std::uint64_t v = 0;
   bool ok = !text.empty() && text.size() <= 10;
   for (char c : text) {
     if (c < '0' || c > '9') ok = false;
     if (ok) v = v * 10 + static_cast<std::uint64_t>(c - '0');
   }
-  if (!ok || v > max)
-    throw UsageError(std::string(option) + " needs a whole number" +
-                     (max < 0xFFFFFFFFu ? " up to " + std::to_string(max) : std::string()) +
-                     ", not \"" + std::string(text) + "\"");
+  if (!ok || v > 0xFFFFFFFFu)
+    throw UsageError(std::string(option) + " needs a whole number, not \"" + std::string(text) +
+                     "\"");
   return static_cast<std::uint32_t>(v);
 }
 

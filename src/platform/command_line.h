@@ -47,10 +47,9 @@ struct Argument {
 // for an unknown option or a missing value.
 std::vector<Argument> ReadArguments(int argc, char** argv, std::initializer_list<OptionSpec> known);
 
-// The value of an option that takes a whole number up to max; throws
+// The value of an option that takes a whole number (0 .. 2^32 - 1); throws
 // UsageError ("--seed needs a whole number, not \"abc\"").
-std::uint32_t WholeNumber(std::string_view option, std::string_view text,
-                          std::uint32_t max = 0xFFFFFFFFu);
+std::uint32_t WholeNumber(std::string_view option, std::string_view text);
 
 // "-" in place of a file: standard input or output.
 inline bool IsStandardStream(std::string_view name) {
