@@ -3,6 +3,7 @@
 #include "toolkit/map.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -383,6 +384,28 @@ TEST(MapTool, DrawsTheMapAsSvgAndPngWithGraphviz) {
   ASSERT_EQ(Shell(map + dir.File("map.png")), 0);
   EXPECT_EQ(dir.Read("map.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
   EXPECT_EQ(Files(dir), (std::vector<std::string>{"map.png", "map.svg", "tiny.yaml"}));
+}
+
+// dot draws on its standard output, into the file the map is written to:
+// a stand-in dot that echoes its type and the graph shows what it got.
+TEST(MapTool, DotDrawsIntoTheOutputFile) {
+  TempDir dir;
+  dir.Write("tiny.yaml", kTinyGame);
+  std::filesystem::create_directory(dir.File("bin"));
+  dir.Write("bin/dot", "#!/bin/sh\necho \"$@\"\ncat\n");
+  std::filesystem::permissions(dir.File("bin/dot"), std::filesystem::perms::owner_all);
+  std::filesystem::create_directory(dir.File("maps"));
+  dir.Write("maps/map.svg", "the old picture");
+  ASSERT_EQ(::symlink("maps/map.svg", dir.File("map.svg").c_str()), 0);
+  const std::string map = "PATH=" + dir.File("bin") + ":/usr/bin:/bin " + PLOVE_MAP + " " +
+                          dir.File("tiny.yaml") + " -o ";
+  ASSERT_EQ(Shell(map + dir.File("map.svg")), 0);
+  EXPECT_EQ(dir.Read("maps/map.svg"), std::string("-Tsvg\n") + kTinyDot);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("map.svg")));
+  ASSERT_EQ(Shell(map + dir.File("map.png")), 0);
+  EXPECT_EQ(dir.Read("map.png"), std::string("-Tpng\n") + kTinyDot);
+  EXPECT_EQ(Files(dir),
+            (std::vector<std::string>{"bin", "map.png", "map.svg", "maps", "tiny.yaml"}));
 }
 
 TEST(MapTool, AFailingDotLeavesNoHalfPicture) {
