@@ -300,15 +300,17 @@ bool AtomicWriter::Begin(const std::string& path) {
   error_.clear();
   held_.clear();
   finished_ = false;
-  target_ = FollowLinks(path);
+  // What the path leads to, as opening it would find it (/dev/stdout, a
+  // pipe, has no name of its own to follow to).
   struct stat st {};
-  const bool exists = ::stat(target_.c_str(), &st) == 0;
+  const bool exists = ::stat(path.c_str(), &st) == 0;
   // A directory in the way is left to the rename, which refuses it.
   inPlace_ = exists && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
   if (inPlace_) {
-    fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    fd_ = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     return fd_ >= 0 || Fail(std::strerror(errno));
   }
+  target_ = FollowLinks(path);
   const std::string dir = DirectoryOf(target_);
   struct stat dirStat {};
   if (::stat(dir.c_str(), &dirStat) != 0 || !S_ISDIR(dirStat.st_mode))

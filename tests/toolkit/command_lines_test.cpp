@@ -159,6 +159,10 @@ TEST_F(ToolCommandLines, OutputsThatAreNotOrdinaryFiles) {
   Ran r = Run("cat pipe > read & " + Dump() + " G pipe; wait");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(dir.Read("read"), description);
+  // /dev/stdout, which is a pipe here.
+  r = Run(Dump() + " G /dev/stdout | cat");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, description);
   std::filesystem::create_directory(dir.File("maps"));
   dir.Write("maps/g.dot", "old");
   ASSERT_EQ(::symlink("maps/g.dot", dir.File("g.dot").c_str()), 0);
