@@ -28,7 +28,6 @@ bool CheckGameFiles(Game& g, const std::string& argument);
 // Whether the description file of the game an argument names is there.
 bool GameFilesPresent(const std::string& argument);
 void BuildVerbTable(Game& g);
-void BuildTokenArgCounts(Game& g);
 // Reads the header, the record files and opens the description file.
 // Throws GameFileError.
 void LoadGame(Game& g);
