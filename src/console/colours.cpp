@@ -108,7 +108,7 @@ void LoadColours(Game& g) {
 }
 
 bool SaveColours(Game& g) {
-  SafeTextWriter out;
+  AtomicWriter out;
   if (out.Begin(ColourFilePath(g))) {
     for (std::uint8_t* colour : FileOrder(g.Palette)) out.WriteLine(Num(*colour));
     if (out.Commit()) return true;

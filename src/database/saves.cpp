@@ -70,7 +70,7 @@ void VisitSavedState(Game& g, Visitor& v) {
 
 class SaveWriter {
  public:
-  explicit SaveWriter(SafeTextWriter& out) : out_(out) {}
+  explicit SaveWriter(AtomicWriter& out) : out_(out) {}
   void Number(std::int16_t v) { out_.WriteLine(Num(v)); }
   void Byte(std::uint8_t v) { out_.WriteLine(Num(v)); }
   void Room(std::int16_t v, int) { Number(v); }
@@ -78,7 +78,7 @@ class SaveWriter {
   void Text(const Word& v) { out_.WriteLine(v); }
 
  private:
-  SafeTextWriter& out_;
+  AtomicWriter& out_;
 };
 
 // Reads the values back. With apply false it only checks that every line
@@ -140,7 +140,7 @@ class SaveReader {
 }  // namespace
 
 bool WriteSaveFile(Game& g, const std::string& path) {
-  SafeTextWriter out;
+  AtomicWriter out;
   if (!out.Begin(path)) return false;
   out.WriteLine(Identity(g));
   out.WriteLine(Num(g.DescrFile.Count()));
