@@ -315,7 +315,7 @@ const char* TerminfoString(const char* name) {
 
 // How the terminal shows what the game draws, as found at the start.
 struct TerminalTraits {
-  bool utf8 = true;       // its character set is UTF-8
+  bool utf8 = true;         // its character set is UTF-8
   bool ownColours = false;  // NO_COLOR: the default colours are the terminal's own
 };
 

@@ -127,7 +127,7 @@ TEST_F(TerminalKindTest, ATerminalThatCannotMoveItsCursorGetsPlainMode) {
     std::string out = PlayAndQuit({{"TERM", type}}, "A bare hall.");
     EXPECT_NE(out.find("plove: plain mode: the terminal type \""s + type + "\""), std::string::npos)
         << out;
-    EXPECT_EQ(CountOf(out, "plove:"), 1u) << out;  // one line
+    EXPECT_EQ(CountOf(out, "plove:"), 1u) << out;            // one line
     EXPECT_EQ(out.find("\x1b["), std::string::npos) << out;  // no screen
     EXPECT_NE(out.find("in 0 turn(s)."), std::string::npos) << out;
   }
@@ -147,15 +147,14 @@ TEST_F(TerminalKindTest, NoColorLeavesTheDefaultColoursToTheTerminal) {
   // Without NO_COLOR, or with the game's own colour file, the PC's colours.
   EXPECT_TRUE(SetsColours(PlayAndQuit({{"TERM", "xterm-256color"}, {"NO_COLOR", ""}}, "bare")));
   game_.Dir().Write("TINY.CLR", "7\n0\n15\n0\n0\n7\n");
-  EXPECT_TRUE(SetsColours(
-      PlayAndQuit({{"TERM", "xterm-256color"}, {"NO_COLOR", "1"}}, "A bare hall.")));
+  EXPECT_TRUE(
+      SetsColours(PlayAndQuit({{"TERM", "xterm-256color"}, {"NO_COLOR", "1"}}, "A bare hall.")));
 }
 
 // The KEYS box outside a UTF-8 locale: the terminal's line-drawing set,
 // never a byte of UTF-8.
 TEST_F(TerminalKindTest, ALocaleThatIsNotUtf8GetsTheLineDrawingSet) {
-  std::string out =
-      PlayAndQuit({{"LC_ALL", "C"}, {"LANG", "C"}}, "A bare hall.", "keys\r\r");
+  std::string out = PlayAndQuit({{"LC_ALL", "C"}, {"LANG", "C"}}, "A bare hall.", "keys\r\r");
   ASSERT_NE(out.find("Northwest"), std::string::npos) << out;
   for (unsigned char ch : out) ASSERT_LT(ch, 0x80) << out;
   EXPECT_NE(out.find("\x1b(0"), std::string::npos) << out;  // xterm's line-drawing set

@@ -121,19 +121,17 @@ TEST(PlainConsoleTest, WritesTheTextStreamWithUnixLineEndsAndUtf8) {
 // terminal as a control (a title change, a bell, a cleared screen). A line
 // feed is the stream's own line end.
 TEST(PlainConsoleTest, ControlCodesAreThePcGlyphs) {
-  std::string out = OutputOf([](Console& con) {
-    PutBytes(con, "\x1b]0;HACKED\x07 \x1b[2J\x0c\x7f\x01\t\x0a\0."s);
-  });
-  EXPECT_EQ(out,
-            "\u2190]0;HACKED\u2022 \u2190[2J\u2640\u2302\u263A\u25CB\n .");
+  std::string out = OutputOf(
+      [](Console& con) { PutBytes(con, "\x1b]0;HACKED\x07 \x1b[2J\x0c\x7f\x01\t\x0a\0."s); });
+  EXPECT_EQ(out, "\u2190]0;HACKED\u2022 \u2190[2J\u2640\u2302\u263A\u25CB\n .");
   for (unsigned char ch : out) EXPECT_TRUE(ch >= 32 || ch == '\n') << int{ch};
 }
 
 TEST(PlainConsoleTest, BackspaceTakesBackWhatIsStillHeld) {
   const std::vector<std::pair<std::string_view, std::string_view>> cases = {
       {"lokk\b \b\b \bok", "look"},
-      {"\x82\b \bx", "x"},             // a character of two bytes
-      {"a\b\b\b", ""},                // nothing more to take back
+      {"\x82\b \bx", "x"},  // a character of two bytes
+      {"a\b\b\b", ""},      // nothing more to take back
   };
   for (const auto& [bytes, shown] : cases) {
     EXPECT_EQ(OutputOf([&](Console& con) { PutBytes(con, bytes); }), shown) << bytes;

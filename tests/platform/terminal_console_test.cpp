@@ -50,10 +50,9 @@ TEST(TerminalKeysTest, KeypadSequencesGiveTheTwelveMovementKeys) {
 
 TEST(TerminalKeysTest, TypedCharactersBecomePcBytes) {
   const std::vector<std::pair<char32_t, PcKeys>> cases = {
-      {U'a', Key('a')},       {U'\n', Key(13)},       {U'\r', Key(13)},
-      {U'\x7f', Key(8)},      {U'\b', Key(8)},        {U'\x03', Key(3)},
-      {U'\u00E9', Key(0x82)}, {U'\u2500', Key(0xC4)}, {U'\u20AC', PcKeys{}},
-      {U'\0', PcKeys{}},  // a NUL would begin an extended key
+      {U'a', Key('a')},      {U'\n', Key(13)},  {U'\r', Key(13)},       {U'\x7f', Key(8)},
+      {U'\b', Key(8)},       {U'\x03', Key(3)}, {U'\u00E9', Key(0x82)}, {U'\u2500', Key(0xC4)},
+      {U'\u20AC', PcKeys{}}, {U'\0', PcKeys{}},  // a NUL would begin an extended key
   };
   for (const auto& [ch, keys] : cases) {
     EXPECT_EQ(PcKeysOfCharacter(ch), keys) << static_cast<int>(ch);
@@ -97,8 +96,8 @@ TEST(TerminalCharactersTest, LinesAndBoxesFromTheLineDrawingSet) {
     EXPECT_EQ(AcsLetterOf(static_cast<std::uint8_t>(byte)), letter) << byte;
   }
   const std::vector<std::pair<int, char>> standIns = {
-      {0xC4, '-'}, {0xCD, '-'}, {0xB3, '|'}, {0xBA, '|'}, {0xDA, '+'}, {0xC5, '+'},
-      {0xBC, '+'}, {0x82, '?'}, {0x01, '?'},
+      {0xC4, '-'}, {0xCD, '-'}, {0xB3, '|'}, {0xBA, '|'}, {0xDA, '+'},
+      {0xC5, '+'}, {0xBC, '+'}, {0x82, '?'}, {0x01, '?'},
   };
   for (const auto& [byte, ascii] : standIns) {
     EXPECT_EQ(AsciiStandInOf(static_cast<std::uint8_t>(byte)), ascii) << byte;

@@ -34,12 +34,12 @@ TEST(TypedCharactersTest, Utf8AndEveryByteThatIsNot) {
       {"look", U"look"},
       {"\xC3\xA9t\xC3\xA9", U"\u00E9t\u00E9"},
       {"\xE2\x94\x80\xF0\x9F\x90\xB1", U"\u2500\U0001F431"},
-      {"l\xFFlook\r", U"l\u00FFlook\r"},  // never part of UTF-8
-      {"\xE9t\xE9", U"\u00E9t\u00E9"},    // Latin-1 é: a lead byte, then no continuation
-      {"\xE9|", U"\u00E9"},               // ... and when nothing follows
-      {"\xE2\x94|x", U"\u00E2\u0094x"},    // a character cut short
-      {"\x80\xBFok", U"\u0080\u00BFok"},  // continuations alone
-      {"\xC0\xAF", U"\u00C0\u00AF"},      // an overlong '/'
+      {"l\xFFlook\r", U"l\u00FFlook\r"},        // never part of UTF-8
+      {"\xE9t\xE9", U"\u00E9t\u00E9"},          // Latin-1 é: a lead byte, then no continuation
+      {"\xE9|", U"\u00E9"},                     // ... and when nothing follows
+      {"\xE2\x94|x", U"\u00E2\u0094x"},         // a character cut short
+      {"\x80\xBFok", U"\u0080\u00BFok"},        // continuations alone
+      {"\xC0\xAF", U"\u00C0\u00AF"},            // an overlong '/'
       {"\xED\xA0\x80", U"\u00ED\u00A0\u0080"},  // a UTF-16 surrogate
       {"\xF4\x90\x80\x80", U"\u00F4\u0090\u0080\u0080"},  // beyond Unicode
       {"\xC3\x1B[A", U"\u00C3\x1B[A"},
