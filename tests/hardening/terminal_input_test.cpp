@@ -95,6 +95,25 @@ TEST_F(TerminalInputTest, ALoneFirstByteIsShownWithoutTheNextKey) {
   EXPECT_TRUE(play.Shows("\u00E9")) << play.Output();
 }
 
+// A terminal or keyboard that sends no F8 must not trap the player in the
+// COLOR menu: Escape leaves it too, and the room is shown again.
+TEST_F(TerminalInputTest, EscapeLeavesTheColourMenu) {
+  TerminalPlay play(game_.Dir().Path(), false);
+  if (!play.Started()) GTEST_SKIP() << "this machine has no pseudo-terminals";
+  ASSERT_TRUE(play.Shows("[More]"));
+  play.Type("\r");
+  play.Type("script\r");
+  play.Type("color\r");
+  const std::string menu = "F8: Quit without saving changes\n";
+  ASSERT_TRUE(play.WaitUntil([&] { return Script().find(menu) != std::string::npos; }));
+  play.Type("\x1b");
+  EXPECT_TRUE(play.WaitUntil([&] {
+    std::string script = Script();
+    return script.find("Hall\n", script.find(menu)) != std::string::npos;
+  })) << Script();
+  EXPECT_FALSE(game_.Dir().Exists("TINY.CLR"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, TerminalInputTest, ::testing::Values("C.UTF-8", "C"),
                          [](const auto& info) {
                            return std::string(info.param) == "C" ? "C" : "Utf8";
