@@ -27,6 +27,7 @@
 #include "platform/files.h"
 #include "platform/front_ends.h"
 #include "platform/screen_console.h"
+#include "platform/terminal_type.h"
 #include "platform/typed_characters.h"
 
 namespace plove {
@@ -597,16 +598,6 @@ bool UseShellCharacters() {
   return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
-// A terminal on which the screen can be drawn at all: one that can put the
-// cursor anywhere (not "dumb", not a printing terminal).
-bool TerminalCanAddressTheCursor(const char* term, std::string& whyNot) {
-  if (TerminfoString("cup") != nullptr && tigetflag("hc") <= 0 && tigetflag("gn") <= 0) {
-    return true;
-  }
-  whyNot = std::string("the terminal type \"") + term + "\" cannot move the cursor";
-  return false;
-}
-
 // NO_COLOR set and not empty asks for the terminal's own colours.
 bool WantsOwnColours() {
   const char* noColour = std::getenv("NO_COLOR");
@@ -645,6 +636,7 @@ std::unique_ptr<Console> MakeTerminalConsole(std::string& whyNot) {
     whyNot = "the terminal type (TERM) is not set";
     return nullptr;
   }
+  if (!TerminalTypeCanDrawTheScreen(term, whyNot)) return nullptr;
   TerminalTraits traits;
   traits.utf8 = UseShellCharacters();
   traits.ownColours = WantsOwnColours();
@@ -653,7 +645,7 @@ std::unique_ptr<Console> MakeTerminalConsole(std::string& whyNot) {
     whyNot = std::string("the terminal type \"") + term + "\" is not known";
     return nullptr;
   }
-  if (!TerminalCanAddressTheCursor(term, whyNot) || !TerminalIsLargeEnough(COLS, LINES, whyNot)) {
+  if (!TerminalIsLargeEnough(COLS, LINES, whyNot)) {
     endwin();
     delscreen(screen);
     return nullptr;

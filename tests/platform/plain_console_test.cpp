@@ -133,8 +133,8 @@ TEST(PlainConsoleTest, BackspaceTakesBackWhatIsStillHeld) {
       {"\x82\b \bx", "x"},  // a character of two bytes
       {"a\b\b\b", ""},      // nothing more to take back
   };
-  for (const auto& [bytes, shown] : cases) {
-    EXPECT_EQ(OutputOf([&](Console& con) { PutBytes(con, bytes); }), shown) << bytes;
+  for (const auto& c : cases) {
+    EXPECT_EQ(OutputOf([&](Console& con) { PutBytes(con, c.first); }), c.second) << c.first;
   }
   // Not across a line end.
   EXPECT_EQ(OutputOf([](Console& con) {
