@@ -37,8 +37,7 @@ add_compile_options(${PLOVE_DEB_CPPFLAGS} ${PLOVE_DEB_CXXFLAGS})
 add_link_options(${PLOVE_DEB_LDFLAGS})
 # Two protections that later versions of dpkg-buildflags give and that
 # hardening-check looks for: stack clash protection, and control-flow
-# protection on x86 (the check leaves them out where the compiler or the
-# processor has them not).
+# protection (x86 only), each where the compiler takes it.
 include(CheckCXXCompilerFlag)
 foreach(flag -fstack-clash-protection -fcf-protection)
   string(MAKE_C_IDENTIFIER "PLOVE_HAS${flag}" known)
