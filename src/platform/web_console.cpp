@@ -220,7 +220,7 @@ constexpr std::string_view kScreenFileHeader = "PLOVE screen 1";
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 
 bool WebConsole::WriteScreen(const std::string& path) const {
-  SafeTextWriter out;
+  AtomicWriter out;
   if (!out.Begin(path)) return false;
   out.WriteLine(kScreenFileHeader);
   char line[64];
