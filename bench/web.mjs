@@ -5,7 +5,7 @@
 // a command's answer on screen, and the download size of the interpreter
 // (plove.wasm + plove.js, gzip-compressed).
 //
-//   node tools/bench-web.mjs [LOADS]
+//   node bench/web.mjs [LOADS]
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
