@@ -49,7 +49,6 @@ GameFixture::GameFixture(bool plain) : screen(plain), game(std::make_unique<Game
   g.GameName = "TEST";
   g.GameDir = '.';
   BuildVerbTable(g);
-  BuildTokenArgCounts(g);
   for (auto& synonyms : g.VerbSynonyms) synonyms = "none";
   for (int q = 1; q <= kMaxQuestions; ++q) g.Questions[q] = "NONE";
   g.StartIndex.fill(0);
@@ -150,7 +149,6 @@ void GameFixture::Start(int room) {
   g.FirstTurnPending = true;
   g.LastCommand = " ";
   g.UndoUnavailable = true;
-  g.RecordsAllocated = true;
   ForgetWordIndex(g);
   ForgetPlaces(g);
   screen.ClearTranscript();

@@ -1,0 +1,180 @@
+#include "toolkit/dumper.h"
+
+#include <algorithm>
+
+#include "database/loader.h"
+#include "database/records.h"
+#include "database/text.h"
+#include "platform/files.h"
+#include "platform/memory_console.h"
+#include "toolkit/packer.h"
+#include "toolkit/tokens.h"
+
+namespace plove::toolkit {
+
+namespace {
+
+class Dumper {
+ public:
+  Dumper(Game& g, GameDescription& d) : g_(g), d_(d), out_(*d.game) {}
+
+  void Run() {
+    d_.name = g_.GameName.str();
+    CopyHeader();
+    CopyRecords();
+    CopyTexts();
+    CopyCommands();
+    d_.title = ReadTextFile(".TTL");
+    if (d_.title && !d_.title->empty() && d_.title->back() == "END OF FILE") d_.title->pop_back();
+    d_.instructions = ReadTextFile(".INS");
+  }
+
+ private:
+  void CopyHeader() {
+    out_.StartRoom = g_.StartRoom;
+    out_.TreasureRoom = g_.TreasureRoom;
+    out_.MaxScore = g_.MaxScore;
+    out_.MaxRoom = g_.MaxRoom;
+    out_.MaxNoun = g_.MaxNoun;
+    out_.MaxCreature = g_.MaxCreature;
+    out_.CarriedCount = g_.CarriedCount;
+    out_.WornCount = g_.WornCount;
+    out_.StatusMode = g_.StatusMode;
+    out_.Hour = g_.Hour;
+    out_.Minute = g_.Minute;
+    out_.IsPM = g_.IsPM;
+    out_.Clock24 = g_.Clock24;
+    out_.MaxMinutesPerTurn = g_.MaxMinutesPerTurn;
+    out_.Questions = g_.Questions;
+    out_.Answers = g_.Answers;
+    out_.VerbSynonyms = g_.VerbSynonyms;
+  }
+
+  void CopyRecords() {
+    for (int r = kFirstRoom; r <= g_.MaxRoom; ++r) out_.Rooms[r] = g_.Rooms[r];
+    for (int i = 0; i <= g_.MaxNoun - kFirstNoun; ++i) out_.Nouns[i] = g_.Nouns[i];
+    for (int i = 0; i <= g_.MaxCreature - kFirstCreature; ++i) out_.Creatures[i] = g_.Creatures[i];
+  }
+
+  Text Lines(const DescrRef& ref) {
+    if (ref.Start <= 0) return std::nullopt;
+    std::vector<std::string> lines;
+    std::uint8_t record[kTextLineSize];
+    for (int k = 0; k < ref.Lines; ++k) {
+      if (!g_.DescrFile.Read(ref.Start + k, record))
+        throw DumpError(g_.DescrFile.Path() + ": a text runs past the end of the file (record " +
+                        std::to_string(ref.Start + k) + ")");
+      std::size_t length = std::min<std::size_t>(record[0], Line::kCapacity);
+      lines.push_back(
+          DecodeLine(std::string_view(reinterpret_cast<const char*>(record + 1), length)).str());
+    }
+    return lines;
+  }
+
+  void CopyTexts() {
+    d_.intro = Lines(g_.IntroDescr);
+    for (int m = 1; m <= kMaxMessages; ++m) d_.messages[m] = Lines(g_.MessageDescr[m]);
+    for (int r = kFirstRoom; r <= g_.MaxRoom; ++r) {
+      d_.roomTexts[r] = {Lines(g_.RoomDescr[r]), Lines(g_.HelpDescr[r]), Lines(g_.SpecialDescr[r])};
+    }
+    for (int i = 0; i <= g_.MaxNoun - kFirstNoun; ++i) {
+      d_.nounTexts[i] = {Lines(g_.NounDescr[i]), Lines(g_.PushDescr[i]), Lines(g_.PullDescr[i]),
+                         Lines(g_.ReadText[i]),  Lines(g_.TurnDescr[i]), Lines(g_.PlayDescr[i])};
+    }
+    for (int i = 0; i <= g_.MaxCreature - kFirstCreature; ++i)
+      d_.creatureTexts[i] = Lines(g_.CreatureDescr[i]);
+  }
+
+  // The index entry a command position is filed under.
+  int KeyOf(int position, const CommandRecord& rec) const {
+    for (int k = 0; k < kIndexCount; ++k)
+      if (g_.EndIndex[k] >= 0 && g_.StartIndex[k] <= position && position <= g_.EndIndex[k])
+        return k;
+    return VerbNumber(rec.Verb);
+  }
+
+  static bool Redirects(const CommandRecord& rec) {
+    for (int k = 1; k <= kTokenWords; ++k)
+      if (rec.Tokens[k] == CodeOf(Token::Redirect)) return true;
+    return false;
+  }
+
+  void CopyCommands() {
+    if (!g_.HasAuthorCommands) return;
+    for (int i = 1; i <= g_.CommandCount; ++i) {
+      const CommandRecord& rec = g_.Commands[i];
+      if (rec.VerbNumber >= 2000 && !d_.commands.empty() && !d_.commands.back().hasRedirect &&
+          Redirects(d_.commands.back().record)) {
+        AuthorCommand& owner = d_.commands.back();
+        owner.hasRedirect = true;
+        owner.redirect = rec;
+        owner.redirectUnder = rec.VerbNumber - 2000;
+        continue;
+      }
+      AuthorCommand c;
+      c.record = rec;
+      c.under = KeyOf(i, rec);
+      d_.commands.push_back(c);
+    }
+    KeepIndexUnlessRebuilt();
+  }
+
+  // A game laid out as the packer lays games out needs no index in its
+  // description; any other keeps its index and its order as they are.
+  void KeepIndexUnlessRebuilt() {
+    auto laid = std::make_unique<Game>();
+    LayOutCommands(d_, *laid);
+    bool same = laid->CommandCount == g_.CommandCount && laid->StartIndex == g_.StartIndex &&
+                laid->EndIndex == g_.EndIndex;
+    for (int i = 1; same && i <= g_.CommandCount; ++i)
+      same = SameBytes(laid->Commands[i], g_.Commands[i]);
+    if (same) return;
+    d_.keepIndex = true;
+    out_.StartIndex = g_.StartIndex;
+    out_.EndIndex = g_.EndIndex;
+  }
+
+  static bool SameBytes(const CommandRecord& a, const CommandRecord& b) {
+    std::uint8_t x[kCommandRecordSize], y[kCommandRecordSize];
+    EncodeCommand(a, x);
+    EncodeCommand(b, y);
+    return std::equal(x, x + kCommandRecordSize, y);
+  }
+
+  Text ReadTextFile(std::string_view extension) const {
+    std::string path = GameFilePath(g_, extension);
+    if (!FileExists(path)) return std::nullopt;
+    TextFile file;
+    if (!file.Open(path)) throw DumpError(path + ": cannot be read");
+    std::vector<std::string> lines;
+    for (std::string line; file.ReadLine(line);) lines.push_back(line);
+    return lines;
+  }
+
+  Game& g_;
+  GameDescription& d_;
+  Game& out_;
+};
+
+}  // namespace
+
+void DumpGame(const std::string& argument, GameDescription& d) {
+  ResetDescription(d);
+  auto g = std::make_unique<Game>();
+  MemoryConsole screen(true);
+  g->Io = &screen;
+  g->Opt.Plain = true;
+  // The run-time's own message for a missing game is not a tool's: look
+  // for the game first.
+  if (!GameFilesPresent(argument) || !CheckGameFiles(*g, argument))
+    throw DumpError("no game " + argument + " found");
+  BuildVerbTable(*g);
+  try {
+    LoadGame(*g);
+  } catch (const GameFileError& e) {
+    throw DumpError(e.what());
+  }
+  Dumper(*g, d).Run();
+}
+
+}  // namespace plove::toolkit
