@@ -16,6 +16,7 @@
 #include "database/loader.h"
 #include "database/model.h"
 #include "flow/main_loop.h"
+#include "platform/files.h"
 #include "platform/front_ends.h"
 
 namespace {
@@ -164,6 +165,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!plove::OpenClosedStandardStreams()) return 1;
   std::signal(SIGPIPE, SIG_IGN);
   return Run(argc, argv);
 }

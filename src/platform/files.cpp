@@ -60,6 +60,18 @@ std::string DirectoryOf(const std::string& path) {
 
 }  // namespace
 
+bool OpenClosedStandardStreams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The descriptors below are open, so this one is the lowest free.
+    int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (opened == fd) continue;
+    if (opened >= 0) ::close(opened);
+    return false;
+  }
+  return true;
+}
+
 bool FileExists(const std::string& path) {
   // Readable as opening it would find it, without opening it.
   return IsOrdinaryFile(path) && ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0;

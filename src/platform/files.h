@@ -14,6 +14,12 @@
 
 namespace plove {
 
+// Opens /dev/null on each of descriptors 0, 1 and 2 that the caller left
+// closed, before any other file is opened: the first file would otherwise
+// take its number, and a game file would be read as typed commands or
+// written over as output. False when one cannot be opened.
+bool OpenClosedStandardStreams();
+
 // True when path names an ordinary file that can be opened for reading.
 bool FileExists(const std::string& path);
 
