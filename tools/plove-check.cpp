@@ -13,12 +13,13 @@
 #include "toolkit/check.h"
 #include "toolkit/dumper.h"
 #include "toolkit/format.h"
+#include "toolkit/play_check.h"
 
 namespace {
 
 constexpr const char* kHelp =
-    "Usage: plove-check [--quiet] GAME.yaml\n"
-    "       plove-check [--quiet] GAME\n"
+    "Usage: plove-check [--quiet] [--play [--states N] [--time S] [--walkthrough FILE]] GAME.yaml\n"
+    "       plove-check [--quiet] [--play ...] GAME\n"
     "\n"
     "Reads a game description (GAME.yaml) or a compiled game (GAME, the name\n"
     "of its files, with a directory in front when it is elsewhere) and prints\n"
@@ -35,7 +36,20 @@ constexpr const char* kHelp =
     "game is reasoned about on its map and its commands without playing it:\n"
     "findings are warnings, not proofs.\n"
     "\n"
+    "With --play it also plays the game, with the interpreter itself and the\n"
+    "random numbers of --seed 1, trying every sensible command in every state\n"
+    "it reaches, breadth first: it reports the shortest way to win or why\n"
+    "there is none, the best score, what no state ever shows and the deaths\n"
+    "the player can reach. What it cannot decide within its bounds it says\n"
+    "as \"not decided\".\n"
+    "\n"
     "  --quiet    print only the number of findings\n"
+    "  --play     play the game as well (a progress line on a terminal)\n"
+    "  --states N stop playing after N states (default 200000)\n"
+    "  --time S   stop playing after S seconds (default 30)\n"
+    "  --walkthrough FILE\n"
+    "             write the way to win to FILE, one command a line, for\n"
+    "             plove --plain --seed 1 GAME < FILE\n"
     "  --help     print this text\n"
     "  --version  print the version\n"
     "\n"
@@ -43,6 +57,9 @@ constexpr const char* kHelp =
 
 struct Options {
   bool quiet = false;
+  bool play = false;
+  plove::toolkit::play::Limits limits;
+  std::string walkthrough;
   std::string game;
 };
 
@@ -57,8 +74,16 @@ std::string Upper(std::string s) {
   return s;
 }
 
+plove::toolkit::PlayRequest Play(const Options& opt, const std::string& game) {
+  return {opt.limits, opt.walkthrough, game};
+}
+
+void Append(std::vector<plove::toolkit::Finding>& to, std::vector<plove::toolkit::Finding> more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
+
 // The findings of a description, at their lines; throws on a mistake.
-std::vector<plove::toolkit::Located> CheckDescription(const std::string& file) {
+std::vector<plove::toolkit::Located> CheckDescription(const std::string& file, const Options& opt) {
   using namespace plove::toolkit;
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + file);
@@ -68,13 +93,16 @@ std::vector<plove::toolkit::Located> CheckDescription(const std::string& file) {
   ReadDescription(file, text.str(), d);
   Document doc = ParseYaml(file, text.str());
   std::vector<Located> found;
-  for (const Finding& f : CheckGame(d)) found.push_back(LocateInDescription(doc, f));
+  std::vector<Finding> all = CheckGame(d);
+  if (opt.play) Append(all, PlayDescription(d, Play(opt, file)));
+  for (const Finding& f : all) found.push_back(LocateInDescription(doc, f));
   return found;
 }
 
 // The findings of compiled files, by file and record; throws when the
 // game is not there or cannot be read.
-std::vector<plove::toolkit::Located> CheckCompiled(const std::string& argument) {
+std::vector<plove::toolkit::Located> CheckCompiled(const std::string& argument,
+                                                   const Options& opt) {
   using namespace plove::toolkit;
   std::string game = argument;
   // A game file named in full stands for its game.
@@ -94,7 +122,9 @@ std::vector<plove::toolkit::Located> CheckCompiled(const std::string& argument) 
   GameDescription d;
   DumpGame(game, d);
   std::vector<Located> found;
-  for (const Finding& f : CheckGame(d)) found.push_back(LocateInGameFiles(path, d, f));
+  std::vector<Finding> all = CheckGame(d);
+  if (opt.play) Append(all, PlayCompiled(game, d, Play(opt, argument)));
+  for (const Finding& f : all) found.push_back(LocateInGameFiles(path, d, f));
   return found;
 }
 
@@ -114,6 +144,14 @@ int main(int argc, char** argv) {
     }
     if (a == "--quiet" || a == "-q") {
       opt.quiet = true;
+    } else if (a == "--play") {
+      opt.play = true;
+    } else if ((a == "--states" || a == "--time" || a == "--walkthrough") && i + 1 < argc) {
+      std::string value = argv[++i];
+      if (!plove::toolkit::SetPlayOption(a, value, opt.limits, opt.walkthrough)) {
+        std::fprintf(stderr, "plove-check: bad value %s for %s\n", value.c_str(), a.c_str());
+        return 2;
+      }
     } else if (a.size() > 1 && a[0] == '-') {
       std::fprintf(stderr, "plove-check: unknown option %s\n\n%s", a.c_str(), kHelp);
       return 2;
@@ -131,8 +169,9 @@ int main(int argc, char** argv) {
 
   std::vector<plove::toolkit::Located> found;
   try {
-    found = EndsWith(opt.game, ".yaml") || EndsWith(opt.game, ".yml") ? CheckDescription(opt.game)
-                                                                      : CheckCompiled(opt.game);
+    found = EndsWith(opt.game, ".yaml") || EndsWith(opt.game, ".yml")
+                ? CheckDescription(opt.game, opt)
+                : CheckCompiled(opt.game, opt);
   } catch (const plove::toolkit::DescriptionError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 2;
@@ -143,9 +182,11 @@ int main(int argc, char** argv) {
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
     return a.line != b.line ? a.line < b.line : a.column < b.column;
   });
+  bool warned = false;
+  for (const auto& f : found) warned = warned || !f.note;
   if (opt.quiet)
     std::printf("%zu\n", found.size());
   else
     for (const auto& f : found) std::printf("%s\n", f.text.c_str());
-  return found.empty() ? 0 : 1;
+  return warned ? 1 : 0;
 }

@@ -159,10 +159,11 @@ Located LocateInDescription(const Document& doc, const Finding& f) {
   const Node* at = Locate(doc, f.place);
   if (!at) at = &doc.root;
   Located l;
+  l.note = f.note;
   l.line = at->line;
   l.column = at->column;
   l.text = doc.file + ":" + std::to_string(l.line) + ":" + std::to_string(l.column) +
-           ": warning: " + BytesToUtf8(f.what);
+           (f.note ? ": note: " : ": warning: ") + BytesToUtf8(f.what);
   return l;
 }
 
@@ -172,6 +173,7 @@ Located LocateInGameFiles(const GameFilePaths& path, const GameDescription& d, c
   const char* extension = ".DA1";
   std::string entry;
   Located l;
+  l.note = f.note;
   l.column = p.number;
   switch (p.kind) {
     case K::Game:
@@ -211,7 +213,7 @@ Located LocateInGameFiles(const GameFilePaths& path, const GameDescription& d, c
       break;
   }
   l.text = path(extension) + ": " + (entry.empty() ? "" : entry + ": ") +
-           "warning: " + BytesToUtf8(f.what);
+           (f.note ? "note: " : "warning: ") + BytesToUtf8(f.what);
   return l;
 }
 

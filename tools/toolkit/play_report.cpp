@@ -1,0 +1,146 @@
+#include "toolkit/play_report.h"
+
+#include <cstdio>
+
+#include "toolkit/check_facts.h"
+#include "toolkit/command_walk.h"
+
+namespace plove::toolkit::play {
+
+namespace {
+
+constexpr int kSetFlag = 164, kToggleFlag = 166;
+constexpr std::size_t kWayShown = 12;  // commands of a way written out in full
+
+using K = Place::Kind;
+
+Finding Warn(Place p, std::string what) {
+  return Finding{std::move(p), "in play, " + what};
+}
+Finding Note(Place p, std::string what) {
+  return Finding{std::move(p), "in play, " + what, true};
+}
+
+std::string Seconds(double s) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, s < 10 ? "%.1f s" : "%.0f s", s);
+  return buf;
+}
+
+std::string Rooms(const Game& g, const std::set<int>& rooms) {
+  std::string out;
+  for (int r : rooms) {
+    if (!out.empty()) out += ", ";
+    out += check::Labelled(r, g.Rooms[r].Name.view());
+  }
+  return out;
+}
+
+// The way written out, its start and end when it is long.
+std::string Spelt(const Way& way) {
+  std::string out;
+  for (std::size_t i = 0; i < way.size(); ++i) {
+    if (way.size() > kWayShown && i == kWayShown / 2) {
+      out += ", ...";
+      i = way.size() - kWayShown / 2;
+    }
+    if (!out.empty()) out += ", ";
+    out += way[i];
+  }
+  return out;
+}
+
+void ReportWin(const GameDescription& d, const Outcome& o, const ReportContext& c,
+               std::vector<Finding>& out) {
+  const Game& g = *d.game;
+  const Place game{K::Game, 0, "", 0};
+  if (o.won && !o.checked) {
+    out.push_back(Warn(game, "a way to win was found in " + std::to_string(o.winCommands) +
+                                 " commands, but it does not win when played again from the "
+                                 "start: " +
+                                 Spelt(o.walkthrough)));
+  } else if (o.won) {
+    std::string where = c.walkthroughFile.empty()
+                            ? ": " + Spelt(o.walkthrough)
+                            : "; the walkthrough is in " + c.walkthroughFile +
+                                  " (plove --plain --seed " + std::to_string(c.seed) + " " +
+                                  c.game + " < " + c.walkthroughFile + ")";
+    out.push_back(
+        Note(game, "the game is won in " + std::to_string(o.winCommands) + " commands" + where));
+  } else if (o.exhausted) {
+    out.push_back(Warn(game, "the game cannot be won: none of the " + std::to_string(o.states) +
+                                 " states play reaches wins; the best score is " +
+                                 std::to_string(o.bestScore) + ", and every way stopped in " +
+                                 Rooms(g, o.lastRooms)));
+  } else {
+    out.push_back(Note(game, "not decided: " + std::to_string(o.states) + " states, " +
+                                 Seconds(o.seconds) + " (no win within " + std::to_string(o.depth) +
+                                 " commands; the best score so far is " +
+                                 std::to_string(o.bestScore) + ", the deepest ways are in " +
+                                 Rooms(g, o.lastRooms) + ")"));
+  }
+  if (g.MaxScore > 0 && (o.bestScore > g.MaxScore || (o.exhausted && o.bestScore < g.MaxScore)))
+    out.push_back(Warn({K::Header, 0, "max_score", 0},
+                       "the best score reached is " + std::to_string(o.bestScore) +
+                           ", but max_score is " + std::to_string(g.MaxScore)));
+}
+
+// What no state shows; only a search that played every state can say so.
+void ReportUnseen(const GameDescription& d, const Outcome& o, std::vector<Finding>& out) {
+  const Game& g = *d.game;
+  for (int r = kFirstRoom; g.IsRoom(r); ++r)
+    if (!o.roomsEntered.count(r) && !g.Rooms[r].Name.empty())
+      out.push_back(Warn({K::Room, r, "", 0},
+                         check::Labelled(r, g.Rooms[r].Name.view()) + " is never entered"));
+  for (int n = kFirstNoun; g.IsNoun(n); ++n) {
+    const NounRecord& x = g.Nouns[n - kFirstNoun];
+    std::string name = check::Labelled(n, x.Name.view());
+    if (!o.nounsSeen.count(n))
+      out.push_back(Warn({K::Noun, n, "", 0}, name + " is never seen"));
+    else if (x.Movable && !o.nounsTaken.count(n))
+      out.push_back(Warn({K::Noun, n, "", 0}, name + " is seen but never taken"));
+  }
+  for (int c = kFirstCreature; g.IsCreature(c); ++c)
+    if (!o.creaturesMet.count(c))
+      out.push_back(
+          Warn({K::Creature, c, "", 0},
+               check::Labelled(c, g.Creatures[c - kFirstCreature].Name.view()) + " is never met"));
+  for (int m = 1; m <= kMaxMessages; ++m)
+    if (!check::IsEmpty(d.messages[m]) && !o.messagesShown.count(m))
+      out.push_back(
+          Warn({K::Message, m, "", 0}, "message " + std::to_string(m) + " is never printed"));
+  for (int q = 1; q <= kMaxQuestions; ++q)
+    if (!(g.Questions[q] == "NONE") && !g.Questions[q].empty() && !o.questionsAsked.count(q))
+      out.push_back(
+          Warn({K::Question, q, "", 0}, "question " + std::to_string(q) + " is never asked"));
+  std::set<int> told;
+  for (std::size_t i = 0; i < d.commands.size(); ++i)
+    for (const WalkedToken& t : WalkCommand(g, d.commands[i].record))
+      if ((t.code == kSetFlag || t.code == kToggleFlag) && !t.negated && !o.flagsSet.count(t.p1) &&
+          told.insert(t.p1).second)
+        out.push_back(Warn({K::Command, static_cast<int>(i), "", t.word},
+                           "flag " + std::to_string(t.p1) + " is never set"));
+}
+
+void ReportDeaths(const GameDescription& d, const Outcome& o, std::vector<Finding>& out) {
+  const Game& g = *d.game;
+  for (const Death& death : o.deaths) {
+    std::size_t commands = death.way.size();
+    out.push_back(Note(
+        {K::Room, death.room, "", 0},
+        "the player can die in " + check::Labelled(death.room, g.Rooms[death.room].Name.view()) +
+            ", at the shortest in " + std::to_string(commands) + " lines: " + Spelt(death.way)));
+  }
+}
+
+}  // namespace
+
+std::vector<Finding> Report(const GameDescription& d, const Outcome& o, const ReportContext& c) {
+  std::vector<Finding> out;
+  ReportWin(d, o, c, out);
+  if (o.exhausted) ReportUnseen(d, o, out);
+  ReportDeaths(d, o, out);
+  return out;
+}
+
+}  // namespace plove::toolkit::play
