@@ -15,7 +15,8 @@ std::vector<Finding> CheckGame(const GameDescription& d) {
   std::vector<Finding> out;
   for (auto find : {check::FindExitsToNowhere, check::FindUnreachable, check::FindMissingNumbers,
                     check::FindUnusedState, check::FindBadQuestions, check::FindDeadCommands,
-                    check::FindScoreMismatch, check::FindNoWayToWin})
+                    check::FindScoreMismatch, check::FindNoWayToWin, check::FindBadSubstitutions,
+                    check::FindLightTestsThatNeverChange, check::FindTreasureRoomNowhere})
     find(facts, out);
   return out;
 }

@@ -5,6 +5,7 @@
 #include "database/locations.h"
 #include "toolkit/check_facts.h"
 #include "toolkit/command_walk.h"
+#include "verbs/dispatcher.h"
 
 namespace plove::toolkit::play {
 
@@ -17,7 +18,6 @@ constexpr int kSaysYes = 86, kSaysNo = 87;
 
 // Verb numbers of the built-in verbs the search types.
 enum Verb : int {
-  kSpecial = 13,
   kThrow = 14,
   kOpen = 15,
   kClose = 16,
@@ -82,7 +82,19 @@ std::string NameAmong(Game& g, int n, const std::vector<int>& here) {
 
 }  // namespace
 
-Moves::Moves(Game& g) : hasCommands_(kVerbCount, false) {
+bool IsNamed(const Game& g, int n, std::string_view word) {
+  const bool noun = n >= kFirstNoun && n <= kLastNoun;
+  const Word& name = noun ? g.Nouns[n - kFirstNoun].Name : g.Creatures[n - kFirstCreature].Name;
+  const Line& synonyms =
+      noun ? g.Nouns[n - kFirstNoun].Synonyms : g.Creatures[n - kFirstCreature].Synonyms;
+  if (name == word) return true;
+  for (const std::string& w : check::WordsOf(synonyms.view()))
+    if (w == word) return true;
+  return false;
+}
+
+Moves::Moves(Game& g)
+    : nounWords_(kVerbCount), anyNoun_(kVerbCount, false), hasCommands_(kVerbCount, false) {
   std::vector<bool> nouns(kVerbCount, false), objects(kVerbCount, false);
   std::set<std::string> answers;
   bool yesNo = false;
@@ -91,16 +103,19 @@ Moves::Moves(Game& g) : hasCommands_(kVerbCount, false) {
     const CommandRecord& rec = g.Commands[i];
     if (rec.VerbNumber >= kRedirectRecord) {
       // A redirect hands the typed words on: they count as the target's do.
-      if (filed >= 0) nouns[filed] = objects[filed] = true;
+      if (filed >= 0) nouns[filed] = objects[filed] = anyNoun_[filed] = true;
       continue;
     }
     filed = rec.VerbNumber >= 0 && rec.VerbNumber < kVerbCount ? rec.VerbNumber : -1;
     if (filed < 0) continue;
     hasCommands_[filed] = true;
-    if (NamesWord(rec.Noun)) nouns[filed] = true;
+    if (NamesWord(rec.Noun)) {
+      nouns[filed] = true;
+      nounWords_[filed].insert(Text(rec.Noun));
+    }
     if (NamesWord(rec.Object)) objects[filed] = true;
     for (const WalkedToken& t : WalkCommand(g, rec)) {
-      if (ReadsNoun(t.code)) nouns[filed] = true;
+      if (ReadsNoun(t.code)) nouns[filed] = anyNoun_[filed] = true;
       if (ReadsObject(t.code)) objects[filed] = true;
       if (t.code == kNumberIs) answers.insert(std::to_string(t.p1));
       if (t.code == kNumberAbove) answers.insert(std::to_string(t.p1 + 1));
@@ -112,7 +127,7 @@ Moves::Moves(Game& g) : hasCommands_(kVerbCount, false) {
     if (!hasCommands_[v]) continue;
     std::vector<std::string> words = check::WordsOf(g.VerbSynonyms[v].view());
     if (words.empty() || words[0] == "none" || words[0] == "NONE") continue;
-    authorVerbs_.push_back({words[0], nouns[v], objects[v]});
+    authorVerbs_.push_back({v, words[0], nouns[v], objects[v]});
   }
   for (int q = 1; q <= kMaxQuestions; ++q) {
     Line a = g.Answers[q];
@@ -123,6 +138,14 @@ Moves::Moves(Game& g) : hasCommands_(kVerbCount, false) {
   }
   if (yesNo) answers.insert({"YES", "NO"});
   answers_.assign(answers.begin(), answers.end());
+}
+
+bool Moves::CommandsTake(const Game& g, int verb, int n) const {
+  if (!hasCommands_[verb]) return false;
+  if (anyNoun_[verb]) return true;
+  for (const std::string& w : nounWords_[verb])
+    if (IsNamed(g, n, w)) return true;
+  return false;
 }
 
 std::vector<std::string> Moves::In(Game& g) const {
@@ -140,24 +163,31 @@ std::vector<std::string> Moves::In(Game& g) const {
 
 void Moves::AddObjectMoves(Game& g, std::vector<std::string>& out) const {
   std::vector<int> here, carried, creatures;
+  // In the dark a player names only what is in hand: what lies about
+  // could not have been seen.
+  const bool lit = IsLit(g);
   for (int n = kFirstNoun; g.IsNoun(n); ++n) {
     if (!IsPresent(g, n)) continue;
+    ObjectNumber at = LocationOf(g, n);
+    if (!lit && at != LOC_CARRIED && at != LOC_WORN) continue;
     here.push_back(n);
-    if (LocationOf(g, n) == LOC_CARRIED) carried.push_back(n);
+    if (at == LOC_CARRIED) carried.push_back(n);
   }
-  for (int c = kFirstCreature; g.IsCreature(c); ++c)
+  for (int c = kFirstCreature; g.IsCreature(c) && lit; ++c)
     if (IsPresent(g, c)) {
       here.push_back(c);
       creatures.push_back(c);
     }
   auto name = [&](int n) { return NameAmong(g, n, here); };
   auto add = [&](const char* verb, int n) { out.push_back(std::string(verb) + " " + name(n)); };
-  // A built-in verb is tried where the object allows it, and everywhere
-  // when the author has commands of their own under it.
-  auto allows = [&](int verb, bool property) { return property || hasCommands_[verb]; };
+  // A built-in verb is tried where the object allows it, and where the
+  // author's commands under it take the object.
+  int current = 0;
+  auto allows = [&](int verb, bool property) { return property || CommandsTake(g, verb, current); };
   const bool treasureRoom = g.PlayerRoom == g.TreasureRoom;
   for (int n : here) {
     if (!g.IsNoun(n)) continue;
+    current = n;
     NounRecord& x = g.Noun(n);
     ObjectNumber at = LocationOf(g, n);
     bool held = at == LOC_CARRIED, worn = at == LOC_WORN;
@@ -166,9 +196,9 @@ void Moves::AddObjectMoves(Game& g, std::vector<std::string>& out) const {
     // left only where they score, or where the author reacts to it.
     if (held && allows(kDrop, treasureRoom && x.Points > 0)) add("DROP", n);
     if (allows(kWear, x.Wearable && !worn)) add("WEAR", n);
-    if (worn && hasCommands_[kRemove]) add("REMOVE", n);
+    if (worn && CommandsTake(g, kRemove, n)) add("REMOVE", n);
     if (allows(kOpen, x.Openable && !x.Open && !x.Locked)) add("OPEN", n);
-    if (x.Open && hasCommands_[kClose]) add("CLOSE", n);
+    if (x.Open && CommandsTake(g, kClose, n)) add("CLOSE", n);
     if (x.Locked && g.IsNoun(x.KeyNoun) && LocationOf(g, x.KeyNoun) == LOC_CARRIED)
       out.push_back("UNLOCK " + name(n) + " WITH " + name(x.KeyNoun));
     if (allows(kEat, x.Edible)) add("EAT", n);
@@ -182,12 +212,11 @@ void Moves::AddObjectMoves(Game& g, std::vector<std::string>& out) const {
     if (allows(kExtinguish, x.LightSource && x.On && hasCommands_[kExtinguish]))
       add("EXTINGUISH", n);
     if (hasCommands_[kExamine]) add("EXAMINE", n);
-    if (hasCommands_[kSpecial]) add(Text(g.VerbNames[kSpecial]).c_str(), n);
   }
   for (int held : carried)
     for (int into : here)
       if (into != held && g.IsNoun(into) && g.Noun(into).Openable && g.Noun(into).Open &&
-          allows(kPut, hasCommands_[kPut]))
+          CommandsTake(g, kPut, held))
         out.push_back("PUT " + name(held) + " IN " + name(into));
   // Creatures are fought where they are hostile, with what kills them.
   for (int c : creatures) {
@@ -203,7 +232,8 @@ void Moves::AddObjectMoves(Game& g, std::vector<std::string>& out) const {
   }
   for (const AuthorVerb& v : authorVerbs_) {
     if (v.takesNoun)
-      for (int n : here) out.push_back(v.word + " " + name(n));
+      for (int n : here)
+        if (CommandsTake(g, v.verb, n)) out.push_back(v.word + " " + name(n));
     if (v.takesObject)
       for (int held : carried)
         for (int to : here)

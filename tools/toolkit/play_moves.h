@@ -4,12 +4,17 @@
 // the answers a question may want.
 #pragma once
 
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/model.h"
 
 namespace plove::toolkit::play {
+
+// Whether the word is the name or a synonym of noun or creature n.
+bool IsNamed(const Game& g, int n, std::string_view word);
 
 // What the game's words and commands offer, worked out once.
 class Moves {
@@ -23,13 +28,18 @@ class Moves {
 
  private:
   struct AuthorVerb {
+    int verb = 0;
     std::string word;
     bool takesNoun = false, takesObject = false;
   };
   void AddObjectMoves(Game& g, std::vector<std::string>& out) const;
+  // Whether the author's commands under a verb can care for noun n.
+  bool CommandsTake(const Game& g, int verb, int n) const;
 
   std::vector<AuthorVerb> authorVerbs_;
-  std::vector<bool> hasCommands_;  // by verb number
+  std::vector<std::set<std::string>> nounWords_;  // by verb: the nouns its commands name
+  std::vector<bool> anyNoun_;                     // by verb: a command takes any noun
+  std::vector<bool> hasCommands_;                 // by verb number
   std::vector<std::string> answers_;
 };
 

@@ -21,6 +21,10 @@ Finding Note(Place p, std::string what) {
   return Finding{std::move(p), "in play, " + what, true};
 }
 
+std::string Count(long n, const char* what) {
+  return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
 std::string Seconds(double s) {
   char buf[32];
   std::snprintf(buf, sizeof buf, s < 10 ? "%.1f s" : "%.0f s", s);
@@ -55,8 +59,8 @@ void ReportWin(const GameDescription& d, const Outcome& o, const ReportContext& 
   const Game& g = *d.game;
   const Place game{K::Game, 0, "", 0};
   if (o.won && !o.checked) {
-    out.push_back(Warn(game, "a way to win was found in " + std::to_string(o.winCommands) +
-                                 " commands, but it does not win when played again from the "
+    out.push_back(Warn(game, "a way to win was found in " + Count(o.winCommands, "command") +
+                                 ", but it does not win when played again from the "
                                  "start: " +
                                  Spelt(o.walkthrough)));
   } else if (o.won) {
@@ -68,9 +72,9 @@ void ReportWin(const GameDescription& d, const Outcome& o, const ReportContext& 
     out.push_back(
         Note(game, "the game is won in " + std::to_string(o.winCommands) + " commands" + where));
   } else if (o.exhausted) {
-    out.push_back(Warn(game, "the game cannot be won: none of the " + std::to_string(o.states) +
-                                 " states play reaches wins; the best score is " +
-                                 std::to_string(o.bestScore) + ", and every way stopped in " +
+    out.push_back(Warn(game, "the game cannot be won: play reaches " + Count(o.states, "state") +
+                                 " and none of them wins; the best score is " +
+                                 std::to_string(o.bestScore) + ", and every way stops in " +
                                  Rooms(g, o.lastRooms)));
   } else {
     out.push_back(Note(game, "not decided: " + std::to_string(o.states) + " states, " +
@@ -125,11 +129,12 @@ void ReportUnseen(const GameDescription& d, const Outcome& o, std::vector<Findin
 void ReportDeaths(const GameDescription& d, const Outcome& o, std::vector<Finding>& out) {
   const Game& g = *d.game;
   for (const Death& death : o.deaths) {
-    std::size_t commands = death.way.size();
+    std::string said = death.cause.empty() ? "" : " (\"" + death.cause + "\")";
     out.push_back(Note(
         {K::Room, death.room, "", 0},
         "the player can die in " + check::Labelled(death.room, g.Rooms[death.room].Name.view()) +
-            ", at the shortest in " + std::to_string(commands) + " lines: " + Spelt(death.way)));
+            said + "; the shortest way there is " +
+            Count(static_cast<long>(death.way.size()), "line") + ": " + Spelt(death.way)));
   }
 }
 

@@ -81,8 +81,7 @@ std::string Fragment(const Text& t) {
   return {};
 }
 
-// What the game said last before the player died: the cause, which
-// tells one death from another wherever the player stands.
+// What the game said last before the player died.
 std::string LastWords(const std::string& transcript) {
   std::size_t end = transcript.rfind("*** You have died ***");
   if (end == std::string::npos) end = transcript.size();
@@ -90,9 +89,14 @@ std::string LastWords(const std::string& transcript) {
   if (stop == std::string::npos) return {};
   std::size_t start = transcript.rfind('\n', stop);
   start = start == std::string::npos ? 0 : start + 1;
+  return transcript.substr(start, stop + 1 - start);
+}
+
+// The same without its numbers (a count of turns), which tell no death
+// from another.
+std::string Cause(const std::string& words) {
   std::string cause;
-  // A number in it (a count of turns) makes no other death.
-  for (char c : transcript.substr(start, stop + 1 - start))
+  for (char c : words)
     if (c < '0' || c > '9') cause.push_back(c);
   return cause;
 }
@@ -127,6 +131,7 @@ class Searcher {
     root_ = layout_.Capture(g_);
     Notice(engine_.io.Transcript());
     nodes_.push_back(Node{});
+    nodes_.back().room = g_.PlayerRoom;
     seen_.insert(layout_.Key(root_));
     Sight();
   }
@@ -259,9 +264,9 @@ class Searcher {
         out_.bestScore = std::max<int>(out_.bestScore, CurrentScore(g_));
         return;
       case Result::Died:
-        if (std::string cause = LastWords(engine_.io.Transcript());
-            deathCauses_.insert(cause).second)
-          out_.deaths.push_back({g_.PlayerRoom, cause, WayTo(n, line, answer)});
+        if (std::string said = LastWords(engine_.io.Transcript());
+            deathCauses_.insert(Cause(said)).second)
+          out_.deaths.push_back({g_.PlayerRoom, said, WayTo(n, line, answer)});
         out_.roomsEntered.insert(g_.PlayerRoom);
         return;
       case Result::Ended:

@@ -42,28 +42,35 @@ void VisitPlayState(Game& g, Visitor& v) {
   }
 }
 
+// Writes into bytes already as long as a state, each value at its place.
 class Writer {
  public:
   explicit Writer(StateBytes& out) : out_(out) {}
   void Number(std::int16_t v) { Put(&v, sizeof v); }
   void Room(std::int16_t v, int) { Number(v); }
-  void Byte(std::uint8_t v) { out_.push_back(v); }
-  void Bool(bool v, std::string_view, std::string_view) { out_.push_back(v ? 1 : 0); }
+  void Byte(std::uint8_t v) { Put(&v, 1); }
+  void Bool(bool v, std::string_view, std::string_view) { Byte(v ? 1 : 0); }
   void Wide(std::uint64_t v) { Put(&v, sizeof v); }
   void Text(const Word& w) {
-    out_.push_back(static_cast<std::uint8_t>(w.size()));
-    std::size_t at = out_.size();
-    out_.resize(at + kWordBytes, 0);
-    std::memcpy(out_.data() + at, w.view().data(), w.size());
+    Byte(static_cast<std::uint8_t>(w.size()));
+    std::uint8_t* at = Room(kWordBytes);
+    std::memset(at, 0, kWordBytes);
+    std::memcpy(at, w.view().data(), w.size());
+    at_ += kWordBytes;
   }
   static constexpr std::size_t kWordBytes = 22;
 
  private:
+  std::uint8_t* Room(std::size_t n) {
+    if (at_ + n > out_.size()) out_.resize(at_ + n);
+    return out_.data() + at_;
+  }
   void Put(const void* p, std::size_t n) {
-    const auto* b = static_cast<const std::uint8_t*>(p);
-    out_.insert(out_.end(), b, b + n);
+    std::memcpy(Room(n), p, n);
+    at_ += n;
   }
   StateBytes& out_;
+  std::size_t at_ = 0;
 };
 
 class Reader {
@@ -224,11 +231,20 @@ StateLayout::StateLayout(Game& g) {
   std::set<const void*> left = LeftOut(g);
   Marker m(counts_, left);
   VisitPlayState(g, m);
+  for (std::size_t i = 0; i < counts_.size();) {
+    if (!counts_[i]) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < counts_.size() && counts_[j]) ++j;
+    spans_.push_back({i, j});
+    i = j;
+  }
 }
 
 StateBytes StateLayout::Capture(Game& g) const {
-  StateBytes out;
-  out.reserve(counts_.size());
+  StateBytes out(counts_.size());
   Writer w(out);
   VisitPlayState(g, w);
   return out;
@@ -240,14 +256,26 @@ void StateLayout::Restore(Game& g, const StateBytes& bytes) const {
 }
 
 std::uint64_t StateLayout::Key(const StateBytes& bytes) const {
-  // FNV-1a over the bytes that count, mixed at the end.
-  std::uint64_t h = 0xcbf29ce484222325ULL;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (!counts_[i]) continue;
-    h = (h ^ bytes[i]) * 0x100000001b3ULL;
+  // Eight bytes at a time over the runs that count, each word mixed in.
+  std::uint64_t h = 0x9E3779B97F4A7C15ULL;
+  auto mix = [&h](std::uint64_t w) {
+    h ^= w;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 32;
+  };
+  for (const Span& s : spans_) {
+    std::size_t i = s.from;
+    for (; i + 8 <= s.to; i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, bytes.data() + i, 8);
+      mix(w);
+    }
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, bytes.data() + i, s.to - i);
+    mix(rest ^ (static_cast<std::uint64_t>(s.to - i) << 56));
   }
   h ^= h >> 33;
-  h *= 0xff51afd7ed558ccdULL;
+  h *= 0xc4ceb9fe1a85ec53ULL;
   h ^= h >> 33;
   return h;
 }

@@ -29,7 +29,11 @@ class StateLayout {
   std::size_t Size() const { return counts_.size(); }
 
  private:
+  struct Span {
+    std::size_t from, to;
+  };
   std::vector<bool> counts_;  // by byte
+  std::vector<Span> spans_;   // the runs of bytes that count
 };
 
 // A state as a difference from another of the same size: the bytes that
