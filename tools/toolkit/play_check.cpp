@@ -47,8 +47,8 @@ void WriteWay(const std::string& file, const play::Way& way) {
 }
 
 std::vector<Finding> Reported(const GameDescription& d, const play::Outcome& o,
-                              const PlayRequest& r) {
-  play::ReportContext c{r.walkthrough, r.game, r.limits.seed};
+                              const PlayRequest& r, bool compiled) {
+  play::ReportContext c{r.walkthrough, compiled ? r.game : "", r.limits.seed};
   if (o.won && o.checked && !r.walkthrough.empty()) WriteWay(r.walkthrough, o.walkthrough);
   if (!o.won || !o.checked) c.walkthroughFile.clear();
   return play::Report(d, o, c);
@@ -79,14 +79,14 @@ std::vector<Finding> PlayDescription(const GameDescription& d, const PlayRequest
   ProgressLine line;
   play::Outcome o =
       play::SearchDescription(d, r.limits, [&](const play::Progress& p) { line.Show(p); });
-  return Reported(d, o, r);
+  return Reported(d, o, r, false);
 }
 
 std::vector<Finding> PlayCompiled(const std::string& path, const GameDescription& d,
                                   const PlayRequest& r) {
   ProgressLine line;
   play::Outcome o = play::Search(path, d, r.limits, [&](const play::Progress& p) { line.Show(p); });
-  return Reported(d, o, r);
+  return Reported(d, o, r, true);
 }
 
 }  // namespace plove::toolkit

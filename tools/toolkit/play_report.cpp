@@ -64,24 +64,28 @@ void ReportWin(const GameDescription& d, const Outcome& o, const ReportContext& 
                                  "start: " +
                                  Spelt(o.walkthrough)));
   } else if (o.won) {
+    std::string played = c.game.empty() ? d.name : c.game;
+    std::string packed = c.game.empty() ? ", the game packed from this description" : "";
     std::string where = c.walkthroughFile.empty()
                             ? ": " + Spelt(o.walkthrough)
                             : "; the walkthrough is in " + c.walkthroughFile +
                                   " (plove --plain --seed " + std::to_string(c.seed) + " " +
-                                  c.game + " < " + c.walkthroughFile + ")";
-    out.push_back(
-        Note(game, "the game is won in " + std::to_string(o.winCommands) + " commands" + where));
+                                  played + " < " + c.walkthroughFile + packed + ")";
+    out.push_back(Note(game, "the game is won in " + Count(o.winCommands, "command") + where));
   } else if (o.exhausted) {
     out.push_back(Warn(game, "the game cannot be won: play reaches " + Count(o.states, "state") +
                                  " and none of them wins; the best score is " +
                                  std::to_string(o.bestScore) + ", and every way stops in " +
                                  Rooms(g, o.lastRooms)));
-  } else {
-    out.push_back(Note(game, "not decided: " + std::to_string(o.states) + " states, " +
-                                 Seconds(o.seconds) + " (no win within " + std::to_string(o.depth) +
-                                 " commands; the best score so far is " +
-                                 std::to_string(o.bestScore) + ", the deepest ways are in " +
-                                 Rooms(g, o.lastRooms) + ")"));
+  }
+  if (!o.exhausted) {
+    out.push_back(
+        Note(game, "not decided: " + std::to_string(o.states) + " states, " + Seconds(o.seconds) +
+                       (o.won ? " (what no way reaches, and the best score: " +
+                                    std::to_string(o.bestScore) + " so far)"
+                              : " (no win within " + Count(o.depth, "command") +
+                                    "; the best score so far is " + std::to_string(o.bestScore) +
+                                    ", the deepest ways are in " + Rooms(g, o.lastRooms) + ")")));
   }
   if (g.MaxScore > 0 && (o.bestScore > g.MaxScore || (o.exhausted && o.bestScore < g.MaxScore)))
     out.push_back(Warn({K::Header, 0, "max_score", 0},
@@ -92,20 +96,22 @@ void ReportWin(const GameDescription& d, const Outcome& o, const ReportContext& 
 // What no state shows; only a search that played every state can say so.
 void ReportUnseen(const GameDescription& d, const Outcome& o, std::vector<Finding>& out) {
   const Game& g = *d.game;
+  check::Facts facts(d);
   for (int r = kFirstRoom; g.IsRoom(r); ++r)
-    if (!o.roomsEntered.count(r) && !g.Rooms[r].Name.empty())
+    if (!o.roomsEntered.count(r) && !facts.IsBlankRoom(r))
       out.push_back(Warn({K::Room, r, "", 0},
                          check::Labelled(r, g.Rooms[r].Name.view()) + " is never entered"));
   for (int n = kFirstNoun; g.IsNoun(n); ++n) {
     const NounRecord& x = g.Nouns[n - kFirstNoun];
     std::string name = check::Labelled(n, x.Name.view());
+    if (facts.IsBlankObject(n)) continue;
     if (!o.nounsSeen.count(n))
       out.push_back(Warn({K::Noun, n, "", 0}, name + " is never seen"));
     else if (x.Movable && !o.nounsTaken.count(n))
       out.push_back(Warn({K::Noun, n, "", 0}, name + " is seen but never taken"));
   }
   for (int c = kFirstCreature; g.IsCreature(c); ++c)
-    if (!o.creaturesMet.count(c))
+    if (!o.creaturesMet.count(c) && !facts.IsBlankObject(c))
       out.push_back(
           Warn({K::Creature, c, "", 0},
                check::Labelled(c, g.Creatures[c - kFirstCreature].Name.view()) + " is never met"));

@@ -15,6 +15,7 @@
 #include "toolkit/packer.h"
 #include "toolkit/play_moves.h"
 #include "toolkit/play_state.h"
+#include "verbs/dispatcher.h"
 
 namespace plove::toolkit::play {
 
@@ -142,14 +143,13 @@ class Searcher {
     for (std::size_t next = 0; next < nodes_.size(); ++next) {
       if (Bounded()) break;
       Expand(static_cast<int>(next));
-      if (out_.won) break;
       if (progress && Clock::now() - lastShown > std::chrono::milliseconds(250)) {
         lastShown = Clock::now();
         progress(Progress{static_cast<long>(nodes_.size()), nodes_[next].depth, out_.bestScore});
       }
       expanded_ = next + 1;
     }
-    out_.exhausted = !out_.won && expanded_ == nodes_.size();
+    out_.exhausted = expanded_ == nodes_.size();
     out_.states = static_cast<long>(nodes_.size());
     out_.seconds = Seconds();
     out_.maxScore = g_.MaxScore;
@@ -241,14 +241,13 @@ class Searcher {
     for (const std::string& line : moves_.In(g_)) {
       Result r = Play(state, line, nullptr);
       if (r == Result::Asked) {
-        for (std::size_t a = 0; a < moves_.Answers().size() && !out_.won; ++a) {
+        for (std::size_t a = 0; a < moves_.Answers().size(); ++a) {
           r = Play(state, line, &moves_.Answers()[a]);
           Take(n, key, r, LineNumber(line), static_cast<int>(a));
         }
         continue;
       }
       Take(n, key, r, LineNumber(line), -1);
-      if (out_.won) return;
     }
   }
 
@@ -257,7 +256,11 @@ class Searcher {
     Notice(engine_.io.Transcript());
     switch (r) {
       case Result::Won:
+        // The first win found is the shortest; the search goes on for what
+        // no way reaches.
+        if (out_.won) return;
         out_.won = true;
+        out_.winSeconds = Seconds();
         out_.walkthrough = WayTo(n, line, answer);
         out_.winCommands = nodes_[n].depth + 1;
         out_.roomsEntered.insert(g_.PlayerRoom);
@@ -280,9 +283,8 @@ class Searcher {
     }
     StateBytes state = layout_.Capture(g_);
     std::uint64_t key = layout_.Key(state);
-    if (key == parentKey) return;
     Sight();
-    if (!seen_.insert(key).second) return;
+    if (key == parentKey || !seen_.insert(key).second) return;
     Node node;
     node.parent = n;
     node.line = line;
@@ -297,13 +299,16 @@ class Searcher {
   void Sight() {
     out_.roomsEntered.insert(g_.PlayerRoom);
     out_.bestScore = std::max<int>(out_.bestScore, CurrentScore(g_));
+    // What lies in the dark is not seen; what is in hand is.
+    const bool lit = IsLit(g_);
     for (int n = kFirstNoun; g_.IsNoun(n); ++n) {
       if (!IsPresent(g_, n)) continue;
-      out_.nounsSeen.insert(n);
       ObjectNumber at = LocationOf(g_, n);
-      if (at == LOC_CARRIED || at == LOC_WORN) out_.nounsTaken.insert(n);
+      bool held = at == LOC_CARRIED || at == LOC_WORN;
+      if (held) out_.nounsTaken.insert(n);
+      if (held || lit) out_.nounsSeen.insert(n);
     }
-    for (int c = kFirstCreature; g_.IsCreature(c); ++c)
+    for (int c = kFirstCreature; g_.IsCreature(c) && lit; ++c)
       if (IsPresent(g_, c)) out_.creaturesMet.insert(c);
     for (int f = 1; f < static_cast<int>(g_.Flags.size()); ++f)
       if (g_.Flags[f]) out_.flagsSet.insert(f);

@@ -38,10 +38,12 @@ struct Progress {
 
 struct Outcome {
   bool won = false;
-  Way walkthrough;         // when won
-  int winCommands = 0;     // its commands, the answers not counted
-  bool checked = false;    // the walkthrough played again from the start wins
-  bool exhausted = false;  // every state was expanded: what was not found is not there
+  Way walkthrough;        // when won
+  int winCommands = 0;    // its commands, the answers not counted
+  bool checked = false;   // the walkthrough played again from the start wins
+  double winSeconds = 0;  // when the win was found
+  // Every state was expanded: what was not found is not there.
+  bool exhausted = false;
   long states = 0;
   double seconds = 0;
   int depth = 0;
