@@ -149,7 +149,7 @@ class Searcher {
       }
       expanded_ = next + 1;
     }
-    out_.exhausted = expanded_ == nodes_.size();
+    out_.exhausted = !full_ && expanded_ == nodes_.size();
     out_.states = static_cast<long>(nodes_.size());
     out_.seconds = Seconds();
     out_.maxScore = g_.MaxScore;
@@ -174,10 +174,7 @@ class Searcher {
   };
 
   double Seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
-  bool Bounded() {
-    if (static_cast<long>(nodes_.size()) >= limits_.states) return true;
-    return Seconds() >= limits_.seconds;
-  }
+  bool Bounded() const { return full_ || Seconds() >= limits_.seconds; }
 
   int LineNumber(const std::string& line) {
     auto [it, added] = lineNumbers_.emplace(line, static_cast<int>(lines_.size()));
@@ -254,6 +251,7 @@ class Searcher {
   // What one command from node n came to.
   void Take(int n, std::uint64_t parentKey, Result r, int line, int answer) {
     Notice(engine_.io.Transcript());
+    if (r == Result::Won || r == Result::Died || r == Result::Ended) Sight();
     switch (r) {
       case Result::Won:
         // The first win found is the shortest; the search goes on for what
@@ -263,14 +261,11 @@ class Searcher {
         out_.winSeconds = Seconds();
         out_.walkthrough = WayTo(n, line, answer);
         out_.winCommands = nodes_[n].depth + 1;
-        out_.roomsEntered.insert(g_.PlayerRoom);
-        out_.bestScore = std::max<int>(out_.bestScore, CurrentScore(g_));
         return;
       case Result::Died:
         if (std::string said = LastWords(engine_.io.Transcript());
             deathCauses_.insert(Cause(said)).second)
           out_.deaths.push_back({g_.PlayerRoom, said, WayTo(n, line, answer)});
-        out_.roomsEntered.insert(g_.PlayerRoom);
         return;
       case Result::Ended:
         if (out_.endings.size() < 5) out_.endings.push_back(WayTo(n, line, answer));
@@ -284,7 +279,12 @@ class Searcher {
     StateBytes state = layout_.Capture(g_);
     std::uint64_t key = layout_.Key(state);
     Sight();
-    if (key == parentKey || !seen_.insert(key).second) return;
+    if (key == parentKey || seen_.count(key)) return;
+    if (static_cast<long>(nodes_.size()) >= limits_.states) {
+      full_ = true;
+      return;
+    }
+    seen_.insert(key);
     Node node;
     node.parent = n;
     node.line = line;
@@ -340,6 +340,7 @@ class Searcher {
   StateBytes root_;
   std::vector<Node> nodes_;
   std::size_t expanded_ = 0;
+  bool full_ = false;  // a new state was left out at the bound
   std::unordered_set<std::uint64_t> seen_;
   std::vector<std::string> lines_;
   std::unordered_map<std::string, int> lineNumbers_;
