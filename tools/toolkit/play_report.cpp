@@ -106,9 +106,9 @@ void ReportUnseen(const GameDescription& d, const Outcome& o, std::vector<Findin
     std::string name = check::Labelled(n, x.Name.view());
     if (facts.IsBlankObject(n)) continue;
     if (x.WinsWhenTaken && !o.nounsTaken.count(n))
-      out.push_back(Warn({K::Noun, n, "wins_when_taken", 0},
-                         name + " wins when taken, but no way takes it" +
-                             (x.Movable ? "" : " (it is not movable)")));
+      out.push_back(
+          Warn({K::Noun, n, "wins_when_taken", 0}, name + " wins when taken, but no way takes it" +
+                                                       (x.Movable ? "" : " (it is not movable)")));
     else if (!o.nounsSeen.count(n))
       out.push_back(Warn({K::Noun, n, "", 0}, name + " is never seen"));
     else if (x.Movable && !o.nounsTaken.count(n))
