@@ -80,7 +80,7 @@ void ReportWin(const GameDescription& d, const Outcome& o, const ReportContext& 
   }
   if (!o.exhausted) {
     out.push_back(
-        Note(game, "not decided: " + std::to_string(o.states) + " states, " + Seconds(o.seconds) +
+        Note(game, "not decided: " + Count(o.states, "state") + ", " + Seconds(o.seconds) +
                        (o.won ? " (what no way reaches, and the best score: " +
                                     std::to_string(o.bestScore) + " so far)"
                               : " (no win within " + Count(o.depth, "command") +
