@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "database/records.h"
@@ -231,14 +233,20 @@ void WriteGameFiles(const std::vector<GameFile>& files, const std::string& dir,
   for (const GameFile& f : files) {
     std::string temp = base + "." + upper + f.extension + ".tmp" + std::to_string(getpid());
     temps.push_back(temp);
+    errno = 0;
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out.write(f.bytes.data(), static_cast<std::streamsize>(f.bytes.size()));
     out.close();
-    if (!out) abandon("cannot write " + temp);
+    const int error = errno != 0 ? errno : EIO;
+    // The system's reason, and the folder: the temporary name is ours.
+    if (!out)
+      abandon("cannot write the game files into " + (dir.empty() ? "." : dir) + ": " +
+              std::strerror(error));
   }
   for (std::size_t i = 0; i < files.size(); ++i) {
     std::string target = base + upper + files[i].extension;
-    if (std::rename(temps[i].c_str(), target.c_str()) != 0) abandon("cannot write " + target);
+    if (std::rename(temps[i].c_str(), target.c_str()) != 0)
+      abandon("cannot write " + target + ": " + std::strerror(errno));
   }
   for (const char* optional : {".TTL", ".INS"}) {
     bool written = std::any_of(files.begin(), files.end(),
