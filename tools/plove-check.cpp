@@ -4,16 +4,16 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/command_line.h"
 #include "platform/files.h"
 #include "toolkit/check.h"
 #include "toolkit/dumper.h"
 #include "toolkit/format.h"
 #include "toolkit/play_check.h"
+#include "toolkit/program.h"
 
 namespace {
 
@@ -53,15 +53,22 @@ constexpr const char* kHelp =
     "  --help     print this text\n"
     "  --version  print the version\n"
     "\n"
-    "Exit status: 0 nothing found, 1 findings, 2 the game cannot be read.\n";
+    "GAME.yaml may be \"-\", a description on standard input.\n"
+    "\n"
+    "Exit status: 0 nothing found, 1 findings (or a standard output that\n"
+    "cannot be written), 2 a game that cannot be read or a wrong command line.\n";
+
+constexpr std::string_view kProgram = "plove-check";
 
 struct Options {
   bool quiet = false;
   bool play = false;
-  plove::toolkit::play::Limits limits;
-  std::string walkthrough;
-  std::string game;
+  plove::toolkit::PlayRequest request;
 };
+
+void Append(std::vector<plove::toolkit::Finding>& to, std::vector<plove::toolkit::Finding> more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
 
 bool EndsWith(const std::string& s, const std::string& end) {
   if (s.size() < end.size()) return false;
@@ -74,27 +81,17 @@ std::string Upper(std::string s) {
   return s;
 }
 
-plove::toolkit::PlayRequest Play(const Options& opt, const std::string& game) {
-  return {opt.limits, opt.walkthrough, game};
-}
-
-void Append(std::vector<plove::toolkit::Finding>& to, std::vector<plove::toolkit::Finding> more) {
-  to.insert(to.end(), more.begin(), more.end());
-}
-
 // The findings of a description, at their lines; throws on a mistake.
 std::vector<plove::toolkit::Located> CheckDescription(const std::string& file, const Options& opt) {
   using namespace plove::toolkit;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + file);
-  std::stringstream text;
-  text << in.rdbuf();
+  const std::string text = plove::ReadInput(file);
+  const std::string name = plove::InputName(file);
   GameDescription d;
-  ReadDescription(file, text.str(), d);
-  Document doc = ParseYaml(file, text.str());
-  std::vector<Located> found;
+  ReadDescription(name, text, d);
+  Document doc = ParseYaml(name, text);
   std::vector<Finding> all = CheckGame(d);
-  if (opt.play) Append(all, PlayDescription(d, Play(opt, file)));
+  if (opt.play) Append(all, PlayDescription(d, opt.request));
+  std::vector<Located> found;
   for (const Finding& f : all) found.push_back(LocateInDescription(doc, f));
   return found;
 }
@@ -121,64 +118,53 @@ std::vector<plove::toolkit::Located> CheckCompiled(const std::string& argument,
                              "compiled files GAME.D$$, GAME.DA1 ...)");
   GameDescription d;
   DumpGame(game, d);
-  std::vector<Located> found;
   std::vector<Finding> all = CheckGame(d);
-  if (opt.play) Append(all, PlayCompiled(game, d, Play(opt, argument)));
+  if (opt.play) {
+    PlayRequest r = opt.request;
+    r.game = argument;
+    Append(all, PlayCompiled(game, d, r));
+  }
+  std::vector<Located> found;
   for (const Finding& f : all) found.push_back(LocateInGameFiles(path, d, f));
   return found;
 }
 
-}  // namespace
+bool IsDescription(const std::string& game) {
+  return plove::IsStandardStream(game) || EndsWith(game, ".yaml") || EndsWith(game, ".yml");
+}
 
-int main(int argc, char** argv) {
+int Check(int argc, char** argv) {
   Options opt;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--help" || a == "-h") {
+  std::vector<std::string> games;
+  for (const plove::Argument& a : plove::ReadArguments(argc, argv,
+                                                       {{"-h", "--help"},
+                                                        {"", "--version"},
+                                                        {"-q", "--quiet"},
+                                                        {"", "--play"},
+                                                        {"", "--states", true},
+                                                        {"", "--time", true},
+                                                        {"", "--walkthrough", true}})) {
+    if (a.option == "--help") {
       std::fputs(kHelp, stdout);
       return 0;
     }
-    if (a == "--version") {
+    if (a.option == "--version") {
       std::printf("plove-check %s\n", PLOVE_VERSION);
       return 0;
     }
-    if (a == "--quiet" || a == "-q") {
+    if (a.option == "--quiet")
       opt.quiet = true;
-    } else if (a == "--play") {
+    else if (a.option == "--play")
       opt.play = true;
-    } else if ((a == "--states" || a == "--time" || a == "--walkthrough") && i + 1 < argc) {
-      std::string value = argv[++i];
-      if (!plove::toolkit::SetPlayOption(a, value, opt.limits, opt.walkthrough)) {
-        std::fprintf(stderr, "plove-check: bad value %s for %s\n", value.c_str(), a.c_str());
-        return 2;
-      }
-    } else if (a.size() > 1 && a[0] == '-') {
-      std::fprintf(stderr, "plove-check: unknown option %s\n\n%s", a.c_str(), kHelp);
-      return 2;
-    } else if (opt.game.empty()) {
-      opt.game = a;
-    } else {
-      std::fputs(kHelp, stderr);
-      return 2;
-    }
+    else if (!a.option.empty())
+      plove::toolkit::SetPlayOption(a.option, a.value, opt.request);
+    else
+      games.push_back(a.value);
   }
-  if (opt.game.empty()) {
-    std::fputs(kHelp, stderr);
-    return 2;
-  }
-
-  std::vector<plove::toolkit::Located> found;
-  try {
-    found = EndsWith(opt.game, ".yaml") || EndsWith(opt.game, ".yml")
-                ? CheckDescription(opt.game, opt)
-                : CheckCompiled(opt.game, opt);
-  } catch (const plove::toolkit::DescriptionError& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return 2;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "plove-check: %s\n", e.what());
-    return 2;
-  }
+  if (games.size() != 1)
+    throw plove::toolkit::WrongArguments(kProgram, "plove-check [--quiet] GAME.yaml|GAME");
+  std::vector<plove::toolkit::Located> found =
+      IsDescription(games[0]) ? CheckDescription(games[0], opt) : CheckCompiled(games[0], opt);
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
     return a.line != b.line ? a.line < b.line : a.column < b.column;
   });
@@ -189,4 +175,12 @@ int main(int argc, char** argv) {
   else
     for (const auto& f : found) std::printf("%s\n", f.text.c_str());
   return warned ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A game that cannot be read is 2: 1 says there are findings.
+  return plove::toolkit::RunTool(
+      kProgram, [&] { return Check(argc, argv); }, plove::kExitUsage);
 }

@@ -200,21 +200,41 @@ std::string LocalFilePath(const Game& g, std::string_view name) {
   return FindFileIgnoringCase(g.SaveDir.empty() ? "." : g.SaveDir, std::string(name));
 }
 
-bool CheckGameFiles(Game& g, const std::string& argument) {
+namespace {
+
+// The folder and the name of the game an argument names.
+void NameGame(const std::string& argument, std::string& dir, Word& name) {
   std::size_t slash = argument.rfind('/');
   if (slash == std::string::npos) {
-    g.GameDir = '.';  // a char: g++ 12 at -O3 warns falsely on a one-letter literal
+    dir = '.';  // a char: g++ 12 at -O3 warns falsely on a one-letter literal
   } else {
-    g.GameDir = slash == 0 ? "/" : argument.substr(0, slash);
+    dir = slash == 0 ? "/" : argument.substr(0, slash);
   }
-  g.GameName = std::string_view(argument).substr(slash == std::string::npos ? 0 : slash + 1);
-  TrimUpper(g.GameName);
-  if (FileExists(GameFilePath(g, ".D$$"))) return true;
-  std::fputs("\n", stdout);
+  name = std::string_view(argument).substr(slash == std::string::npos ? 0 : slash + 1);
+  TrimUpper(name);
+}
+
+bool HasDescriptionFile(const std::string& dir, const Word& name) {
+  return FileExists(FindFileIgnoringCase(dir, name.str() + ".D$$"));
+}
+
+}  // namespace
+
+bool GameFilesPresent(const std::string& argument) {
+  std::string dir;
+  Word name;
+  NameGame(argument, dir, name);
+  return HasDescriptionFile(dir, name);
+}
+
+bool CheckGameFiles(Game& g, const std::string& argument) {
+  NameGame(argument, g.GameDir, g.GameName);
+  if (HasDescriptionFile(g.GameDir, g.GameName)) return true;
+  // An error, so on standard error: a script or a launcher must see it fail.
+  std::fputs("\n", stderr);
   std::fputs("Final version data file not present on default drive. You need to compile your\n",
-             stdout);
-  std::fputs("adventure before playing it. PLOVE program terminated.\n", stdout);
-  std::fflush(stdout);
+             stderr);
+  std::fputs("adventure before playing it. PLOVE program terminated.\n", stderr);
   return false;
 }
 
@@ -243,24 +263,6 @@ void BuildVerbTable(Game& g) {
     g.VerbNames[56 + 2 * (k - 1)].assign({"DUMMY_VERB", Num(k)});
     g.VerbNames[57 + 2 * (k - 1)].assign({"DUMMY_VERB", Num(k + 25)});
   }
-}
-
-void BuildTokenArgCounts(Game& g) {
-  struct Run {
-    int from, to;
-  };
-  static constexpr Run kNone[] = {{3, 7},     {9, 9},     {32, 37},   {39, 48},   {55, 58},
-                                  {67, 68},   {80, 80},   {86, 93},   {100, 100}, {114, 120},
-                                  {123, 123}, {129, 129}, {136, 136}, {143, 147}, {150, 152},
-                                  {154, 154}, {156, 156}, {159, 159}, {185, 189}};
-  static constexpr Run kTwo[] = {{19, 20},   {72, 79},   {102, 102}, {107, 107},
-                                 {122, 122}, {126, 127}, {130, 131}, {137, 137},
-                                 {160, 161}, {163, 163}, {173, 182}};
-  g.TokenArgCount.fill(1);
-  for (Run r : kNone)
-    for (int t = r.from; t <= r.to; ++t) g.TokenArgCount[t] = 0;
-  for (Run r : kTwo)
-    for (int t = r.from; t <= r.to; ++t) g.TokenArgCount[t] = 2;
 }
 
 void LoadGame(Game& g) {

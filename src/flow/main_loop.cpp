@@ -107,8 +107,7 @@ void TrimLineEnd(Line& line) {
 }
 
 void DescribeAfterKeyword(Game& g) {
-  g.VerbWord = "LOOK";
-  DescribeRoom(g);
+  DescribeRoomAsLook(g);
 }
 
 void AskRestart(Game& g) {
@@ -136,9 +135,9 @@ bool HandleKeyword(Game& g) {
   } else if (line == "RESTART") {
     AskRestart(g);
   } else if (line == "VOQ") {
-    g.Flags[0] = !g.Flags[0];
+    g.Flags[kDebugFlag] = !Debugging(g);
     DescribeAfterKeyword(g);
-  } else if (g.Flags[0] && IsDebugCommand(line)) {
+  } else if (Debugging(g) && IsDebugCommand(line)) {
     RunDebugCommand(g, line);
     DescribeAfterKeyword(g);
   } else {
@@ -222,15 +221,13 @@ void DeathPrompt(Game& g) {
       return;
     }
     if (g.AnswerLine == "RESTORE") {
-      RestoreGame(g);
-      if (g.RestoreSucceeded) return TakeBackFatalEnding(g);
+      if (RestoreGame(g)) return TakeBackFatalEnding(g);
       g.AnswerLine = "n";
     }
     if (g.AnswerLine == "UNDO") {
       UndoLastCommand(g);
       TakeBackFatalEnding(g);
-      g.VerbWord = "LOOK";
-      DescribeRoom(g);
+      DescribeRoomAsLook(g);
       g.UndoUnavailable = true;
       return;
     }
@@ -353,12 +350,11 @@ bool StartGame(Game& g, const GameArguments& args) {
   std::string game;
   if (!ParseCommandLine(args, game) || !CheckGameFiles(g, game)) return false;
   g.FirstTurnPending = true;
-  g.LastDescribedRoom = 1000;
+  g.LastDescribedRoom = kNoRoomDescribed;
   g.LastCommand = " ";
   ResetLoopState(g);
   BuildVerbTable(g);
   g.BonusScore = 0;
-  BuildTokenArgCounts(g);
   LoadColours(g);
   UseNormalColours(g);
   ClearScreen(g);
@@ -367,7 +363,6 @@ bool StartGame(Game& g, const GameArguments& args) {
   PrintIntroduction(g);
   ShowTitle(g);
   DescribeRoom(g);
-  g.RecordsAllocated = true;
   return true;
 }
 
@@ -422,7 +417,6 @@ int RunGame(Game& g, const GameArguments& args) {
     g.Io->Flush();
     return 0;
   }
-  g.RecordsAllocated = false;
   g.ScriptOpen = false;
   try {
     PlayGame(g, args);

@@ -25,7 +25,7 @@ bool IsLookVerb(const Word& verb) {
 
 void PrintRoomListings(Game& g, bool withDescription) {
   PrintLine(g, {g.Room(g.PlayerRoom).Name});
-  if (withDescription) PrintMessage(g, "ROOM_DESCR", g.PlayerRoom);
+  if (withDescription) PrintMessage(g, MessageKind::RoomDescr, g.PlayerRoom);
   ListContents(g, g.PlayerRoom, 1);
   ListCreatures(g, g.PlayerRoom);
 }
@@ -54,7 +54,10 @@ constexpr ShownExit kExitOrder[12] = {{1, "north "},     {6, "northwest "}, {4, 
 
 }  // namespace
 
-void DescribeRoom(Game& g) {
+namespace {
+
+// lookedAt: the room is shown as LOOK shows it, whatever the verb was.
+void Describe(Game& g, bool lookedAt) {
   RoomRecord& room = g.Room(g.PlayerRoom);
   const bool arrived = g.PlayerRoom != g.LastDescribedRoom;
   if (arrived) g.FirstVisitDescribed = !room.Visited;
@@ -64,8 +67,8 @@ void DescribeRoom(Game& g) {
     } else {
       PrintLine(g, {"For some reason, you can't see anything here."});
     }
-  } else if (IsLookVerb(g.VerbWord) || arrived || IsMovementVerb(g, g.VerbWord)) {
-    if (IsLookVerb(g.VerbWord) || g.FirstVisitDescribed || g.Verbose) {
+  } else if (lookedAt || arrived || IsMovementVerb(g, g.VerbWord)) {
+    if (lookedAt || g.FirstVisitDescribed || g.Verbose) {
       PrintRoomListings(g, true);
     } else if (arrived || room.Visited) {
       PrintRoomListings(g, false);
@@ -73,6 +76,16 @@ void DescribeRoom(Game& g) {
   }
   g.LastDescribedRoom = g.PlayerRoom;
   room.Visited = true;
+}
+
+}  // namespace
+
+void DescribeRoom(Game& g) {
+  Describe(g, IsLookVerb(g.VerbWord));
+}
+
+void DescribeRoomAsLook(Game& g) {
+  Describe(g, true);
 }
 
 void ListContents(Game& g, int location, int level) {
@@ -137,7 +150,7 @@ void ExamineObject(Game& g, std::string_view word) {
   if (g.NounNum == 0 || g.IsNoun(g.NounNum)) {
     LowerCase(w);
     if (IsPresent(g, g.NounNum) || LocationOf(g, g.NounNum) == LOC_CARRIED) {
-      PrintMessage(g, "NOUN_DESCR", g.NounNum);
+      PrintMessage(g, MessageKind::NounDescr, g.NounNum);
     } else {
       PrintLine(g, {"I see no ", w, " here."});
     }
@@ -146,7 +159,7 @@ void ExamineObject(Game& g, std::string_view word) {
   const int creature = FindCreature(g, w);
   LowerCase(w);
   if (creature != 0 && g.Creature(creature).Location == g.PlayerRoom) {
-    PrintMessage(g, "CREATURE_DESCR", creature);
+    PrintMessage(g, MessageKind::CreatureDescr, creature);
   } else {
     PrintLine(g, {"The ", w, " isn't here."});
   }
@@ -167,7 +180,7 @@ void ReadObject(Game& g, std::string_view word) {
     return;
   }
   if (g.IsNoun(n) && g.Noun(n).Readable) {
-    PrintMessage(g, "TEXT", n);
+    PrintMessage(g, MessageKind::Text, n);
     return;
   }
   PrintLine(g, {"It is somewhat difficult to read the ", w, "...let me try to describe ",

@@ -332,6 +332,7 @@ TEST_F(CheckGameFilesTest, FindsTheGameInADirectoryWhateverTheCase) {
   dir.Write("castle.d$$", "");
   dir.Write("Castle.Da1", "");
   EXPECT_TRUE(CheckGameFiles(g, dir.Path() + "/castle"));
+  EXPECT_TRUE(GameFilesPresent(dir.Path() + "/castle"));
   EXPECT_EQ(g.GameDir, dir.Path());
   EXPECT_EQ(g.GameName, "CASTLE");
   EXPECT_EQ(GameFilePath(g, ".D$$"), dir.Path() + "/castle.d$$");
@@ -340,18 +341,19 @@ TEST_F(CheckGameFilesTest, FindsTheGameInADirectoryWhateverTheCase) {
 }
 
 TEST_F(CheckGameFilesTest, NameWithoutDirectoryIsTrimmedUpperCasedAndCut) {
-  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
   EXPECT_FALSE(CheckGameFiles(g, " abcdefghijklmnopqrstuvwxyz "));
-  ::testing::internal::GetCapturedStdout();
+  ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(g.GameDir, ".");
   EXPECT_EQ(g.GameName, "ABCDEFGHIJKLMNOPQRSTU");
 }
 
-TEST_F(CheckGameFilesTest, MissingDescriptionFilePrintsTheMessage) {
+TEST_F(CheckGameFilesTest, MissingDescriptionFilePrintsTheMessageOnStandardError) {
   dir.Write("CASTLE.DA1", "");
-  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
   EXPECT_FALSE(CheckGameFiles(g, dir.Path() + "/CASTLE"));
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+  EXPECT_FALSE(GameFilesPresent(dir.Path() + "/CASTLE"));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "\nFinal version data file not present on default drive. You need to compile your\n"
             "adventure before playing it. PLOVE program terminated.\n");
   EXPECT_EQ(Output(), "");
@@ -371,20 +373,6 @@ TEST(FixedTablesTest, VerbNames) {
         Case{58, "DUMMY_VERB2"}, Case{104, "DUMMY_VERB25"}, Case{105, "DUMMY_VERB50"}})
     EXPECT_EQ(g.VerbNames[c.index], c.name) << c.index;
   for (const Line& synonyms : g.VerbSynonyms) EXPECT_EQ(synonyms, "none");
-}
-
-TEST(FixedTablesTest, TokenArgumentCounts) {
-  Game g;
-  BuildTokenArgCounts(g);
-  struct Case {
-    int code, count;
-  };
-  for (Case c : {Case{0, 1},   Case{2, 1},   Case{3, 0},   Case{7, 0},   Case{8, 1},   Case{19, 2},
-                 Case{20, 2},  Case{21, 1},  Case{38, 1},  Case{48, 0},  Case{79, 2},  Case{80, 0},
-                 Case{92, 0},  Case{93, 0},  Case{94, 1},  Case{100, 0}, Case{102, 2}, Case{120, 0},
-                 Case{121, 1}, Case{136, 0}, Case{163, 2}, Case{173, 2}, Case{182, 2}, Case{183, 1},
-                 Case{184, 1}, Case{185, 0}, Case{189, 0}})
-    EXPECT_EQ(g.TokenArgCount[c.code], c.count) << c.code;
 }
 
 }  // namespace

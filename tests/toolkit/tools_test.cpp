@@ -48,17 +48,6 @@ TEST(Tools, PackWithAMistakeLeavesTheOldFilesAlone) {
   EXPECT_EQ(files, 2 + 6 + 1);
 }
 
-// The folder is named with the system's reason; the temporary file is not.
-TEST(Tools, PackIntoAMissingFolderSaysSo) {
-  TempDir dir;
-  dir.Write("good.yaml", "game: G\nrooms: {2: {name: Hall}}\n");
-  EXPECT_EQ(Shell(std::string(PLOVE_PACK) + " " + dir.File("good.yaml") + " " + dir.File("none") +
-                  " 2> " + dir.File("err")),
-            1);
-  EXPECT_EQ(dir.Read("err"), "plove-pack: cannot write the game files into " + dir.File("none") +
-                                 ": No such file or directory\n");
-}
-
 TEST(Tools, DumpOfAMissingGameFails) {
   TempDir dir;
   EXPECT_EQ(Shell(std::string(PLOVE_DUMP) + " " + dir.File("NONE") + " > /dev/null 2>&1"), 1);

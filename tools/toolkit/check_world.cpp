@@ -13,7 +13,7 @@ namespace {
 constexpr int kDestroy = 128, kDestroyNoun = 129;
 
 constexpr int kMessageExitBase = 1000;
-constexpr int kAddScore = 148, kWinGame = 185;
+constexpr int kAddScore = CodeOf(Token::AddScore), kWinGame = CodeOf(Token::WinGame);
 
 Place RoomPlace(int r, std::string field = "") {
   return {Place::Kind::Room, r, std::move(field), 0};

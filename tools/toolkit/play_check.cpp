@@ -4,9 +4,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/command_line.h"
 #include "toolkit/play_report.h"
 
 namespace plove::toolkit {
@@ -56,23 +58,26 @@ std::vector<Finding> Reported(const GameDescription& d, const play::Outcome& o,
 
 }  // namespace
 
-bool SetPlayOption(const std::string& option, const std::string& value, play::Limits& limits,
-                   std::string& walkthrough) {
+void SetPlayOption(std::string_view option, const std::string& value, PlayRequest& r) {
   if (option == "--walkthrough") {
-    walkthrough = value;
-    return !value.empty();
+    if (value.empty()) throw UsageError("--walkthrough needs a file name");
+    r.walkthrough = value;
+    return;
   }
   char* end = nullptr;
   errno = 0;
   double v = std::strtod(value.c_str(), &end);
-  if (value.empty() || *end != '\0' || errno != 0 || !(v > 0) || v > 1e9) return false;
-  if (option == "--states") {
-    if (v != static_cast<double>(static_cast<long>(v))) return false;
-    limits.states = static_cast<long>(v);
-  } else {
-    limits.seconds = v;
-  }
-  return true;
+  bool whole = v == static_cast<double>(static_cast<long>(v));
+  if (value.empty() || *end != '\0' || errno != 0 || !(v > 0) || v > 1e9 ||
+      (option == "--states" && !whole))
+    throw UsageError("bad value \"" + value + "\" for " + std::string(option) + " (" +
+                     (option == "--states" ? "a whole number of states above 0"
+                                           : "a number of seconds above 0") +
+                     ")");
+  if (option == "--states")
+    r.limits.states = static_cast<long>(v);
+  else
+    r.limits.seconds = v;
 }
 
 std::vector<Finding> PlayDescription(const GameDescription& d, const PlayRequest& r) {

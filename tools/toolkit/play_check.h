@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/check.h"
@@ -16,10 +17,9 @@ struct PlayRequest {
   std::string game;         // the game as the author named it
 };
 
-// Takes the value of --states, --time or --walkthrough; false when it is
-// no value the option takes.
-bool SetPlayOption(const std::string& option, const std::string& value, play::Limits& limits,
-                   std::string& walkthrough);
+// Takes the value of --states, --time or --walkthrough; throws UsageError
+// when it is no value the option takes.
+void SetPlayOption(std::string_view option, const std::string& value, PlayRequest& r);
 
 // Plays a description, or compiled files at path (a directory and the game
 // name); throws std::runtime_error when the walkthrough cannot be written.

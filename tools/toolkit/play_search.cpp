@@ -202,7 +202,7 @@ class Searcher {
     g_.PlayerDead = g_.GameWon = g_.GameOver = false;
     g_.RestartRequested = g_.QuitWithdrawn = g_.TurnCounted = false;
     g_.CommandFailed = g_.DisambiguationPending = false;
-    g_.Addressee = g_.SavedAddressee = 0;
+    g_.Addressee = 0;
     g_.OutLine.clear();
     g_.LinesSincePause = 0;
     g_.QuoteLineCount = 0;
