@@ -28,8 +28,8 @@ class ProgressLine {
 
   void Show(const play::Progress& p) {
     if (!shown_) return;
-    std::fprintf(stderr, "\rplaying: %ld states, %d commands deep, best score %d\033[K", p.states,
-                 p.depth, p.bestScore);
+    std::fprintf(stderr, "\rplaying: %ld states, depth %d, best score %d\033[K", p.states, p.depth,
+                 p.bestScore);
     std::fflush(stderr);
     drawn_ = true;
   }

@@ -136,8 +136,15 @@ void ReportUnseen(const GameDescription& d, const Outcome& o, std::vector<Findin
                            "flag " + std::to_string(t.p1) + " is never set"));
 }
 
-void ReportDeaths(const GameDescription& d, const Outcome& o, std::vector<Finding>& out) {
+// The deaths the player can reach and the ends without a win, each by its
+// shortest way.
+void ReportEndings(const GameDescription& d, const Outcome& o, std::vector<Finding>& out) {
   const Game& g = *d.game;
+  if (!o.endings.empty())
+    out.push_back(
+        Note({K::Game, 0, "", 0}, "the game can end without a win; the shortest way there is " +
+                                      Count(static_cast<long>(o.endings[0].size()), "line") + ": " +
+                                      Spelt(o.endings[0])));
   for (const Death& death : o.deaths) {
     std::string said = death.cause.empty() ? "" : " (\"" + death.cause + "\")";
     out.push_back(Note(
@@ -154,7 +161,7 @@ std::vector<Finding> Report(const GameDescription& d, const Outcome& o, const Re
   std::vector<Finding> out;
   ReportWin(d, o, c, out);
   if (o.exhausted) ReportUnseen(d, o, out);
-  ReportDeaths(d, o, out);
+  ReportEndings(d, o, out);
   return out;
 }
 

@@ -152,7 +152,6 @@ class Searcher {
     out_.exhausted = !full_ && expanded_ == nodes_.size();
     out_.states = static_cast<long>(nodes_.size());
     out_.seconds = Seconds();
-    out_.maxScore = g_.MaxScore;
     for (std::size_t i = 0; i < nodes_.size(); ++i)
       out_.depth = std::max(out_.depth, nodes_[i].depth);
     for (std::size_t i = 0; i < nodes_.size(); ++i)
@@ -258,7 +257,6 @@ class Searcher {
         // no way reaches.
         if (out_.won) return;
         out_.won = true;
-        out_.winSeconds = Seconds();
         out_.walkthrough = WayTo(n, line, answer);
         out_.winCommands = nodes_[n].depth + 1;
         return;

@@ -38,21 +38,20 @@ struct Progress {
 
 struct Outcome {
   bool won = false;
-  Way walkthrough;        // when won
-  int winCommands = 0;    // its commands, the answers not counted
-  bool checked = false;   // the walkthrough played again from the start wins
-  double winSeconds = 0;  // when the win was found
+  Way walkthrough;       // when won
+  int winCommands = 0;   // its commands, the answers not counted
+  bool checked = false;  // the walkthrough played again from the start wins
   // Every state was expanded: what was not found is not there.
   bool exhausted = false;
   long states = 0;
   double seconds = 0;
   int depth = 0;
-  int bestScore = 0, maxScore = 0;
+  int bestScore = 0;
   std::set<int> roomsEntered, nounsSeen, nounsTaken, creaturesMet, flagsSet;
   std::set<int> messagesShown, questionsAsked;
-  std::vector<Death> deaths;  // the shortest way to each room that kills
+  std::vector<Death> deaths;  // the shortest way to each death the game tells apart
   std::set<int> lastRooms;    // where the player stood in the deepest states
-  std::vector<Way> endings;   // ways that end the game without a win
+  std::vector<Way> endings;   // the shortest ways that end the game without a win
 };
 
 // Plays the game whose files are at path (a directory and the game name)
