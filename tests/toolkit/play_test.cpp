@@ -228,6 +228,26 @@ TEST(PlayTheDemo, WinsByAWalkthroughThatWinsAndFindsNothingAmiss) {
   EXPECT_GE(o.deaths.size(), 3u);
 }
 
+// The complete small game of the format's document, and the README's
+// mistake in it: its candle put in the dark cellar.
+TEST(PlayTheFormatExample, IsWonAndCannotBeWonWithItsCandleInTheCellar) {
+  std::string doc = ReadSource("docs/game-format.md");
+  std::size_t from = doc.find("```yaml\n") + 8;
+  std::string yaml = doc.substr(from, doc.find("```", from) - from);
+  EXPECT_EQ(Play(yaml), std::vector<std::string>{"g.yaml:1:7: note: in play, the game is won in 4 "
+                                                 "commands: GET CANDLE, LIGHT CANDLE, DOWN, GET "
+                                                 "WINE"});
+  const std::string candle = "    short: A candle stub\n    location: 2";
+  ASSERT_NE(yaml.find(candle), std::string::npos);
+  yaml.replace(yaml.find(candle), candle.size(), "    short: A candle stub\n    location: 3");
+  std::vector<std::string> lines = Play(yaml);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0],
+            "g.yaml:1:7: warning: in play, the game cannot be won: play reaches 3 states "
+            "and none of them wins; the best score is 0, and every way stops in room 2 "
+            "(Kitchen)");
+}
+
 // Only the deaths found so far are said besides: nothing is claimed of
 // what the search did not reach.
 TEST(PlayTheDemo, ABoundSaysWhatWasNotDecided) {
