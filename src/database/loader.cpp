@@ -38,10 +38,9 @@ class HeaderReader {
       if (value <= 100000) value = value * 10 + (line_[end] - '0');
       ++end;
     }
-    if (end == digitsFrom) Fail("expected a number, found \"" + std::string(line_) + "\"");
+    if (end == digitsFrom) Fail("expected a number, found " + QuoteExcerpt(line_));
     if (line_[i] == '-') value = -value;
-    if (value < -32768 || value > 32767)
-      Fail("number out of range, found \"" + std::string(line_) + "\"");
+    if (value < -32768 || value > 32767) Fail("number out of range, found " + QuoteExcerpt(line_));
     return static_cast<std::int16_t>(value);
   }
 

@@ -266,6 +266,26 @@ void PlayTurn(Game& g) {
   if (g.PlayerDead) DeathPrompt(g);
 }
 
+bool IsQuitVerb(const Word& verb) {
+  return verb == "QUIT" || verb == "Q";
+}
+
+// The final score gives back one turn, the one of the command that ended
+// the game; a command that ended it without being counted is counted here.
+void CountTurnTheScoreGivesBack(Game& g) {
+  if (g.TurnCounted) return;
+  g.TurnCount = Wrap16(g.TurnCount + 1);
+  g.Minute = Wrap16(g.Minute + g.LastTimeStep);
+  g.TurnCounted = true;
+}
+
+// QUIT with a word the parser refused is still the player's QUIT: it is
+// asked as a plain QUIT is, or a typing slip would end the game unasked.
+void ConfirmRefusedQuit(Game& g) {
+  ConfirmQuit(g);
+  if (!g.QuitWithdrawn) CountTurnTheScoreGivesBack(g);
+}
+
 void PlaySubCommand(Game& g) {
   TakeUndoSnapshot(g);
   g.UndoUnavailable = false;
@@ -276,7 +296,11 @@ void PlaySubCommand(Game& g) {
   g.StandardVerbPending = true;
   g.AskAllowed = true;
   Parse(g);
-  if (!g.CommandFailed) PlayTurn(g);
+  if (!g.CommandFailed) {
+    PlayTurn(g);
+  } else if (IsQuitVerb(g.VerbWord)) {
+    ConfirmRefusedQuit(g);
+  }
 }
 
 void PlaySubCommands(Game& g) {
@@ -288,21 +312,17 @@ void PlaySubCommands(Game& g) {
 }
 
 bool QuitChosen(const Game& g) {
-  return (g.VerbWord == "QUIT" || g.VerbWord == "Q") && !g.QuitWithdrawn;
+  return IsQuitVerb(g.VerbWord) && !g.QuitWithdrawn;
 }
 
 // Input ended at a prompt: the game ends as a QUIT confirmed at the main
-// prompt would end it, with the same turn count. The final score gives
-// back one turn, so a turn that was never counted is counted here first.
+// prompt would end it, with the same turn count.
 void EndOfInputEndsGame(Game& g) {
   WriteLineEnd(g);  // the prompt's row was left open for the answer
   // Nobody is left to answer a "[More]": the final score must not wait
   // for one, or it would never be shown.
   g.LinesSincePause = 0;
-  if (!g.TurnCounted) {
-    g.TurnCount = Wrap16(g.TurnCount + 1);
-    g.Minute = Wrap16(g.Minute + g.LastTimeStep);
-  }
+  CountTurnTheScoreGivesBack(g);
   g.CursorKeysEnabled = false;
 }
 
