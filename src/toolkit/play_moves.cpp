@@ -154,7 +154,11 @@ std::vector<std::string> Moves::In(Game& g) const {
   for (int d = 0; d < 12; ++d)
     if (room.Exits[d] != 0 || hasCommands_[kDirectionVerbs[d]]) out.emplace_back(kDirections[d]);
   if (NamesWord(room.RoomVerb) && !(room.RoomVerb == "NONE")) out.push_back(Text(room.RoomVerb));
-  if (g.IsRoom(room.KeyDestination) && room.KeyNoun == 0) out.emplace_back("MAGIC_WORD");
+  // The magic word is what the game calls it, when it gives it a word.
+  if (g.IsRoom(room.KeyDestination) && room.KeyNoun == 0) {
+    std::vector<std::string> words = check::WordsOf(g.VerbSynonyms[kMagicWord].view());
+    out.push_back(words.empty() || words[0] == "none" ? "MAGIC_WORD" : words[0]);
+  }
   out.emplace_back("WAIT");
   for (const AuthorVerb& v : authorVerbs_) out.push_back(v.word);
   AddObjectMoves(g, out);
