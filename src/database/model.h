@@ -189,6 +189,7 @@ struct WordIndex {
 struct PlaceIndex {
   static constexpr int kSlots = 402;  // places 0..399, the worn place, any other value
   std::array<ObjectSet, kSlots> At{};
+  std::array<std::int16_t, kLastCreature - kFirstNoun + 1> SlotOf{};  // object n's at [n - 200]
   bool Built = false;
 };
 

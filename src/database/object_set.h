@@ -19,6 +19,11 @@ class ObjectSet {
     for (std::size_t w = 0; w < bits_.size(); ++w) bits_[w] |= other.bits_[w];
   }
   bool operator==(const ObjectSet&) const = default;
+  int Count() const {
+    int count = 0;
+    for (std::uint64_t bits : bits_) count += std::popcount(bits);
+    return count;
+  }
 
   // The lowest number in the set above `after`; 0 when there is none.
   int NextAfter(int after) const {

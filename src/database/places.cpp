@@ -26,11 +26,22 @@ std::int16_t* LocationField(Game& g, int n) {
   return nullptr;
 }
 
+// Every noun and creature in the game, by number.
+template <typename Each>
+void ForEachObject(Game& g, Each each) {
+  for (int n = kFirstNoun; g.IsNoun(n); ++n) each(n, g.Noun(n).Location);
+  for (int c = kFirstCreature; g.IsCreature(c); ++c) each(c, g.Creature(c).Location);
+}
+
+void Record(PlaceIndex& index, int n, int loc) {
+  const int slot = SlotOf(loc);
+  index.At[slot].Add(n);
+  index.SlotOf[n - kFirstNoun] = static_cast<std::int16_t>(slot);
+}
+
 void Build(Game& g, PlaceIndex& index) {
   index.At.fill(ObjectSet{});
-  for (int n = kFirstNoun; g.IsNoun(n); ++n) index.At[SlotOf(g.Noun(n).Location)].Add(n);
-  for (int c = kFirstCreature; g.IsCreature(c); ++c)
-    index.At[SlotOf(g.Creature(c).Location)].Add(c);
+  ForEachObject(g, [&](int n, int loc) { Record(index, n, loc); });
   index.Built = true;
 }
 
@@ -74,12 +85,22 @@ void ForgetPlaces(Game& g) {
   g.Places.Built = false;
 }
 
+void PlacesFollowRecords(Game& g) {
+  PlaceIndex& index = g.Places;
+  if (!index.Built) return;
+  ForEachObject(g, [&](int n, int loc) {
+    if (index.SlotOf[n - kFirstNoun] == SlotOf(loc)) return;
+    index.At[index.SlotOf[n - kFirstNoun]].Remove(n);
+    Record(index, n, loc);
+  });
+}
+
 void SetLocation(Game& g, int n, int location) {
   std::int16_t* field = LocationField(g, n);
   if (field == nullptr) return;
   if (g.Places.Built) {
-    g.Places.At[SlotOf(*field)].Remove(n);
-    g.Places.At[SlotOf(location)].Add(n);
+    g.Places.At[g.Places.SlotOf[n - kFirstNoun]].Remove(n);
+    Record(g.Places, n, location);
   }
   *field = static_cast<std::int16_t>(location);
 }
@@ -120,11 +141,20 @@ ObjectSet ObjectsWithin(Game& g, int root) {
   return Below(g, root, Through::Everything);
 }
 
+// Each object in the set of its place and recorded there, and no other
+// bits: as many in all as there are objects.
 bool PlacesMatchRecords(Game& g) {
-  if (!g.Places.Built) return true;
-  PlaceIndex fresh;
-  Build(g, fresh);
-  return fresh.At == g.Places.At;
+  const PlaceIndex& index = g.Places;
+  if (!index.Built) return true;
+  bool match = true;
+  int objects = 0;
+  ForEachObject(g, [&](int n, int loc) {
+    ++objects;
+    match = match && index.SlotOf[n - kFirstNoun] == SlotOf(loc) && index.At[SlotOf(loc)].Has(n);
+  });
+  int members = 0;
+  for (const ObjectSet& set : index.At) members += set.Count();
+  return match && members == objects;
 }
 
 }  // namespace plove

@@ -3,10 +3,11 @@
 //
 // The index is derived from the Location fields and never saved. It is
 // made from them at its first question after they were written whole
-// (loading, RESTART, RESTORE, a test's world: ForgetPlaces), and
-// SetLocation, the one function that moves an object, keeps it right
-// after that. PlacesMatchRecords compares it with a fresh one; a debug
-// build checks that after every command.
+// (loading, RESTART, a test's world: ForgetPlaces); SetLocation, the one
+// function that moves an object, keeps it right after that, and
+// PlacesFollowRecords brings it up to date after a RESTORE.
+// PlacesMatchRecords checks it against the records; a debug build does
+// so after every command.
 #pragma once
 
 #include "database/model.h"
@@ -14,8 +15,12 @@
 
 namespace plove {
 
-// The Location fields have been written other than by SetLocation.
+// The records have been written whole (a game loaded): the index is made
+// again at its next question.
 void ForgetPlaces(Game& g);
+// The Location fields have been written other than by SetLocation (a
+// state restored): the index follows them, object by object.
+void PlacesFollowRecords(Game& g);
 // Moves noun or creature n to location (nothing for another number); the
 // contents counts are the caller's.
 void SetLocation(Game& g, int n, int location);

@@ -130,7 +130,7 @@ SaveFileRead ReadSaveFile(Game& g, const std::string& path, Word& savedBy) {
   g.PlayerDead = false;
   SaveReader reader(in, true);
   VisitSavedState(g, reader);
-  ForgetPlaces(g);
+  PlacesFollowRecords(g);
   g.RestoreCount = static_cast<std::uint8_t>(g.RestoreCount + 1);
   return SaveFileRead::Restored;
 }

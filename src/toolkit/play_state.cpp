@@ -255,7 +255,7 @@ void StateLayout::Restore(Game& g, const StateBytes& bytes) const {
   Reader r(bytes);
   VisitPlayState(g, r);
   // The Location fields were written as RESTORE writes them.
-  ForgetPlaces(g);
+  PlacesFollowRecords(g);
 }
 
 std::uint64_t StateLayout::Key(const StateBytes& bytes) const {
