@@ -28,15 +28,15 @@ void WordTable::Build(std::vector<Pair> pairs) {
   entries_.clear();
   numbers_.clear();
   slots_.clear();
-  // Sorting by word alone keeps each word's numbers in the given order.
-  std::stable_sort(pairs.begin(), pairs.end(),
-                   [](const Pair& a, const Pair& b) { return a.word.view() < b.word.view(); });
+  // In place, with no buffer beside: the table is made while a game plays.
+  std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
+    return a.word != b.word ? a.word < b.word : a.number < b.number;
+  });
   for (const Pair& p : pairs) {
     if (entries_.empty() || !(entries_.back().word == p.word)) {
       entries_.push_back({p.word, static_cast<std::uint16_t>(numbers_.size()), 0});
     }
     Entry& e = entries_.back();
-    // A number's pairs of one word lie side by side after the sort.
     if (e.count > 0 && numbers_.back() == p.number) continue;
     numbers_.push_back(p.number);
     ++e.count;

@@ -16,13 +16,14 @@ namespace plove {
 class WordTable {
  public:
   using Numbers = std::span<const std::int16_t>;
+  // A word (a view into the records it is taken from) and a number.
   struct Pair {
-    Word word;
+    std::string_view word;
     std::int16_t number = 0;
   };
 
-  // Replaces the table. Each word's numbers are listed in the order the
-  // pairs give them, once each.
+  // Replaces the table. Each word's numbers are listed from the lowest,
+  // once each.
   void Build(std::vector<Pair> pairs);
   // The numbers of word, none when it is not in the table.
   Numbers Find(std::string_view word) const;
