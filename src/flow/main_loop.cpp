@@ -326,21 +326,24 @@ void EndOfInputEndsGame(Game& g) {
   g.CursorKeysEnabled = false;
 }
 
-void PlayGame(Game& g, const GameArguments& args) {
+}  // namespace
+
+bool PlayGame(Game& g, const GameArguments& args, const GameSteps& steps) {
   bool firstStart = true;
   do {
     g.RestartRequested = false;
-    if (!StartGame(g, args)) return;
-    if (firstStart && !g.Opt.RestoreName.empty()) RestoreFromFile(g, g.Opt.RestoreName);
+    if (!StartGame(g, args)) return false;
+    if (steps.started) steps.started(g, firstStart);
     firstStart = false;
-    do {
+    for (;;) {
       PlayTypedLine(g);
-    } while (!MainLoopEnds(g));
+      if (MainLoopEnds(g)) break;
+      if (steps.linePlayed) steps.linePlayed(g);
+    }
   } while (g.RestartRequested);
   EndGame(g);
+  return true;
 }
-
-}  // namespace
 
 bool ParseCommandLine(const GameArguments& args, std::string& game) {
   const std::vector<std::string>& a = args.args;
@@ -439,7 +442,11 @@ int RunGame(Game& g, const GameArguments& args) {
   }
   g.ScriptOpen = false;
   try {
-    PlayGame(g, args);
+    GameSteps steps;
+    steps.started = [](Game& game, bool first) {
+      if (first && !game.Opt.RestoreName.empty()) RestoreFromFile(game, game.Opt.RestoreName);
+    };
+    PlayGame(g, args, steps);
   } catch (const EndOfInput&) {
     EndOfInputEndsGame(g);
     EndGame(g);
