@@ -184,10 +184,13 @@ void SplitOffSubCommand(Game& g) {
   g.InputLine = Line(g.InputLine.view().substr(p + 5));
 }
 
-void Parse(Game& g) {
+// A sub-command not understood drops the rest of the line.
+bool Parse(Game& g) {
   Line sub = g.SubCommand;
-  ParseSentence(g, sub);
+  const bool understood = ParseSentence(g, sub);
   g.PreviousVerb = g.VerbWord;
+  if (!understood) g.CommandFailed = true;
+  return understood;
 }
 
 void TakeEndConditions(Game& g) {
@@ -251,13 +254,8 @@ void PlayTurn(Game& g) {
   DescribeRoom(g);
   HostileCreaturesTurn(g);
   // The world may have changed: the words are resolved again, silently.
-  // A verb that refused in a way that drops the rest of the line (PUT,
-  // LOCK, UNLOCK) keeps that effect through the new parse, which would
-  // otherwise clear it.
-  bool verbDropsRest = g.CommandFailed;
   g.AskAllowed = false;
   Parse(g);
-  g.CommandFailed = g.CommandFailed || verbDropsRest;
   if (g.HasAuthorCommands) {
     g.StandardVerbPending = true;
     AuthorCommandPass(g);
@@ -295,8 +293,8 @@ void PlaySubCommand(Game& g) {
   SplitOffSubCommand(g);
   g.StandardVerbPending = true;
   g.AskAllowed = true;
-  Parse(g);
-  if (!g.CommandFailed) {
+  g.CommandFailed = false;
+  if (Parse(g)) {
     PlayTurn(g);
   } else if (IsQuitVerb(g.VerbWord)) {
     ConfirmRefusedQuit(g);
