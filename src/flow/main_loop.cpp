@@ -280,7 +280,7 @@ void CountTurnTheScoreGivesBack(Game& g) {
 // QUIT with a word the parser refused is still the player's QUIT: it is
 // asked as a plain QUIT is, or a typing slip would end the game unasked.
 void ConfirmRefusedQuit(Game& g) {
-  ConfirmQuit(g);
+  g.QuitWithdrawn = !ConfirmQuit(g);
   if (!g.QuitWithdrawn) CountTurnTheScoreGivesBack(g);
 }
 
