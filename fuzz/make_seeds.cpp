@@ -5,6 +5,7 @@
 //
 // writes OUT_DIR/TARGET/* (one seed a file) and OUT_DIR/TARGET.dict.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +16,7 @@
 
 #include "database/model.h"
 #include "flow/main_loop.h"
+#include "game_set.h"
 #include "platform/memory_console.h"
 #include "support.h"
 #include "toolkit/fields.h"
@@ -122,6 +124,96 @@ void SaveSeeds(const Sources& s, const fs::path& out) {
   for (const auto& entry : fs::directory_iterator(fuzz::Scratch()))
     if (entry.path().extension() == ".SAV")
       fs::copy_file(entry.path(), out / entry.path().filename());
+}
+
+// The games of the many-games target, packed into OUT/worlds/NN (NN in
+// the order the first byte of an input chooses them): the generated set,
+// the demo and the end-to-end cases' games. Each one's walkthroughs are
+// its seeds, behind the byte that chooses it.
+std::set<std::string> GameWords(const std::string& yaml);
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line + "\n");
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count && i < lines.size(); ++i) text += lines[i];
+  return text;
+}
+
+// A game's save after a few moves, played in its folder; empty when the
+// game made none.
+std::string SaveOf(const fs::path& folder, const std::string& name) {
+  MemoryConsole screen(true);
+  screen.TypeKeys("take lamp\rnorth\rsave\rGOOD\rquit\ry\r");
+  auto g = std::make_unique<Game>();
+  g->Io = &screen;
+  g->SaveDir = folder.string();
+  g->Opt.Plain = true;
+  g->Opt.HasSeed = true;
+  RunGame(*g, GameArguments{{(folder / name).string()}});
+  return ReadText(folder / "GOOD.SAV");
+}
+
+// Saves for RESTORE to find beside a game: its own, one of another game,
+// and damaged ones (cut short, a word for a number, a number out of
+// range, the wrong count of records, the player nowhere, empty).
+void WriteSaves(const fs::path& folder, const std::string& own, const std::string& other) {
+  std::vector<std::string> lines = Lines(own);
+  if (lines.size() < 20) return;
+  auto changed = [&](std::size_t at, const std::string& value) {
+    std::vector<std::string> l = lines;
+    l[at] = value + "\r\n";
+    return Joined(l, l.size());
+  };
+  Write(folder / "SHORT.SAV", Joined(lines, lines.size() / 2));
+  Write(folder / "WORD.SAV", changed(2, "many"));
+  Write(folder / "HUGE.SAV", changed(2, "40000"));
+  Write(folder / "RECORDS.SAV", changed(1, "9999"));
+  Write(folder / "NOWHERE.SAV", changed(18, "0"));
+  Write(folder / "EMPTY.SAV", "");
+  if (!other.empty()) Write(folder / "OTHER.SAV", other);
+}
+
+void GameSetSeeds(const Sources& s, const fs::path& worlds, const fs::path& out,
+                  std::set<std::string>& words) {
+  std::vector<fuzz::SetGame> games = fuzz::GeneratedGames();
+  games.push_back({"demo", s.descriptions.at("demo"), {s.inputs.at("walkthrough")}});
+  for (const auto& [name, yaml] : s.descriptions) {
+    if (name == "demo") continue;
+    fuzz::SetGame g{name, yaml, {}};
+    if (s.inputs.count(name)) g.walkthroughs.push_back(s.inputs.at(name));
+    games.push_back(std::move(g));
+  }
+  int index = 0;
+  std::string previousSave;
+  for (const fuzz::SetGame& game : games) {
+    GameDescription d;
+    try {
+      ReadDescription(game.name, game.description, d);
+      std::vector<GameFile> files = PackGame(d);
+      char dir[8];
+      std::snprintf(dir, sizeof dir, "%02d", index);
+      for (const GameFile& f : files) Write(worlds / dir / (d.name + f.extension), f.bytes);
+      std::string save = SaveOf(worlds / dir, d.name);
+      WriteSaves(worlds / dir, save, previousSave);
+      if (!save.empty()) previousSave = save;
+      std::set<std::string> own = GameWords(game.description);
+      words.insert(own.begin(), own.end());
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "fuzz_make_seeds: %s: %s\n", game.name.c_str(), e.what());
+      std::exit(1);
+    }
+    int n = 0;
+    for (const std::string& typed : game.walkthroughs)
+      Write(out / (game.name + "-" + std::to_string(n++)), static_cast<char>(index) + typed);
+    ++index;
+  }
 }
 
 void ColourSeeds(const fs::path& out) {
@@ -257,6 +349,11 @@ int main(int argc, char** argv) {
 
   std::set<std::string> game = GameWords(s.descriptions.at("demo"));
   WriteDict(out / "session.dict", game);
+  std::set<std::string> gameSet = game;
+  GameSetSeeds(s, out / "worlds", out / "games", gameSet);
+  for (const char* save : {"GOOD", "SHORT", "WORD", "HUGE", "RECORDS", "NOWHERE", "EMPTY", "OTHER"})
+    gameSet.insert(save);
+  WriteDict(out / "games.dict", gameSet);
   WriteDict(out / "description.dict", DescriptionWords());
   std::set<std::string> loader = LoaderWords();
   loader.insert(game.begin(), game.end());
