@@ -216,6 +216,24 @@ void GameSetSeeds(const Sources& s, const fs::path& worlds, const fs::path& out,
   }
 }
 
+// Typed bytes for the terminal target: the walkthrough as a terminal
+// sends it (Enter as CR), with cursor and function keys, UTF-8 and Latin-1
+// letters, and resize events before some of them.
+void TerminalSeeds(const Sources& s, const fs::path& out) {
+  std::string walk;
+  for (char ch : s.inputs.at("walkthrough")) walk += ch == '\n' ? '\r' : ch;
+  const std::string none(1, '\x20');
+  Write(out / "walkthrough", none + walk.substr(0, 3000));
+  Write(out / "editing", none + "north\x1b[D\x1b[D\x1b[3~x\x1b[H\x1b[F\x1bOH\x1bOF\x7f\x08\r" +
+                             "keys\r\x1b[A\r\x1b[2~lo\x1b[Cok\r\x1bOP\x1b[15~\x1b[24~\r");
+  Write(out / "letters",
+        none + "say caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\x9a\r" + "get l\xe9mp\r\xc3(\xa9\r");
+  Write(out / "control", none + "look\x03\x1c\x1a\x04\x0b\x15\x1b\x1b\r");
+  Write(out / "more", none + "verbose\rlook\rlook\rlook\rlook\rlook\rlook\r \r \r");
+  Write(out / "colours", none + "color\r\x1b[B\x1b[B\r\x1b[A\x1b\r");
+  Write(out / "resize", std::string("\x0f\x00\x02\x05", 4) + "look\rinventory\rnorth\r");
+}
+
 void ColourSeeds(const fs::path& out) {
   const char* seeds[] = {"7\r\n0\r\n15\r\n0\r\n0\r\n7\r\n", "14\n1\n15\n4\n0\n3\n", "",
                          " +12 bright\n-1\n300\nx\n\n7", "1\n2\n3\x1a\n4\n5\n6\n"};
@@ -346,6 +364,7 @@ int main(int argc, char** argv) {
   fs::create_directories(out / "save");
   SaveSeeds(s, out / "save");
   ColourSeeds(out / "colours");
+  TerminalSeeds(s, out / "terminal");
 
   std::set<std::string> game = GameWords(s.descriptions.at("demo"));
   WriteDict(out / "session.dict", game);
@@ -359,6 +378,41 @@ int main(int argc, char** argv) {
   loader.insert(game.begin(), game.end());
   WriteDict(out / "loader.dict", loader);
   WriteDict(out / "save.dict", SaveWords());
+  std::set<std::string> terminal = game;
+  for (const char* bytes : {"\x1b[A",
+                            "\x1b[1;5C",
+                            "\x1b[200~",
+                            "\x1b[201~",
+                            "\x1b[M",
+                            "\x1b[<0;1;1M",
+                            "\x1bO",
+                            "\x1b[",
+                            "\x1b]0;x\x07",
+                            "\x1bP",
+                            "\x9b",
+                            "\xc3",
+                            "\xc3\xa9",
+                            "\xe2\x82",
+                            "\xe2\x82\xac",
+                            "\xf0\x9f\x90",
+                            "\xf0\x9f\x90\x9a",
+                            "\xed\xa0\x80",
+                            "\xf4\x90\x80\x80",
+                            "\xc0\x80",
+                            "\xff",
+                            "\xfe",
+                            "\xe9",
+                            "\x80",
+                            "\x03",
+                            "\x1c",
+                            "\x1a",
+                            "\x04",
+                            "\x7f",
+                            "\x08",
+                            "\t"})
+    terminal.insert(bytes);
+  terminal.insert(std::string(1, '\0'));
+  WriteDict(out / "terminal.dict", terminal);
   WriteDict(out / "colours.dict", {"\r\n", "\x1a", "-", "+", "255", "256", "15", "7"});
   return 0;
 }
