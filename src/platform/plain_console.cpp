@@ -1,5 +1,6 @@
 #include "platform/plain_console.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -130,10 +131,17 @@ void InstallExitPaths() {
   for (int sig : {SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
 }
 
+// A terminal is a character device: the web build's C library, run by
+// Node, calls every standard stream a terminal, even a file.
+bool IsTerminal(int fd) {
+  struct stat info {};
+  return isatty(fd) == 1 && fstat(fd, &info) == 0 && S_ISCHR(info.st_mode);
+}
+
 }  // namespace
 
 PlainConsole::PlainConsole(int inFd, int outFd)
-    : inFd_(inFd), outFd_(outFd), echoes_(isatty(inFd) == 1) {
+    : inFd_(inFd), outFd_(outFd), echoes_(IsTerminal(inFd)) {
   out_.reserve(kOutLimit + 8);
 }
 
