@@ -207,17 +207,20 @@ const char* kNouns = R"(nouns:
     adjective: RED
     location: 2
     pushable: true
+    push: Something clicks deep in the wall.
   211:
     name: LEVER
     short: A lever sticks out of the wall.
     location: 4
     pullable: true
+    pull: The lever moves with a groan.
   212:
     name: WHEEL
     short: An iron wheel
     adjective: IRON
     location: 3
     turnable: true
+    turn: The wheel squeaks round once.
   213:
     name: FLUTE
     short: A wooden flute
@@ -227,6 +230,7 @@ const char* kNouns = R"(nouns:
     size: 2
     movable: true
     playable: true
+    play: A thin tune drifts away.
   214:
     name: GEM
     short: A sparkling gem
@@ -291,6 +295,24 @@ const char* kNouns = R"(nouns:
     location: 10
     weight: 300
     size: 40
+    movable: true
+  222:
+    name: LAMP
+    short: An oil lamp
+    adjective: OIL
+    location: 2
+    weight: 4
+    size: 4
+    movable: true
+    light_source: true
+    on: true
+  223:
+    name: KEY
+    short: A gold key
+    adjective: GOLD
+    location: 3
+    weight: 1
+    size: 1
     movable: true
 )";
 
@@ -527,6 +549,18 @@ northwest
 )";
 
 const char* kPlay = R"(look
+take lamp
+brass
+drop lamp
+oil
+take lamp
+rusty
+x lamp
+take oil lamp
+north
+take key
+gold
+south
 inventory
 examine table
 take cup

@@ -1,9 +1,10 @@
 // A played session over many games: the first byte of the fuzz input
 // chooses one of the games the build packed (the generated set, which
 // holds every token and every kind of noun, creature and exit, the demo
-// and the end-to-end cases' games); the rest are the keys typed on
-// standard input of the plain front end, through the whole main loop to
-// the end of the input.
+// and the end-to-end cases' games) in its low seven bits, and the screen
+// in its high bit: plain text on a pipe, or the full screen in memory
+// (status line, [More], boxes, the colour menu). The rest are the keys
+// typed, through the whole main loop to the end of the input.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "database/model.h"
 #include "flow/main_loop.h"
 #include "platform/front_ends.h"
+#include "platform/memory_console.h"
 #include "support.h"
 
 namespace {
@@ -42,6 +44,16 @@ std::vector<std::string> PackedGames(const std::filesystem::path& worlds) {
   return found;
 }
 
+void Play(plove::Console& console, const std::string& game) {
+  plove::fuzz::GameInPlace g;
+  g->Io = &console;
+  g->SaveDir = plove::fuzz::Scratch();
+  g->Opt.Plain = console.IsPlain();
+  g->Opt.HasSeed = true;
+  g->Opt.Seed = 1;
+  plove::RunGame(*g, plove::GameArguments{{game}});
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -55,22 +67,24 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace plove;
   if (size == 0 || size >= fuzz::kPipeKeys) return -1;  // not kept in the corpus
-  const std::size_t chosen = data[0] % games.size();
+  const std::size_t chosen = (data[0] & 0x7F) % games.size();
+  const bool fullScreen = (data[0] & 0x80) != 0;
   fuzz::ClearScratchDirectory();
   for (const std::filesystem::path& save : saves[chosen]) {
     std::error_code ignored;
     std::filesystem::copy_file(save, fuzz::InScratch(save.filename().string()), ignored);
   }
-  int keys = fuzz::KeysOnAPipe(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+  std::string_view typed(reinterpret_cast<const char*>(data + 1), size - 1);
+  if (fullScreen) {
+    MemoryConsole screen(false);
+    screen.TypeKeys(typed);
+    Play(screen, games[chosen]);
+    return 0;
+  }
+  int keys = fuzz::KeysOnAPipe(typed);
   {
     std::unique_ptr<Console> console = MakePlainConsole(keys, devNull);
-    fuzz::GameInPlace g;
-    g->Io = console.get();
-    g->SaveDir = fuzz::Scratch();
-    g->Opt.Plain = true;
-    g->Opt.HasSeed = true;
-    g->Opt.Seed = 1;
-    RunGame(*g, GameArguments{{games[chosen]}});
+    Play(*console, games[chosen]);
   }
   close(keys);
   return 0;

@@ -210,8 +210,15 @@ void GameSetSeeds(const Sources& s, const fs::path& worlds, const fs::path& out,
       std::exit(1);
     }
     int n = 0;
-    for (const std::string& typed : game.walkthroughs)
-      Write(out / (game.name + "-" + std::to_string(n++)), static_cast<char>(index) + typed);
+    // Each walkthrough in plain text, and on the full screen with Enter
+    // as the keyboard sends it.
+    for (const std::string& typed : game.walkthroughs) {
+      std::string keys = typed;
+      for (char& ch : keys) ch = ch == '\n' ? '\r' : ch;
+      Write(out / (game.name + "-" + std::to_string(n)), static_cast<char>(index) + typed);
+      Write(out / (game.name + "-screen-" + std::to_string(n++)),
+            static_cast<char>(index | 0x80) + keys);
+    }
     ++index;
   }
 }
