@@ -336,8 +336,9 @@ std::set<std::string> DescriptionWords() {
   for (const auto& f : NounFields()) words.insert(std::string(f.name) + ":");
   for (const auto& f : CreatureFields()) words.insert(std::string(f.name) + ":");
   int count = 0;
-  const TokenInfo* tokens = TokenTable(count);
-  for (int i = 0; i < count; ++i) words.insert(tokens[i].name);
+  const TokenSpec* tokens = TokenTable(count);
+  for (int i = 0; i < count; ++i)
+    if (TokenByCode(i)) words.insert(tokens[i].name);
   for (int v = 0; v < kVerbCount; ++v) words.insert(VerbName(v));
   return words;
 }

@@ -23,6 +23,8 @@ namespace plove {
 
 namespace {
 
+using T = Token;
+
 bool IsLocation(const Game& g, int n) {
   return n == LOC_NOWHERE || n == LOC_CARRIED || n == LOC_WORN || g.IsRoom(n) || IsObject(g, n);
 }
@@ -83,14 +85,14 @@ void SetFollows(Game& g, int n, bool follows) {
 }
 
 void Describe(Game& g, int n) {
-  if (g.IsRoom(n)) PrintMessage(g, "ROOM_DESCR", n);
-  if (g.IsNoun(n)) PrintMessage(g, "NOUN_DESCR", n);
-  if (g.IsCreature(n)) PrintMessage(g, "CREATURE_DESCR", n);
+  if (g.IsRoom(n)) PrintMessage(g, MessageKind::RoomDescr, n);
+  if (g.IsNoun(n)) PrintMessage(g, MessageKind::NounDescr, n);
+  if (g.IsCreature(n)) PrintMessage(g, MessageKind::CreatureDescr, n);
 }
 
 void DescribeRoomAfresh(Game& g) {
   g.Room(g.PlayerRoom).Visited = false;
-  g.LastDescribedRoom = -1;
+  g.LastDescribedRoom = kNoRoomDescribed;
   DescribeRoom(g);
 }
 
@@ -142,7 +144,7 @@ void DrawQuoteBox(Game& g, int width) {
 
 void ShowQuote(Game& g, int n) {
   g.QuoteLineCount = 0;
-  PrintMessage(g, "QUOTE", n);
+  PrintMessage(g, MessageKind::Quote, n);
   g.QuoteLineCount = std::min<std::uint8_t>(g.QuoteLineCount, 10);
   std::size_t longest = 0;
   for (int j = 1; j <= g.QuoteLineCount; ++j) {
@@ -207,7 +209,7 @@ void ChangePassage(Game& g, int d, int target) {
   const int o = OppositeDirection(d);
   RoomRecord& here = g.Room(g.PlayerRoom);
   const int old = here.Exits[d - 1];
-  if (g.Flags[0]) {
+  if (Debugging(g)) {
     PrintLine(g, {"Direction   = ", Num(d - 1)});
     PrintLine(g, {"Opposite    = ", Num(o - 1)});
     PrintLine(g, {"Target Room = ", Num(target)});
@@ -234,224 +236,302 @@ void ClearTextWindow(Game& g) {
   g.LinesSincePause = 0;
 }
 
-// Codes 101-135.
-void RunMoveAction(Game& g, int code, int p1, int p2) {
+// The player and objects moving.
+bool RunMoveAction(Game& g, Token action, int p1, int p2) {
   const int here = g.PlayerRoom;
-  switch (code) {
-    case 101:
-      return GoToRoom(g, p1);
-    case 102:
-      return GoToRandomRoom(g, p1, p2);
-    case 103:
-      return SetVariable(g, p1, here);
-    case 104:
-      return SetVariable(g, p1, g.NounNum);
-    case 105:
-      return SetVariable(g, p1, g.ObjectNum);
-    case 106:
-      return GoToRoom(g, VariableValue(g, p1));
-    case 107:
-      return IsSlot(p2) ? MoveObject(g, p1, g.Variables[p2]) : void();
-    case 108:
-      return MoveObject(g, VariableValue(g, p1), LOC_CARRIED);
-    case 109:
-      return IsSlot(p1) ? PrintMessage(g, "MESSAGE", g.Variables[p1]) : void();
-    case 110:
-      return MoveObject(g, p1, LOC_CARRIED);
-    case 111:
-      return MoveObject(g, p1, LOC_WORN);
-    case 112:
-    case 113:
-    case 121:
-      return MoveObject(g, p1, here);
-    case 114:
-      return MoveObject(g, g.NounNum, LOC_CARRIED);
-    case 115:
-      return MoveObject(g, g.NounNum, LOC_WORN);
-    case 116:
-    case 117:
-    case 123:
-      return MoveObject(g, g.NounNum, here);
-    case 118:
-      return MoveEveryNoun(g, LOC_CARRIED, here);
-    case 119:
-      return MoveEveryNoun(g, LOC_WORN, here);
-    case 120:
+  switch (action) {
+    case T::GoTo:
+      GoToRoom(g, p1);
+      return true;
+    case T::GoToRandom:
+      GoToRandomRoom(g, p1, p2);
+      return true;
+    case T::GoToVariable:
+      GoToRoom(g, VariableValue(g, p1));
+      return true;
+    case T::MoveToVariable:
+      if (IsSlot(p2)) MoveObject(g, p1, g.Variables[p2]);
+      return true;
+    case T::CarryVariable:
+      MoveObject(g, VariableValue(g, p1), LOC_CARRIED);
+      return true;
+    case T::Carry:
+      MoveObject(g, p1, LOC_CARRIED);
+      return true;
+    case T::Wear:
+      MoveObject(g, p1, LOC_WORN);
+      return true;
+    case T::Bring:
+    case T::BringHere:
+    case T::PutHere:
+      MoveObject(g, p1, here);
+      return true;
+    case T::CarryNoun:
+      MoveObject(g, g.NounNum, LOC_CARRIED);
+      return true;
+    case T::WearNoun:
+      MoveObject(g, g.NounNum, LOC_WORN);
+      return true;
+    case T::BringNoun:
+    case T::BringNounHere:
+    case T::PutNounHere:
+      MoveObject(g, g.NounNum, here);
+      return true;
+    case T::DropCarried:
+      MoveEveryNoun(g, LOC_CARRIED, here);
+      return true;
+    case T::DropWorn:
+      MoveEveryNoun(g, LOC_WORN, here);
+      return true;
+    case T::MoveTo:
+      MoveObject(g, p1, p2);
+      return true;
+    case T::MoveNounTo:
+      MoveObject(g, g.NounNum, p1);
+      return true;
+    case T::MoveCarriedTreasure:
+      MoveEveryNoun(g, LOC_CARRIED, p1, [](const NounRecord& n) { return n.Points > -1; });
+      return true;
+    case T::MoveCarriedAbove:
+      MoveEveryNoun(g, LOC_CARRIED, p1, [p2](const NounRecord& n) { return n.Points > p2; });
+      return true;
+    case T::MoveAllFrom:
+      MoveEveryNoun(g, p1, p2);
+      return true;
+    case T::Destroy:
+      MoveObject(g, p1, LOC_NOWHERE);
+      return true;
+    case T::DestroyNoun:
+      MoveObject(g, g.NounNum, LOC_NOWHERE);
+      return true;
+    case T::Swap:
+      SwapObjects(g, p1, p2);
+      return true;
+    case T::MoveBeside:
+      MoveObject(g, p1, RawLocation(g, p2));
+      return true;
+    case T::MoveNounBeside:
+      MoveObject(g, g.NounNum, RawLocation(g, p1));
+      return true;
+    case T::SendFollowers:
+      if (g.IsRoom(p1)) MoveFollowers(g, here, p1);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Nouns opened, closed, locked and unlocked, creatures that follow.
+bool RunObjectStateAction(Game& g, Token action, int p1) {
+  switch (action) {
+    case T::Open:
+      SetNounOpen(g, p1, true);
+      return true;
+    case T::Close:
+      SetNounOpen(g, p1, false);
+      return true;
+    case T::Lock:
+      SetNounLocked(g, p1, true);
+      return true;
+    case T::Unlock:
+      SetNounLocked(g, p1, false);
+      return true;
+    case T::OpenNoun:
+      SetNounOpen(g, g.NounNum, true);
+      return true;
+    case T::CloseNoun:
+      SetNounOpen(g, g.NounNum, false);
+      return true;
+    case T::LockNoun:
+      SetNounLocked(g, g.NounNum, true);
+      return true;
+    case T::UnlockNoun:
+      SetNounLocked(g, g.NounNum, false);
+      return true;
+    case T::StartFollowing:
+      SetFollows(g, p1, true);
+      return true;
+    case T::StopFollowing:
+      SetFollows(g, p1, false);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// What the player sees, hears and is asked.
+bool RunOutputAction(Game& g, Token action, int p1, int p2) {
+  switch (action) {
+    case T::MessageVariable:
+      if (IsSlot(p1)) PrintMessage(g, MessageKind::Message, g.Variables[p1]);
+      return true;
+    case T::RandomMessage:
+      PrintMessage(g, MessageKind::Message, p1 + Random(g, p2 - p1 + 1));
+      return true;
+    case T::ListContents:
+      ListContents(g, p1, 1);
+      return true;
+    case T::ShowScore:
+      ShowFinalScore(g);
+      return true;
+    case T::ShowInventory:
+      ShowInventory(g);
+      return true;
+    case T::WaitForKey:
+      MorePause(g);
+      return true;
+    case T::TimePasses:
+      WaitTurn(g);
+      return true;
+    case T::Pause:
+      g.Io->Pause(static_cast<std::uint16_t>(p1 * 1000));
+      return true;
+    case T::ClearScreen:
+      ClearTextWindow(g);
+      return true;
+    case T::Describe:
+      Describe(g, p1);
+      return true;
+    case T::DescribeRoom:
+      DescribeRoomAfresh(g);
+      return true;
+    case T::Message:
+      PrintMessage(g, MessageKind::Message, p1);
+      return true;
+    case T::MessageBox:
+      ShowQuote(g, p1);
+      return true;
+    case T::BlankLine:
+      BlankLine(g);
+      return true;
+    case T::Tone:
+      Tone(g, p1, p2);
+      return true;
+    case T::AskNumber:
+      AskForNumber(g, p1, p2);
+      return true;
+    case T::AskQuestion:
+      AskQuestion(g, p1);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The clock set from variable p1; nothing when p1 names no variable.
+bool RunClockFromVariable(Game& g, Token action, int p1) {
+  switch (action) {
+    case T::AddMinutesVariable:
+      if (IsSlot(p1)) g.Minute = Wrap16(g.Minute + g.Variables[p1]);
+      return true;
+    case T::SubtractMinutesVariable:
+      if (IsSlot(p1)) TakeMinutesOff(g, g.Variables[p1]);
+      return true;
+    case T::SetHourVariable:
+      if (IsSlot(p1)) g.Hour = g.Variables[p1];
+      return true;
+    case T::SetMinuteVariable:
+      if (IsSlot(p1)) g.Minute = g.Variables[p1];
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Variables, flags, counters, the clock, the score, passages and the end.
+bool RunStateAction(Game& g, Token action, int p1, int p2, const TokenContext& ctx) {
+  switch (action) {
+    case T::RememberRoom:
+      SetVariable(g, p1, g.PlayerRoom);
+      return true;
+    case T::RememberNoun:
+      SetVariable(g, p1, g.NounNum);
+      return true;
+    case T::RememberObject:
+      SetVariable(g, p1, g.ObjectNum);
+      return true;
+    case T::KillPlayer:
       g.PlayerDead = true;
-      return;
-    case 122:
-      return MoveObject(g, p1, p2);
-    case 124:
-      return MoveObject(g, g.NounNum, p1);
-    case 125:
-      return MoveEveryNoun(g, LOC_CARRIED, p1, [](const NounRecord& n) { return n.Points > -1; });
-    case 126:
-      return MoveEveryNoun(g, LOC_CARRIED, p1, [p2](const NounRecord& n) { return n.Points > p2; });
-    case 127:
-      return MoveEveryNoun(g, p1, p2);
-    case 128:
-      return MoveObject(g, p1, LOC_NOWHERE);
-    case 129:
-      return MoveObject(g, g.NounNum, LOC_NOWHERE);
-    case 130:
-      return SwapObjects(g, p1, p2);
-    case 131:
-      return MoveObject(g, p1, RawLocation(g, p2));
-    case 132:
-      return MoveObject(g, g.NounNum, RawLocation(g, p1));
-    case 133:
-      return SetFollows(g, p1, true);
-    case 134:
-      return SetFollows(g, p1, false);
-    case 135:
-      return g.IsRoom(p1) ? MoveFollowers(g, here, p1) : void();
-    default:
-      return;
-  }
-}
-
-// Codes 137-163.
-void RunOutputAction(Game& g, int code, int p1, int p2) {
-  switch (code) {
-    case 137:
-      return PrintMessage(g, "MESSAGE", p1 + Random(g, p2 - p1 + 1));
-    case 138:
-      return ListContents(g, p1, 1);
-    case 139:
-      return SetNounOpen(g, p1, true);
-    case 140:
-      return SetNounOpen(g, p1, false);
-    case 141:
-      return SetNounLocked(g, p1, true);
-    case 142:
-      return SetNounLocked(g, p1, false);
-    case 143:
-      return SetNounOpen(g, g.NounNum, true);
-    case 144:
-      return SetNounOpen(g, g.NounNum, false);
-    case 145:
-      return SetNounLocked(g, g.NounNum, true);
-    case 146:
-      return SetNounLocked(g, g.NounNum, false);
-    case 147:
-      return ShowFinalScore(g);
-    case 148:
+      return true;
+    case T::AddScore:
       g.BonusScore = Wrap16(g.BonusScore + p1);
-      return;
-    case 149:
+      return true;
+    case T::SubtractScore:
       g.BonusScore = Wrap16(g.BonusScore - p1);
-      return;
-    case 150:
-      return ShowInventory(g);
-    case 151:
-      return MorePause(g);
-    case 152:
-      return WaitTurn(g);
-    case 153:
-      return g.Io->Pause(static_cast<std::uint16_t>(p1 * 1000));
-    case 154:
-      return ClearTextWindow(g);
-    case 155:
-      return Describe(g, p1);
-    case 156:
-      return DescribeRoomAfresh(g);
-    case 157:
-      return PrintMessage(g, "MESSAGE", p1);
-    case 158:
-      return ShowQuote(g, p1);
-    case 159:
-      return BlankLine(g);
-    case 160:
-      return Tone(g, p1, p2);
-    case 161:
-      return AskForNumber(g, p1, p2);
-    case 162:
-      return AskQuestion(g, p1);
-    case 163:
-      return ChangePassage(g, p1, p2);
-    default:
-      return;
-  }
-}
-
-// Codes 164-186.
-void RunStateAction(Game& g, int code, int p1, int p2, const TokenContext& ctx) {
-  switch (code) {
-    case 164:
-    case 165:
-    case 166:
-      return SetFlag(g, p1, code - 164);
-    case 167:
-      return SetCounter(g, p1, 1);
-    case 168:
-      return SetCounter(g, p1, 0);
-    case 169:
+      return true;
+    case T::ChangePassage:
+      ChangePassage(g, p1, p2);
+      return true;
+    case T::SetFlag:
+      SetFlag(g, p1, 0);
+      return true;
+    case T::ClearFlag:
+      SetFlag(g, p1, 1);
+      return true;
+    case T::ToggleFlag:
+      SetFlag(g, p1, 2);
+      return true;
+    case T::StartCounter:
+      SetCounter(g, p1, 1);
+      return true;
+    case T::StopCounter:
+      SetCounter(g, p1, 0);
+      return true;
+    case T::AddMinutes:
       g.Minute = Wrap16(g.Minute + p1);
-      return;
-    case 170:
-      return TakeMinutesOff(g, p1);
-    case 171:
+      return true;
+    case T::SubtractMinutes:
+      TakeMinutesOff(g, p1);
+      return true;
+    case T::SetHour:
       g.Hour = static_cast<std::int16_t>(p1);
-      return;
-    case 172:
+      return true;
+    case T::SetMinute:
       g.Minute = static_cast<std::int16_t>(p1);
-      return;
-    default:
-      break;
-  }
-  if (code >= 173 && code <= 179 && !IsSlot(p1)) return;
-  switch (code) {
-    case 173:
-      g.Minute = Wrap16(g.Minute + g.Variables[p1]);
-      return;
-    case 174:
-      return TakeMinutesOff(g, g.Variables[p1]);
-    case 175:
-      g.Hour = g.Variables[p1];
-      return;
-    case 176:
-      g.Minute = g.Variables[p1];
-      return;
-    case 177:
-      return SetVariable(g, p1, p2);
-    case 178:
-      return SetVariable(g, p1, g.Variables[p1] + p2);
-    case 179:
-      return SetVariable(g, p1, g.Variables[p1] - p2);
-    case 180:
-      return IsSlot(p2) ? SetVariable(g, p1, VariableValue(g, p1) + g.Variables[p2]) : void();
-    case 181:
-      return IsSlot(p2) ? SetVariable(g, p1, VariableValue(g, p1) - g.Variables[p2]) : void();
-    case 182:
-      return SetVariable(g, p1, Random(g, p2 + 1));
-    case 183:
-      return SetVariable(g, p1, WordAsNumber(ctx.noun));
-    case 184:
-      return SetVariable(g, p1, WordAsNumber(ctx.object));
-    case 185:
+      return true;
+    case T::SetVariable:
+      if (IsSlot(p1)) SetVariable(g, p1, p2);
+      return true;
+    case T::AddToVariable:
+      if (IsSlot(p1)) SetVariable(g, p1, g.Variables[p1] + p2);
+      return true;
+    case T::SubtractFromVariable:
+      if (IsSlot(p1)) SetVariable(g, p1, g.Variables[p1] - p2);
+      return true;
+    case T::AddVariables:
+      if (IsSlot(p2)) SetVariable(g, p1, VariableValue(g, p1) + g.Variables[p2]);
+      return true;
+    case T::SubtractVariables:
+      if (IsSlot(p2)) SetVariable(g, p1, VariableValue(g, p1) - g.Variables[p2]);
+      return true;
+    case T::RandomVariable:
+      SetVariable(g, p1, Random(g, p2 + 1));
+      return true;
+    case T::VariableFromNoun:
+      SetVariable(g, p1, WordAsNumber(ctx.noun));
+      return true;
+    case T::VariableFromObject:
+      SetVariable(g, p1, WordAsNumber(ctx.object));
+      return true;
+    case T::WinGame:
       if (g.IsRoom(g.PlayerRoom)) g.Room(g.PlayerRoom).WinsGame = true;
-      return;
-    case 186:
+      return true;
+    case T::EndGame:
       if (g.IsRoom(g.PlayerRoom)) g.Room(g.PlayerRoom).EndsGame = true;
-      return;
+      return true;
     default:
-      return;
+      return RunClockFromVariable(g, action, p1);
   }
 }
 
 }  // namespace
 
-bool IsActionCode(int code) {
-  return code >= 101 && code <= 189;
-}
-
 void RunAction(Game& g, int code, int p1, int p2, const TokenContext& ctx) {
-  if (code <= 135)
-    RunMoveAction(g, code, p1, p2);
-  else if (code <= 163)
-    RunOutputAction(g, code, p1, p2);
-  else
-    RunStateAction(g, code, p1, p2, ctx);
+  const Token action = static_cast<Token>(code);
+  if (RunMoveAction(g, action, p1, p2)) return;
+  if (RunObjectStateAction(g, action, p1)) return;
+  if (RunOutputAction(g, action, p1, p2)) return;
+  RunStateAction(g, action, p1, p2, ctx);
 }
 
 void MoveObject(Game& g, int object, int location) {

@@ -16,9 +16,12 @@ namespace plove {
 
 namespace {
 
-// Codes come in threes that test a value =, >, < the parameter.
-bool Compare(int value, int first, int code, int p) {
-  switch (code - first) {
+using T = Token;
+
+// Tests come in threes that compare a value =, >, < the parameter; first
+// is the = test of the three.
+bool Compare(int value, Token first, Token test, int p) {
+  switch (CodeOf(test) - CodeOf(first)) {
     case 0:
       return value == p;
     case 1:
@@ -28,35 +31,48 @@ bool Compare(int value, int first, int code, int p) {
   }
 }
 
-// The fields tested by 21-31 and, for NounNum, by 39-48, counted from
-// code 21; false when n is no noun.
-bool NounField(Game& g, int n, int which) {
-  if (!g.IsNoun(n)) return false;
-  const NounRecord& r = g.Noun(n);
-  switch (which) {
-    case 0:
+// The noun field a test of noun p1 (21-31) or of the command's noun
+// (39-48) looks at.
+bool NounFieldHolds(const NounRecord& r, Token test) {
+  switch (test) {
+    case T::IsOn:
+    case T::NounIsOn:
       return r.On;
-    case 1:
+    case T::IsOff:
+    case T::NounIsOff:
       return !r.On;
-    case 3:
+    case T::IsOpen:
+    case T::NounIsOpen:
       return r.Open;
-    case 4:
+    case T::IsClosed:
+    case T::NounIsClosed:
       return !r.Open;
-    case 5:
+    case T::IsLocked:
+    case T::NounIsLocked:
       return r.Locked;
-    case 6:
+    case T::IsUnlocked:
+    case T::NounIsUnlocked:
       return !r.Locked;
-    case 7:
+    case T::IsEdible:
+    case T::NounIsEdible:
       return r.Edible;
-    case 8:
+    case T::IsDrinkable:
+    case T::NounIsDrinkable:
       return r.Drinkable;
-    case 9:
+    case T::IsPoisonous:
+    case T::NounIsPoisonous:
       return r.Poisonous;
-    case 10:
+    case T::IsMovable:
+    case T::NounIsMovable:
       return r.Movable;
     default:
       return false;
   }
+}
+
+// False when n is no noun.
+bool NounField(Game& g, int n, Token test) {
+  return g.IsNoun(n) && NounFieldHolds(g.Noun(n), test);
 }
 
 bool CarriesTreasure(Game& g, int points) {
@@ -71,140 +87,161 @@ char AskYesNo(Game& g) {
   return ToUpper(ReadCommandLine(g).front());
 }
 
-bool TestObjectCondition(Game& g, int code, int p1, int p2) {
-  switch (code) {
-    case 13:
+// Where an object is, and what the player carries and wears.
+bool TestPlayerAndObject(Game& g, Token test, int p1, int p2) {
+  switch (test) {
+    case T::PlayerInRoom:
+    case T::PlayerRoomAbove:
+    case T::PlayerRoomBelow:
+      return Compare(g.PlayerRoom, T::PlayerInRoom, test, p1);
+    case T::FirstVisit:
+      return g.FirstVisitDescribed;
+    case T::FirstTurn:
+      return g.IsFirstTurn;
+    case T::CarryingSomething:
+      return g.CarriedCount > 0;
+    case T::CarryingNothing:
+      return g.CarriedCount < 1;
+    case T::WearingSomething:
+      return g.WornCount > 0;
+    case T::CarryingPoints:
+      return CarriesTreasure(g, p1);
+    case T::WearingNothing:
+      return g.WornCount < 1;
+    case T::LoadWeightIs:
+    case T::LoadWeightAbove:
+    case T::LoadWeightBelow:
+      return Compare(CarriedWeight(g), T::LoadWeightIs, test, p1);
+    case T::Present:
       return IsPresent(g, p1);
-    case 14:
+    case T::Worn:
       return LocationOf(g, p1) == LOC_WORN;
-    case 15:
+    case T::Carried:
       return LocationOf(g, p1) == LOC_CARRIED;
-    case 16:
+    case T::Nowhere:
       return LocationOf(g, p1) == LOC_NOWHERE;
-    case 17:
+    case T::Somewhere:
       return LocationOf(g, p1) != LOC_NOWHERE;
-    case 18:
+    case T::InPlayerRoom:
       return LocationOf(g, p1) == g.PlayerRoom;
-    case 19:
+    case T::LocatedAt:
       return RawLocation(g, p1) == p2;
-    case 20:
+    case T::SamePlace:
       return LocationOf(g, p1) == LocationOf(g, p2);
-    case 23:
+    case T::IsFollowing:
       return g.IsCreature(p1) && g.Creature(p1).FollowsPlayer;
-    default:  // 21, 22, 24-31
-      return NounField(g, p1, code - 21);
+    default:  // is_on ... is_movable
+      return NounField(g, p1, test);
   }
 }
 
-bool TestCurrentNounCondition(Game& g, int code, int p1) {
+bool TestCurrentNoun(Game& g, Token test, int p1) {
   const int n = g.NounNum;
-  switch (code) {
-    case 32:
+  switch (test) {
+    case T::NounPresent:
       return IsPresent(g, n);
-    case 33:
+    case T::NounWorn:
       return LocationOf(g, n) == LOC_WORN;
-    case 34:
+    case T::NounCarried:
       return LocationOf(g, n) == LOC_CARRIED;
-    case 35:
+    case T::NounNowhere:
       return LocationOf(g, n) == LOC_NOWHERE;
-    case 36:
+    case T::NounSomewhere:
       return LocationOf(g, n) != LOC_NOWHERE;
-    case 37:
+    case T::NounInPlayerRoom:
       return LocationOf(g, n) == g.PlayerRoom;
-    case 38:
+    case T::NounLocatedAt:
       return RawLocation(g, n) == p1;
-    case 39:
-    case 40:
-      return NounField(g, n, code - 39);
-    case 49:
-    case 50:
-    case 51:
-      return g.IsNoun(n) && Compare(g.Noun(n).Points, 49, code, p1);
-    case 52:
-    case 53:
-    case 54:
-      return g.IsNoun(n) && Compare(g.Noun(n).Weight, 52, code, p1);
-    default:  // 41-48
-      return NounField(g, n, code - 38);
+    case T::NounPointsAre:
+    case T::NounPointsAbove:
+    case T::NounPointsBelow:
+      return g.IsNoun(n) && Compare(g.Noun(n).Points, T::NounPointsAre, test, p1);
+    case T::NounWeightIs:
+    case T::NounWeightAbove:
+    case T::NounWeightBelow:
+      return g.IsNoun(n) && Compare(g.Noun(n).Weight, T::NounWeightIs, test, p1);
+    default:  // noun_is_on ... noun_is_movable
+      return NounField(g, n, test);
   }
 }
 
-bool TestStateCondition(Game& g, int code, int p1, int p2) {
-  switch (code) {
-    case 55:
+// The pass, the light, flags, numbers, the clock and the command's words.
+bool TestState(Game& g, Token test, int p1, int p2, const TokenContext& ctx) {
+  switch (test) {
+    case T::BeforeVerb:
       return g.AskAllowed;
-    case 56:
+    case T::AfterVerb:
       return !g.AskAllowed;
-    case 57:
+    case T::RoomIsLit:
       return IsLit(g);
-    case 58:
+    case T::RoomIsDark:
       return g.IsRoom(g.PlayerRoom) && g.Room(g.PlayerRoom).LightNeeded > 0;
-    case 59:
+    case T::FlagSet:
       return IsFlag(p1) && g.Flags[p1];
-    case 60:
+    case T::FlagClear:
       return IsFlag(p1) && !g.Flags[p1];
-    case 61:
-    case 62:
-    case 63:
-      return Compare(CurrentScore(g), 61, code, p1);
-    case 64:
-    case 65:
-    case 66:
-      return Compare(g.NumberAnswer, 64, code, p1);
-    case 67:
+    case T::ScoreIs:
+    case T::ScoreAbove:
+    case T::ScoreBelow:
+      return Compare(CurrentScore(g), T::ScoreIs, test, p1);
+    case T::NumberIs:
+    case T::NumberAbove:
+    case T::NumberBelow:
+      return Compare(g.NumberAnswer, T::NumberIs, test, p1);
+    case T::AnswerRight:
       return g.AnswerCorrect;
-    case 68:
+    case T::AnswerWrong:
       return !g.AnswerCorrect;
-    case 69:
-    case 70:
-    case 71:
-      return Compare(g.TurnCount, 69, code, p1);
-    case 72:
-    case 73:
-    case 74:
-      return IsSlot(p1) && Compare(g.Counters[p1], 72, code, p2);
-    case 75:
-    case 76:
-    case 77:
-      return IsSlot(p1) && Compare(g.Variables[p1], 75, code, p2);
-    case 78:
+    case T::TurnsAre:
+    case T::TurnsAbove:
+    case T::TurnsBelow:
+      return Compare(g.TurnCount, T::TurnsAre, test, p1);
+    case T::CounterIs:
+    case T::CounterAbove:
+    case T::CounterBelow:
+      return IsSlot(p1) && Compare(g.Counters[p1], T::CounterIs, test, p2);
+    case T::VariableIs:
+    case T::VariableAbove:
+    case T::VariableBelow:
+      return IsSlot(p1) && Compare(g.Variables[p1], T::VariableIs, test, p2);
+    case T::VariableBelowVariable:
       return IsSlot(p1) && IsSlot(p2) && g.Variables[p1] < g.Variables[p2];
-    case 79:
+    case T::VariableBelowRandom:
       return IsSlot(p1) && g.Variables[p1] < Random(g, p2 + 1);
-    case 80:
+    case T::AddresseePresent:
       // ANYONE and EVERYONE (106, 107) are nobody in particular.
-      return g.IsCreature(g.Addressee) && IsPresent(g, g.Addressee);
-    case 81:
-      return g.Addressee == p1;
-    case 82:
+      return g.IsCreature(ctx.addressee) && IsPresent(g, ctx.addressee);
+    case T::AddresseeIs:
+      return ctx.addressee == p1;
+    case T::NounIs:
       return g.NounNum == p1;
-    case 83:
+    case T::ObjectIs:
       return g.ObjectNum == p1;
-    case 84:
+    case T::HasContents:
       return ContentsOf(g, p1) > 0;
-    case 85:
+    case T::Chance:
       return p1 > Random(g, 100);
-    case 86:
+    case T::PlayerSaysYes:
       return AskYesNo(g) == 'Y';
-    case 87:
+    case T::PlayerSaysNo:
       return AskYesNo(g) == 'N';
-    case 88:
+    case T::MovementVerb:
       return IsMovementVerb(g, g.VerbWord);
-    case 89:
+    case T::NounIsCreature:
       return IsCreatureWord(g, g.NounWord);
-    case 90:
+    case T::ObjectIsCreature:
       return IsCreatureWord(g, g.ObjectWord);
-    case 91:
+    case T::ObjectPresent:
       return IsPresent(g, g.ObjectNum);
-    case 94:
-    case 95:
-    case 96:
-      return Compare(g.Hour, 94, code, p1);
-    case 97:
-    case 98:
-    case 99:
-      return Compare(g.Minute, 97, code, p1);
-    case 100:
+    case T::HourIs:
+    case T::HourAbove:
+    case T::HourBelow:
+      return Compare(g.Hour, T::HourIs, test, p1);
+    case T::MinuteIs:
+    case T::MinuteAbove:
+    case T::MinuteBelow:
+      return Compare(g.Minute, T::MinuteIs, test, p1);
+    case T::IsMorning:
       return !g.IsPM;
     default:
       return false;
@@ -213,37 +250,11 @@ bool TestStateCondition(Game& g, int code, int p1, int p2) {
 
 }  // namespace
 
-bool IsConditionCode(int code) {
-  return (code >= 0 && code <= 91) || (code >= 94 && code <= 100);
-}
-
-bool TestCondition(Game& g, int code, int p1, int p2, const TokenContext&) {
-  if (code <= 2) return Compare(g.PlayerRoom, 0, code, p1);
-  switch (code) {
-    case 3:
-      return g.FirstVisitDescribed;
-    case 4:
-      return g.IsFirstTurn;
-    case 5:
-      return g.CarriedCount > 0;
-    case 6:
-      return g.CarriedCount < 1;
-    case 7:
-      return g.WornCount > 0;
-    case 8:
-      return CarriesTreasure(g, p1);
-    case 9:
-      return g.WornCount < 1;
-    case 10:
-    case 11:
-    case 12:
-      return Compare(CarriedWeight(g), 10, code, p1);
-    default:
-      break;
-  }
-  if (code <= 31) return TestObjectCondition(g, code, p1, p2);
-  if (code <= 54) return TestCurrentNounCondition(g, code, p1);
-  return TestStateCondition(g, code, p1, p2);
+bool TestCondition(Game& g, int code, int p1, int p2, const TokenContext& ctx) {
+  const Token test = static_cast<Token>(code);
+  if (code <= CodeOf(T::IsMovable)) return TestPlayerAndObject(g, test, p1, p2);
+  if (code <= CodeOf(T::NounWeightBelow)) return TestCurrentNoun(g, test, p1);
+  return TestState(g, test, p1, p2, ctx);
 }
 
 }  // namespace plove

@@ -8,19 +8,13 @@
 #include "commands/conditions.h"
 #include "console/window.h"
 #include "database/text.h"
+#include "database/token_loop.h"
 #include "parser/vocabulary.h"
 
 namespace plove {
 
 namespace {
 
-constexpr int kNot = 92;
-constexpr int kOr = 93;
-constexpr int kStopCommand = 187;
-constexpr int kStopScan = 188;
-constexpr int kStopTurn = 189;
-constexpr int kDie = 120;
-constexpr int kRedirect = 136;
 constexpr int kRedirectBase = 2000;
 // A redirect chain that comes back on itself would scan for ever.
 constexpr int kMaxRedirects = 400;
@@ -40,22 +34,6 @@ int LastCommand(const Game& g) {
 // The position before the first one scanned for verb number v.
 int ScanStart(const Game& g, int v) {
   return std::clamp(StartOf(g, v) - 1, 0, LastCommand(g));
-}
-
-// The words of a command; past the 30 token words everything reads as 0.
-std::int16_t TokenWord(const CommandRecord& rec, int k) {
-  return k >= 1 && k <= kTokenWords ? rec.Tokens[k] : 0;
-}
-int CodeAt(const CommandRecord& rec, int k) {
-  return TokenWord(rec, k) & 0xFF;
-}
-
-int ArgCount(const Game& g, int code) {
-  return code < kTokenCodes ? g.TokenArgCount[code] : 0;
-}
-
-bool Debugging(const Game& g) {
-  return g.Flags[0];
 }
 
 bool Matches(const CommandRecord& rec, const Word& verb, const Word& noun, const Word& object) {
@@ -96,7 +74,7 @@ Word Placeholder(Game& g, const Word& target, const Scan& s, char slot, ObjectNu
     return *s.words.object;
   }
   if (target == "NAME") {
-    if (slot != 'V') slotNumber = g.Addressee;
+    if (slot != 'V') slotNumber = s.words.addressee;
     Word name = g.AddresseeName;
     TrimUpper(name);
     return name;
@@ -136,42 +114,68 @@ void Redirect(Game& g, Scan& s) {
   }
 }
 
-void TraceToken(Game& g, std::int16_t word, int n, int p1, int p2) {
+void TraceToken(Game& g, const TokenStep& t) {
   if (!Debugging(g)) return;
-  g.OutLine.assign({"Token #", Num(word), " ", Num(n), " parameter(s) "});
-  if (n >= 1) g.OutLine.append(Num(p1)).append(" ");
-  if (n == 2) g.OutLine.append(Num(p2)).append(" ");
+  g.OutLine.assign({"Token #", Num(t.word), " ", Num(t.args), " parameter(s) "});
+  if (t.args >= 1) g.OutLine.append(Num(t.p1)).append(" ");
+  if (t.args == 2) g.OutLine.append(Num(t.p2)).append(" ");
   PrintPrompt(g);
   BlankLine(g);
 }
 
 // Runs one token and gives the command's new running result (before NOT).
-bool RunToken(Game& g, Scan& s, int t, std::int16_t word, int p1, int p2, bool r) {
-  if (IsConditionCode(t)) return TestCondition(g, t, p1, p2, s.words);
-  if (!IsActionCode(t)) {
-    PrintLine(g, {"ERROR: Illegal Token # ", Num(word), " in CMD # ", Num(s.i)});
+bool RunToken(Game& g, Scan& s, const TokenStep& t, bool r) {
+  if (IsConditionCode(t.code)) return TestCondition(g, t.code, t.p1, t.p2, s.words);
+  if (!IsActionCode(t.code)) {
+    PrintLine(g, {"ERROR: Illegal Token # ", Num(t.word), " in CMD # ", Num(s.i)});
     return r;
   }
-  switch (t) {
-    case kStopCommand:
+  switch (static_cast<Token>(t.code)) {
+    case Token::StopCommand:
       return false;
-    case kDie:
-      RunAction(g, t, p1, p2, s.words);
+    case Token::KillPlayer:
+      RunAction(g, t.code, t.p1, t.p2, s.words);
       [[fallthrough]];
-    case kStopTurn:
+    case Token::StopVerb:
       g.StandardVerbPending = false;
       [[fallthrough]];
-    case kStopScan:
+    case Token::StopScan:
       s.i = s.end;
       return false;
-    case kRedirect:
+    case Token::Redirect:
       Redirect(g, s);
       return false;
     default:
-      RunAction(g, t, p1, p2, s.words);
+      RunAction(g, t.code, t.p1, t.p2, s.words);
       return r;
   }
 }
+
+// The token loop over true and false, running each token as it comes.
+struct CommandRun {
+  using Result = bool;
+  Game& g;
+  Scan& s;
+
+  bool True() const { return true; }
+  bool False() const { return false; }
+  bool And(bool a, bool b) const { return a && b; }
+  bool Or(bool a, bool b) const { return a || b; }
+  bool GoesOn(bool r, int) const { return r && !s.finished; }
+  // Past the last word a NOT finds code 0 and runs it.
+  bool Reaches(int) const { return true; }
+  bool Run(const TokenStep& t, bool before) {
+    TraceToken(g, t);
+    const bool r = RunToken(g, s, t, before);
+    return t.negated ? !r : r;
+  }
+  void SawNot() {
+    if (Debugging(g)) PrintPrompt(g, {"NOT "});
+  }
+  void SawOr() {
+    if (Debugging(g)) PrintLine(g, {"OR"});
+  }
+};
 
 void ExecuteCommand(Game& g, Scan& s) {
   const CommandRecord& rec = g.Commands[s.i];
@@ -179,57 +183,19 @@ void ExecuteCommand(Game& g, Scan& s) {
     BlankLine(g);
     PrintLine(g, {"Considering CMD #", Num(s.i), " ", rec.Verb, " ", rec.Noun, " ", rec.Object});
   }
-  int k = 1, p1 = 0, p2 = 0;
-  bool r = true, inOr = false, orSoFar = false, andSoFar = false;
-  while (r && k <= kTokenWords && !s.finished) {
-    int t = CodeAt(rec, k);
-    const bool negated = t == kNot;
-    if (negated) {
-      if (Debugging(g)) PrintPrompt(g, {"NOT "});
-      ++k;
-      t = CodeAt(rec, k);
-    }
-    const int n = ArgCount(g, t);
-    if (n >= 1) p1 = TokenWord(rec, k + 1);
-    if (n == 2) p2 = TokenWord(rec, k + 2);
-    TraceToken(g, TokenWord(rec, k), n, p1, p2);
-    r = RunToken(g, s, t, TokenWord(rec, k), p1, p2, r);
-    if (t == kRedirect) inOr = false;
-    if (negated) r = !r;
-    k += n + 1;
-    const int nx = CodeAt(rec, k);
-    if (inOr) {
-      andSoFar = andSoFar && r;
-      r = true;
-      if (nx > kOr) {
-        r = orSoFar || andSoFar;
-        inOr = false;
-        orSoFar = false;
-      }
-    }
-    if (nx == kOr) {
-      if (Debugging(g)) PrintLine(g, {"OR"});
-      orSoFar = orSoFar || (inOr ? andSoFar : r);
-      inOr = true;
-      r = true;
-      andSoFar = true;
-      ++k;
-    }
-  }
+  CommandRun run{g, s};
+  RunTokenLoop(rec, run);
 }
 
 }  // namespace
 
-void RunAuthorCommands(Game& g, Word& verb, Word& noun, Word& object) {
-  int v = VerbIndex(g, verb);
-  if (g.Addressee != 0) {
-    v = g.Addressee;
-    g.Addressee = g.SavedAddressee;
-  }
+void RunAuthorCommands(Game& g, int filedUnder, ObjectNumber addressee, Word& verb, Word& noun,
+                       Word& object) {
+  const int v = filedUnder;
   TraceCall(g, v, verb, noun, object);
 
   Scan s;
-  s.words = TokenContext{&verb, &noun, &object};
+  s.words = TokenContext{&verb, &noun, &object, addressee};
   s.end = EndOf(g, v);
   if (s.end < 0) return;
   s.i = ScanStart(g, v);
@@ -244,20 +210,18 @@ void RunAuthorCommands(Game& g, Word& verb, Word& noun, Word& object) {
 
 void AuthorCommandPass(Game& g) {
   if (!g.HasAuthorCommands) return;
+  const ObjectNumber addressee = g.Addressee;
+  // The ANY commands run as if the line were addressed to nobody.
   Word anyVerb = "ANY", anyNoun = "ANY", anyObject = "ANY";
-  g.SavedAddressee = g.Addressee;
-  g.Addressee = 0;
-  RunAuthorCommands(g, anyVerb, anyNoun, anyObject);
-  g.Addressee = g.SavedAddressee;
+  RunAuthorCommands(g, VerbIndex(g, anyVerb), 0, anyVerb, anyNoun, anyObject);
 
-  if (g.Addressee != 0 && g.Addressee != ADDRESSEE_ANYONE) {
-    g.SavedAddressee = g.Addressee;
-    g.Addressee = ADDRESSEE_ANYONE;
-    RunAuthorCommands(g, g.VerbWord, g.NounWord, g.ObjectWord);
-    g.Addressee = g.SavedAddressee;
-  }
+  if (addressee != 0 && addressee != ADDRESSEE_ANYONE)
+    RunAuthorCommands(g, ADDRESSEE_ANYONE, addressee, g.VerbWord, g.NounWord, g.ObjectWord);
 
-  if (g.StandardVerbPending) RunAuthorCommands(g, g.VerbWord, g.NounWord, g.ObjectWord);
+  if (!g.StandardVerbPending) return;
+  // A line addressed to a creature runs the creature's commands, not the verb's.
+  const int key = addressee != 0 ? addressee : VerbIndex(g, g.VerbWord);
+  RunAuthorCommands(g, key, addressee, g.VerbWord, g.NounWord, g.ObjectWord);
 }
 
 }  // namespace plove

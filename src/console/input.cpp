@@ -278,7 +278,7 @@ void ShowKeysHelp(Game& g) {
   PrintCells(g, {"Enter", "Exit"});
   PrintRule(g, 2, kBottomLeft, kBottomTee, kBottomRight);
   BlankLine(g);
-  g.LastDescribedRoom = 0;
+  g.LastDescribedRoom = kNoRoomDescribed;
 }
 
 }  // namespace plove

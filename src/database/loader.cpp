@@ -245,24 +245,6 @@ void BuildVerbTable(Game& g) {
   }
 }
 
-void BuildTokenArgCounts(Game& g) {
-  struct Run {
-    int from, to;
-  };
-  static constexpr Run kNone[] = {{3, 7},     {9, 9},     {32, 37},   {39, 48},   {55, 58},
-                                  {67, 68},   {80, 80},   {86, 93},   {100, 100}, {114, 120},
-                                  {123, 123}, {129, 129}, {136, 136}, {143, 147}, {150, 152},
-                                  {154, 154}, {156, 156}, {159, 159}, {185, 189}};
-  static constexpr Run kTwo[] = {{19, 20},   {72, 79},   {102, 102}, {107, 107},
-                                 {122, 122}, {126, 127}, {130, 131}, {137, 137},
-                                 {160, 161}, {163, 163}, {173, 182}};
-  g.TokenArgCount.fill(1);
-  for (Run r : kNone)
-    for (int t = r.from; t <= r.to; ++t) g.TokenArgCount[t] = 0;
-  for (Run r : kTwo)
-    for (int t = r.from; t <= r.to; ++t) g.TokenArgCount[t] = 2;
-}
-
 void LoadGame(Game& g) {
   ResetGameState(g);
   ReadHeader(g, GameFilePath(g, ".DA1"));

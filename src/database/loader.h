@@ -26,7 +26,6 @@ std::string LocalFilePath(const Game& g, std::string_view name);
 // the missing-game message to standard output and returns false.
 bool CheckGameFiles(Game& g, const std::string& argument);
 void BuildVerbTable(Game& g);
-void BuildTokenArgCounts(Game& g);
 // Reads the header, the record files and opens the description file.
 // Throws GameFileError.
 void LoadGame(Game& g);

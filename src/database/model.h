@@ -32,6 +32,9 @@ constexpr int LastVerbIndex = 105;
 constexpr int kIndexCount = 400;  // StartIndex / EndIndex entries 0..399
 constexpr int kTokenCodes = 190;  // token codes 0..189
 constexpr int kTokenWords = 30;
+// LastDescribedRoom before any room is described, or when the next
+// description must count as an arrival: no room has this number.
+constexpr std::int16_t kNoRoomDescribed = 0;
 
 constexpr ObjectNumber ADDRESSEE_ANYONE = 106;
 constexpr ObjectNumber ADDRESSEE_EVERYONE = 107;
@@ -208,12 +211,11 @@ struct Game {
   std::array<Line, kMaxQuestions + 1> Questions{};  // 1..25
   std::array<Line, kMaxQuestions + 1> Answers{};
   std::array<std::int16_t, kIndexCount> StartIndex{}, EndIndex{};
-  std::array<std::uint8_t, kTokenCodes> TokenArgCount{};
 
   // ---- GameState ----
   std::int16_t PlayerRoom = 0;
   std::int16_t StartRoom = 0;
-  std::int16_t LastDescribedRoom = 1000;
+  std::int16_t LastDescribedRoom = kNoRoomDescribed;
   std::int16_t TurnCount = 0;
   std::int16_t BonusScore = 0;
   std::int16_t TreasureRoom = 0;
@@ -253,14 +255,13 @@ struct Game {
   bool DisambiguationPending = false;
   std::array<Candidate, 6> CandidateList{};  // 1..5
   std::int16_t CandidateCount = 0;
-  std::int16_t Addressee = 0, SavedAddressee = 0;
+  std::int16_t Addressee = 0;
   Word AddresseeName;
   bool AskAllowed = false;
   bool CompoundLine = false, CompoundSeen = false;
 
   // ---- The main loop ----
   Line InputLine, SubCommand, LastCommand, AnswerLine;
-  bool RecordsAllocated = false;
   bool FirstTurnPending = false;
   bool UndoUnavailable = true;
   UndoSnapshot Undo;
@@ -327,6 +328,13 @@ struct Game {
 };
 
 // 16-bit signed wrap-around, as the game's arithmetic works.
+// Debug mode, which VOQ switches, is flag 0 of the game, so the game's own
+// commands can test and set it too.
+constexpr int kDebugFlag = 0;
+inline bool Debugging(const Game& g) {
+  return g.Flags[kDebugFlag];
+}
+
 inline std::int16_t Wrap16(long v) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(v));
 }

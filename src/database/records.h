@@ -22,6 +22,13 @@ void EncodeNoun(const NounRecord& n, std::uint8_t* bytes);
 void EncodeCreature(const CreatureRecord& c, std::uint8_t* bytes);
 void EncodeCommand(const CommandRecord& c, std::uint8_t* bytes);
 
+// The bytes the field lists give each record (room, noun, creature,
+// command), which must be the record sizes of the files.
+struct RecordSizes {
+  std::size_t room, noun, creature, command;
+};
+RecordSizes MeasureRecords();
+
 // Undoes the storage encoding of one description line.
 Line DecodeLine(std::string_view stored);
 // The storage encoding (used by the game toolkit).

@@ -136,9 +136,9 @@ bool HandleKeyword(Game& g) {
   } else if (line == "RESTART") {
     AskRestart(g);
   } else if (line == "VOQ") {
-    g.Flags[0] = !g.Flags[0];
+    g.Flags[kDebugFlag] = !Debugging(g);
     DescribeAfterKeyword(g);
-  } else if (g.Flags[0] && IsDebugCommand(line)) {
+  } else if (Debugging(g) && IsDebugCommand(line)) {
     RunDebugCommand(g, line);
     DescribeAfterKeyword(g);
   } else {
@@ -353,12 +353,11 @@ bool StartGame(Game& g, const GameArguments& args) {
   std::string game;
   if (!ParseCommandLine(args, game) || !CheckGameFiles(g, game)) return false;
   g.FirstTurnPending = true;
-  g.LastDescribedRoom = 1000;
+  g.LastDescribedRoom = kNoRoomDescribed;
   g.LastCommand = " ";
   ResetLoopState(g);
   BuildVerbTable(g);
   g.BonusScore = 0;
-  BuildTokenArgCounts(g);
   LoadColours(g);
   UseNormalColours(g);
   ClearScreen(g);
@@ -367,7 +366,6 @@ bool StartGame(Game& g, const GameArguments& args) {
   PrintIntroduction(g);
   ShowTitle(g);
   DescribeRoom(g);
-  g.RecordsAllocated = true;
   return true;
 }
 
@@ -422,7 +420,6 @@ int RunGame(Game& g, const GameArguments& args) {
     g.Io->Flush();
     return 0;
   }
-  g.RecordsAllocated = false;
   g.ScriptOpen = false;
   try {
     PlayGame(g, args);

@@ -79,7 +79,7 @@ void AskCreature(Game& g, std::string_view noun, std::string_view object) {
 
 void ShowHelp(Game& g) {
   if (g.IsRoom(g.PlayerRoom) && g.HelpDescr[g.PlayerRoom].Start > 0) {
-    PrintMessage(g, "HELP", g.PlayerRoom);
+    PrintMessage(g, MessageKind::Help, g.PlayerRoom);
   } else {
     PrintLine(g, {"Sorry, you're on your own."});
   }

@@ -25,7 +25,7 @@ bool IsLookVerb(const Word& verb) {
 
 void PrintRoomListings(Game& g, bool withDescription) {
   PrintLine(g, {g.Room(g.PlayerRoom).Name});
-  if (withDescription) PrintMessage(g, "ROOM_DESCR", g.PlayerRoom);
+  if (withDescription) PrintMessage(g, MessageKind::RoomDescr, g.PlayerRoom);
   ListContents(g, g.PlayerRoom, 1);
   ListCreatures(g, g.PlayerRoom);
 }
@@ -137,7 +137,7 @@ void ExamineObject(Game& g, std::string_view word) {
   if (g.NounNum == 0 || g.IsNoun(g.NounNum)) {
     LowerCase(w);
     if (IsPresent(g, g.NounNum) || LocationOf(g, g.NounNum) == LOC_CARRIED) {
-      PrintMessage(g, "NOUN_DESCR", g.NounNum);
+      PrintMessage(g, MessageKind::NounDescr, g.NounNum);
     } else {
       PrintLine(g, {"I see no ", w, " here."});
     }
@@ -146,7 +146,7 @@ void ExamineObject(Game& g, std::string_view word) {
   const int creature = FindCreature(g, w);
   LowerCase(w);
   if (creature != 0 && g.Creature(creature).Location == g.PlayerRoom) {
-    PrintMessage(g, "CREATURE_DESCR", creature);
+    PrintMessage(g, MessageKind::CreatureDescr, creature);
   } else {
     PrintLine(g, {"The ", w, " isn't here."});
   }
@@ -167,7 +167,7 @@ void ReadObject(Game& g, std::string_view word) {
     return;
   }
   if (g.IsNoun(n) && g.Noun(n).Readable) {
-    PrintMessage(g, "TEXT", n);
+    PrintMessage(g, MessageKind::Text, n);
     return;
   }
   PrintLine(g, {"It is somewhat difficult to read the ", w, "...let me try to describe ",

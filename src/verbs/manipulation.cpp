@@ -21,14 +21,14 @@ namespace {
 struct Member {
   bool NounRecord::*capability;
   std::array<DescrRef, 100> Game::*texts;
-  std::string_view textKind;
+  MessageKind textKind;
 };
 
-constexpr Member kTurn{&NounRecord::Turnable, &Game::TurnDescr, "TURN_DESCR"};
-constexpr Member kPush{&NounRecord::Pushable, &Game::PushDescr, "PUSH_DESCR"};
-constexpr Member kPull{&NounRecord::Pullable, &Game::PullDescr, "PULL_DESCR"};
-constexpr Member kPlay{&NounRecord::Playable, &Game::PlayDescr, "PLAY_DESCR"};
-constexpr Member kChange{nullptr, nullptr, ""};
+constexpr Member kTurn{&NounRecord::Turnable, &Game::TurnDescr, MessageKind::TurnDescr};
+constexpr Member kPush{&NounRecord::Pushable, &Game::PushDescr, MessageKind::PushDescr};
+constexpr Member kPull{&NounRecord::Pullable, &Game::PullDescr, MessageKind::PullDescr};
+constexpr Member kPlay{&NounRecord::Playable, &Game::PlayDescr, MessageKind::PlayDescr};
+constexpr Member kChange{nullptr, nullptr, MessageKind::NounDescr};  // prints no text
 
 // What is left for the member to say once the shared steps are done.
 enum class Outcome { Done, Creature, NotANoun, NoDescription, Cannot };

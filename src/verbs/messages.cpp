@@ -18,35 +18,35 @@ constexpr int kMaxReferences = 100;
 constexpr int kTokenPasses = 10;
 
 // The description of a kind and number, or nullptr when the kind has none.
-const DescrRef* FindDescr(Game& g, std::string_view kind, int n) {
+const DescrRef* FindDescr(Game& g, MessageKind kind, int n) {
   auto byNoun = [&](std::array<DescrRef, 100>& t) -> const DescrRef* {
     return (n >= kFirstNoun && n <= kLastNoun) ? &t[n - kFirstNoun] : nullptr;
   };
   auto byRoom = [&](std::array<DescrRef, 200>& t) -> const DescrRef* {
     return (n >= kFirstRoom && n <= kLastRoom) ? &t[n] : nullptr;
   };
-  if (kind == "NOUN_DESCR") return byNoun(g.NounDescr);
-  if (kind == "PLAY_DESCR") return byNoun(g.PlayDescr);
-  if (kind == "PUSH_DESCR") return byNoun(g.PushDescr);
-  if (kind == "PULL_DESCR") return byNoun(g.PullDescr);
-  if (kind == "TURN_DESCR") return byNoun(g.TurnDescr);
-  if (kind == "TEXT") return byNoun(g.ReadText);
-  if (kind == "ROOM_DESCR") return byRoom(g.RoomDescr);
-  if (kind == "SPECIAL") return byRoom(g.SpecialDescr);
-  if (kind == "HELP") return byRoom(g.HelpDescr);
-  if (kind == "MESSAGE" || kind == "QUOTE") {
+  if (kind == MessageKind::NounDescr) return byNoun(g.NounDescr);
+  if (kind == MessageKind::PlayDescr) return byNoun(g.PlayDescr);
+  if (kind == MessageKind::PushDescr) return byNoun(g.PushDescr);
+  if (kind == MessageKind::PullDescr) return byNoun(g.PullDescr);
+  if (kind == MessageKind::TurnDescr) return byNoun(g.TurnDescr);
+  if (kind == MessageKind::Text) return byNoun(g.ReadText);
+  if (kind == MessageKind::RoomDescr) return byRoom(g.RoomDescr);
+  if (kind == MessageKind::Special) return byRoom(g.SpecialDescr);
+  if (kind == MessageKind::Help) return byRoom(g.HelpDescr);
+  if (kind == MessageKind::Message || kind == MessageKind::Quote) {
     return (n >= 1 && n <= kMaxMessages) ? &g.MessageDescr[n] : nullptr;
   }
-  if (kind == "CREATURE_DESCR") {
+  if (kind == MessageKind::CreatureDescr) {
     return (n >= kFirstCreature && n <= kLastCreature) ? &g.CreatureDescr[n - kFirstCreature]
                                                        : nullptr;
   }
-  if (kind == "INTRO") return &g.IntroDescr;
+  if (kind == MessageKind::Intro) return &g.IntroDescr;
   return nullptr;
 }
 
-void PrintFallback(Game& g, std::string_view kind, int n) {
-  if (kind == "MESSAGE" || kind == "QUOTE") {
+void PrintFallback(Game& g, MessageKind kind, int n) {
+  if (kind == MessageKind::Message || kind == MessageKind::Quote) {
     PrintLine(g, {"MESSAGE #", Num(n), " is missing from .MSG file!"});
   } else if (g.IsNoun(n)) {
     PrintLine(g, {g.Noun(n).ShortDescr});
@@ -92,11 +92,11 @@ void SubstituteWords(Game& g, Line& line) {
   if (!line.contains("$")) return;  // most lines hold no token: no lookup for them
   ObjectNumber noun = FindObject(g, g.NounWord.view());
   Word adjective = AdjectiveOf(g, noun);
-  struct Token {
+  struct WordToken {
     std::string_view name;
     std::string_view value;
   };
-  const Token tokens[] = {
+  const WordToken tokens[] = {
       {"$ADJECTIVE$", adjective.view()}, {"$PREPOSITION$", g.PrepWord.view()},
       {"$NOUN$", g.NounWord.view()},     {"$VERB$", g.TypedVerb.view()},
       {"$OBJECT$", g.ObjectWord.view()}, {"$NAME$", g.AddresseeName.view()},
@@ -109,7 +109,7 @@ void SubstituteWords(Game& g, Line& line) {
     Word written(line.view().substr(first, second - first + 1));
     Word upper = UpperWord(written.view());
     bool replaced = false;
-    for (const Token& t : tokens) {
+    for (const WordToken& t : tokens) {
       if (upper == t.name) {
         ReplaceAll(written.view(), t.value, line);
         replaced = true;
@@ -135,7 +135,7 @@ void SubstituteLine(Game& g, Line& line) {
   SubstituteWords(g, line);
 }
 
-void PrintMessage(Game& g, std::string_view kind, int n) {
+void PrintMessage(Game& g, MessageKind kind, int n) {
   const DescrRef* ref = FindDescr(g, kind, n);
   if (ref == nullptr || ref->Start <= 0) {
     PrintFallback(g, kind, n);
@@ -150,7 +150,7 @@ void PrintMessage(Game& g, std::string_view kind, int n) {
       std::size_t length = std::min<std::size_t>(record[0], 80);
       Line line = DecodeLine(std::string_view(reinterpret_cast<const char*>(record + 1), length));
       SubstituteLine(g, line);
-      if (kind == "QUOTE") {
+      if (kind == MessageKind::Quote) {
         StoreQuoteLine(g, line);
       } else {
         g.OutLine = line;
@@ -158,11 +158,11 @@ void PrintMessage(Game& g, std::string_view kind, int n) {
       }
     }
   }
-  if (kind == "NOUN_DESCR" && g.IsNoun(n) && g.Noun(n).Open) ListContents(g, n, 2);
+  if (kind == MessageKind::NounDescr && g.IsNoun(n) && g.Noun(n).Open) ListContents(g, n, 2);
 }
 
 void PrintIntroduction(Game& g) {
-  if (g.IntroDescr.Start >= 1) PrintMessage(g, "INTRO", 0);
+  if (g.IntroDescr.Start >= 1) PrintMessage(g, MessageKind::Intro, 0);
 }
 
 }  // namespace plove

@@ -10,9 +10,26 @@
 
 namespace plove {
 
-// Prints the text of the given kind ("ROOM_DESCR", "MESSAGE", ...) and
-// number, with its substitutions; QUOTE collects the lines into QuoteLines.
-void PrintMessage(Game& g, std::string_view kind, int n);
+// The kinds of author text, each a table of the description file.
+enum class MessageKind {
+  Intro,
+  RoomDescr,
+  Special,
+  Help,
+  NounDescr,
+  PlayDescr,
+  PushDescr,
+  PullDescr,
+  TurnDescr,
+  Text,  // what READ shows
+  CreatureDescr,
+  Message,
+  Quote,  // a message shown in a box
+};
+
+// Prints the text of the given kind and number, with its substitutions;
+// Quote collects the lines into QuoteLines.
+void PrintMessage(Game& g, MessageKind kind, int n);
 // The game's introduction, when it has one, once the game is loaded.
 void PrintIntroduction(Game& g);
 // Applies the #VAR, #CTR and $TOKEN$ substitutions to a decoded line.

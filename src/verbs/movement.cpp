@@ -87,7 +87,7 @@ void MoveInDirection(Game& g, std::string_view verb) {
   const int d = DirectionNumber(verb);
   const int exit = d == 0 ? 0 : g.Room(g.PlayerRoom).Exits[d - 1];
   if (exit > kMessageExitBase) {
-    PrintMessage(g, "MESSAGE", exit - kMessageExitBase);
+    PrintMessage(g, MessageKind::Message, exit - kMessageExitBase);
     return;
   }
   if (!g.IsRoom(exit)) {
@@ -116,7 +116,7 @@ void EnterSpecialRoom(Game& g, int room) {
   // A destination that is no room would leave the player nowhere.
   if (!g.IsRoom(room)) return;
   if (g.SpecialDescr[room].Start >= 1 && g.SpecialDescr[room].Lines >= 1) {
-    PrintMessage(g, "SPECIAL", room);
+    PrintMessage(g, MessageKind::Special, room);
   }
   MoveFollowers(g, g.PlayerRoom, room);
   g.PlayerRoom = static_cast<std::int16_t>(room);

@@ -59,7 +59,7 @@ void RestoreNamed(Game& g, const Line& name) {
   }
   g.RestoreSucceeded = true;
   ClearWindow(g);
-  g.LastDescribedRoom = 3000;  // no room has this number, so the room is described
+  g.LastDescribedRoom = kNoRoomDescribed;
   DescribeRoom(g);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/engine.h"
+#include "database/tokens.h"
 #include "parser/vocabulary.h"
 #include "support/game_fixture.h"
 #include "verbs/messages.h"
@@ -92,8 +93,8 @@ class EngineFixture : public GameFixture {
   // The tokens of one token with its parameters, as many as its code takes.
   std::vector<int> Token(int code, int p1 = 0, int p2 = 0) {
     std::vector<int> t{code};
-    if (g.TokenArgCount[code] >= 1) t.push_back(p1);
-    if (g.TokenArgCount[code] == 2) t.push_back(p2);
+    if (TokenArgCount(code) >= 1) t.push_back(p1);
+    if (TokenArgCount(code) == 2) t.push_back(p2);
     return t;
   }
   // Fills a command's token words from a list (the rest stays 0).

@@ -253,9 +253,8 @@ TEST_P(PlaceholderTest, RewritesTheWordsAndNumbers) {
   g.Commands[g.EndIndex[ADDRESSEE_ANYONE]].Object = c.o;
   Parsed("GIVE", "LAMP", "BOX");
   g.AddresseeName = " bob ";
-  g.SavedAddressee = 300;
-  g.Addressee = ADDRESSEE_ANYONE;
-  RunAuthorCommands(g, g.VerbWord, g.NounWord, g.ObjectWord);
+  g.Addressee = 300;
+  RunAuthorCommands(g, ADDRESSEE_ANYONE, 300, g.VerbWord, g.NounWord, g.ObjectWord);
   EXPECT_EQ(g.VerbWord, c.verb);
   EXPECT_EQ(g.NounWord, c.noun);
   EXPECT_EQ(g.ObjectWord, c.object);
@@ -292,7 +291,7 @@ TEST_F(RedirectTest, DebugTraceShowsEveryStep) {
   AddCommand(Verb("DROP"), "PUT", "LAMP", "ANY",
              {kNot, kFlagIsSet, 2, kOr, 82, 200, 0x0100 + kSay, 2});
   Parsed("GET", "LAMP", "");
-  RunAuthorCommands(g, g.VerbWord, g.NounWord, g.ObjectWord);
+  RunAuthorCommands(g, VerbIndex(g, g.VerbWord), 0, g.VerbWord, g.NounWord, g.ObjectWord);
   const std::string get = std::to_string(Verb("GET")), drop = std::to_string(Verb("DROP"));
   EXPECT_EQ(Output(),
             "For  Verb \"GET\"  Noun \"LAMP\"  Object \"\"\n"
@@ -327,7 +326,7 @@ TEST_F(EngineTest, DebugTraceHeaderComesEvenWithoutCommands) {
   g.ObjectNum = 0;
   const std::string v = std::to_string(Verb("DROP"));
   Word verb = "DROP", noun = "", object = "";
-  RunAuthorCommands(g, verb, noun, object);
+  RunAuthorCommands(g, VerbIndex(g, verb), 0, verb, noun, object);
   EXPECT_EQ(Output(),
             "For  Verb \"DROP\"  Noun \"\"  Object \"\"\n"
             "For  Verb# or Name# = " +

@@ -373,19 +373,5 @@ TEST(FixedTablesTest, VerbNames) {
   for (const Line& synonyms : g.VerbSynonyms) EXPECT_EQ(synonyms, "none");
 }
 
-TEST(FixedTablesTest, TokenArgumentCounts) {
-  Game g;
-  BuildTokenArgCounts(g);
-  struct Case {
-    int code, count;
-  };
-  for (Case c : {Case{0, 1},   Case{2, 1},   Case{3, 0},   Case{7, 0},   Case{8, 1},   Case{19, 2},
-                 Case{20, 2},  Case{21, 1},  Case{38, 1},  Case{48, 0},  Case{79, 2},  Case{80, 0},
-                 Case{92, 0},  Case{93, 0},  Case{94, 1},  Case{100, 0}, Case{102, 2}, Case{120, 0},
-                 Case{121, 1}, Case{136, 0}, Case{163, 2}, Case{173, 2}, Case{182, 2}, Case{183, 1},
-                 Case{184, 1}, Case{185, 0}, Case{189, 0}})
-    EXPECT_EQ(g.TokenArgCount[c.code], c.count) << c.code;
-}
-
 }  // namespace
 }  // namespace plove

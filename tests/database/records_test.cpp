@@ -16,6 +16,14 @@ std::string TextAt(const Bytes& b, std::size_t at) {
   return std::string(reinterpret_cast<const char*>(&b[at + 1]), b[at]);
 }
 
+TEST(RecordsTest, FieldListsFillTheirRecordsExactly) {
+  const RecordSizes sizes = MeasureRecords();
+  EXPECT_EQ(sizes.room, kRoomRecordSize);
+  EXPECT_EQ(sizes.noun, kNounRecordSize);
+  EXPECT_EQ(sizes.creature, kCreatureRecordSize);
+  EXPECT_EQ(sizes.command, kCommandRecordSize);
+}
+
 TEST(RecordsTest, RoomLayoutAndRoundTrip) {
   RoomRecord r;
   r.Name = "Great\\Hall";

@@ -47,7 +47,6 @@ GameFixture::GameFixture(bool plain) : screen(plain), game(std::make_unique<Game
   g.GameName = "TEST";
   g.GameDir = '.';
   BuildVerbTable(g);
-  BuildTokenArgCounts(g);
   for (auto& synonyms : g.VerbSynonyms) synonyms = "none";
   for (int q = 1; q <= kMaxQuestions; ++q) g.Questions[q] = "NONE";
   g.StartIndex.fill(0);
@@ -144,7 +143,6 @@ void GameFixture::Start(int room) {
   g.FirstTurnPending = true;
   g.LastCommand = " ";
   g.UndoUnavailable = true;
-  g.RecordsAllocated = true;
   screen.ClearTranscript();
 }
 

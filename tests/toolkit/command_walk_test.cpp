@@ -36,7 +36,7 @@ class CommandWalk : public plove::testing::EngineFixture {
     SetTokens(c, words);
     std::string s;
     for (const WalkedToken& t : WalkCommand(g, c)) {
-      const TokenInfo* info = TokenByCode(t.code);
+      const TokenSpec* info = TokenByCode(t.code);
       s += (s.empty() ? "" : " ") + std::string(t.negated ? "NOT " : "") +
            (info ? info->name : std::to_string(t.code)) + "@" + Rooms(t.where);
     }

@@ -17,7 +17,7 @@ TEST_F(MessagesTest, PrintsEachLineAsAParagraph) {
   WriteDescriptions({"The kitchen.", "It smells of bread."});
   AddRoom(2, "Kitchen");
   g.RoomDescr[2] = {1, 2};
-  PrintMessage(g, "ROOM_DESCR", 2);
+  PrintMessage(g, MessageKind::RoomDescr, 2);
   EXPECT_EQ(Output(), "The kitchen.\nIt smells of bread.\n");
 }
 
@@ -26,16 +26,15 @@ TEST_F(MessagesTest, FallbackTexts) {
   AddNoun(200, "LAMP", 2).ShortDescr = "A brass lamp.";
   AddCreature(300, "CAT", 2).ShortDescr = "A cat.";
   g.MaxCreature = 300;
-  PrintMessage(g, "MESSAGE", 17);
-  PrintMessage(g, "QUOTE", 3);  // printed, not collected
-  PrintMessage(g, "PUSH_DESCR", 200);
-  PrintMessage(g, "CREATURE_DESCR", 300);
-  PrintMessage(g, "ROOM_DESCR", 2);
-  PrintMessage(g, "NO_SUCH_KIND", 200);
+  PrintMessage(g, MessageKind::Message, 17);
+  PrintMessage(g, MessageKind::Quote, 3);  // printed, not collected
+  PrintMessage(g, MessageKind::PushDescr, 200);
+  PrintMessage(g, MessageKind::CreatureDescr, 300);
+  PrintMessage(g, MessageKind::RoomDescr, 2);
   EXPECT_EQ(Output(),
             "MESSAGE #17 is missing from .MSG file!\n"
             "MESSAGE #3 is missing from .MSG file!\n"
-            "A brass lamp.\nA cat.\nSorry, I can't describe that.\nA brass lamp.\n");
+            "A brass lamp.\nA cat.\nSorry, I can't describe that.\n");
   EXPECT_EQ(g.QuoteLineCount, 0);
 }
 
@@ -45,7 +44,7 @@ TEST_F(MessagesTest, VariableAndCounterSubstitutions) {
   g.Variables[3] = 12;
   g.Variables[12] = -3;
   g.Counters[7] = 5;
-  PrintMessage(g, "MESSAGE", 1);
+  PrintMessage(g, MessageKind::Message, 1);
   // A number outside the table reads as 0; a reference without digits is left.
   EXPECT_EQ(Output(), "You have 12 coins and -3 gems.\nCount 5, 0, #VAR\n");
 }
@@ -60,7 +59,7 @@ TEST_F(MessagesTest, WordTokensWithTheirCase) {
   g.NounWord = "LAMP";
   g.NounNum = 200;
   g.TypedVerb = "pick up";
-  PrintMessage(g, "MESSAGE", 1);
+  PrintMessage(g, MessageKind::Message, 1);
   EXPECT_EQ(Output(), "Lamp LAMP lamp pick up BRASS\nIt costs $5, so take the $NOUN$.\n");
 }
 
@@ -71,7 +70,7 @@ TEST_F(MessagesTest, WordTokensStopAfterTenPasses) {
   g.MessageDescr[1] = {1, 1};
   g.NounWord = "LAMP";
   g.TypedVerb = "go";
-  PrintMessage(g, "MESSAGE", 1);
+  PrintMessage(g, MessageKind::Message, 1);
   EXPECT_EQ(Output(), "lampLamplamplampLampLamplampLampgoGo$veRb$\n");
 }
 
@@ -80,7 +79,7 @@ TEST_F(MessagesTest, QuoteCollectsAtMostTenLines) {
   for (int i = 1; i <= 11; ++i) lines.push_back("line " + std::to_string(i));
   WriteDescriptions(lines);
   g.MessageDescr[4] = {1, 11};
-  PrintMessage(g, "QUOTE", 4);
+  PrintMessage(g, MessageKind::Quote, 4);
   EXPECT_EQ(Output(), "");
   EXPECT_EQ(g.QuoteLineCount, 10);
   EXPECT_EQ(g.QuoteLines[9], "line 9");
@@ -94,14 +93,14 @@ TEST_F(MessagesTest, OpenNounListsItsContents) {
   box.ShortDescr = "A box.";
   AddNoun(201, "KEY", 200).ShortDescr = "A key.";
   g.PlayerRoom = 2;
-  PrintMessage(g, "NOUN_DESCR", 200);
+  PrintMessage(g, MessageKind::NounDescr, 200);
   EXPECT_EQ(Output(), "A box.\n    A key. (in the box)\n");
 }
 
 TEST_F(MessagesTest, ADescriptionPastTheEndOfTheFileIsAnError) {
   WriteDescriptions({"only line"});
   g.MessageDescr[1] = {1, 5};
-  EXPECT_ANY_THROW(PrintMessage(g, "MESSAGE", 1));
+  EXPECT_ANY_THROW(PrintMessage(g, MessageKind::Message, 1));
 }
 
 }  // namespace

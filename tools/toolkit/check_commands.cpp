@@ -11,7 +11,8 @@ namespace plove::toolkit::check {
 
 namespace {
 
-constexpr int kBeforeVerb = 55, kAfterVerb = 56, kLastMovementVerb = 13;
+constexpr int kBeforeVerb = CodeOf(Token::BeforeVerb), kAfterVerb = CodeOf(Token::AfterVerb);
+constexpr int kLastMovementVerb = 13;
 constexpr const char* kSpecialNounWords[] = {"ALL",  "EXITS",  "DOORS", "GAME", "IT",
                                              "THEM", "HIM",    "HER",   "VERB", "NAME",
                                              "NOUN", "OBJECT", "ANY",   "DOOR"};
@@ -84,7 +85,7 @@ Passes PassesOf(const std::vector<WalkedToken>& uses) {
 const char* AlwaysStopsWith(const std::vector<WalkedToken>& uses) {
   for (const WalkedToken& u : uses) {
     if (u.code == kBeforeVerb || u.code == kAfterVerb) continue;
-    if (u.negated || IsCondition(u.code) || u.code == 187) return nullptr;
+    if (u.negated || IsCondition(u.code) || u.code == CodeOf(Token::StopCommand)) return nullptr;
     if (IsStopping(u.code)) return TokenByCode(u.code)->name;
   }
   return nullptr;

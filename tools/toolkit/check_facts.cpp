@@ -2,23 +2,31 @@
 
 #include <algorithm>
 
-#include "toolkit/tokens.h"
+#include "database/tokens.h"
 
 namespace plove::toolkit::check {
 
 namespace {
 
-constexpr int kRememberRoom = 103, kGoToVariable = 106;
-constexpr int kCarryVariable = 108, kSetVariable = 177;
-constexpr int kMoveAllFrom = 127, kSwap = 130;
+using T = Token;
+
+bool Is(const TokenUse& t, Token token) {
+  return t.code == CodeOf(token);
+}
+
+// Whether the token writes the variable its first parameter names.
+bool WritesVariable(const TokenUse& t) {
+  const TokenSpec* spec = FindToken(t.code);
+  return spec && spec->param1 == ParamKind::Variable && Writes(spec->use1);
+}
 
 std::array<VariableValues, 26> ValuesOfVariables(const std::vector<TokenUse>& tokens) {
   std::array<VariableValues, 26> v;
   for (const TokenUse& t : tokens) {
     if (t.p1 < 0 || t.p1 > 25) continue;
-    bool writes = (t.code >= 103 && t.code <= 105) || (t.code >= 177 && t.code <= 184);
-    if (!writes || t.code == kRememberRoom) continue;  // a room the player is in already
-    if (t.code == kSetVariable)
+    // remember_room stores a room the player is in already.
+    if (!WritesVariable(t) || Is(t, T::RememberRoom)) continue;
+    if (Is(t, T::SetVariable))
       v[t.p1].values.insert(t.p2);
     else
       v[t.p1].unknown = true;
@@ -129,7 +137,7 @@ void Facts::FindReachableRooms(const std::array<VariableValues, 26>& variables) 
       for (int r = kFirstRoom; g.IsRoom(r); ++r)
         if (moves.rooms.test(r)) reach(r);
       reach(OpensPassageTo(g, t));
-      if (t.code == kGoToVariable && t.p1 >= 0 && t.p1 <= 25) {
+      if (Is(t, T::GoToVariable) && t.p1 >= 0 && t.p1 <= 25) {
         const VariableValues& v = variables[t.p1];
         for (int r = kFirstRoom; v.unknown && r <= g.MaxRoom; ++r) reach(r);
         for (int r : v.values) reach(r);
@@ -138,6 +146,23 @@ void Facts::FindReachableRooms(const std::array<VariableValues, 26>& variables) 
     grew = reachableRooms.size() != before;
   }
 }
+
+namespace {
+
+// Whether the token puts object p1 somewhere, or the command's noun.
+bool BringsIntoPlay(const TokenUse& t) {
+  return In(t.code, {CodeOf(T::MoveToVariable), CodeOf(T::Carry), CodeOf(T::Wear), CodeOf(T::Bring),
+                     CodeOf(T::BringHere), CodeOf(T::PutHere), CodeOf(T::MoveBeside)}) ||
+         (Is(t, T::MoveTo) && t.p2 != LOC_NOWHERE);
+}
+bool BringsNounIntoPlay(const TokenUse& t) {
+  return In(t.code,
+            {CodeOf(T::CarryNoun), CodeOf(T::WearNoun), CodeOf(T::BringNoun),
+             CodeOf(T::BringNounHere), CodeOf(T::PutNounHere), CodeOf(T::MoveNounBeside)}) ||
+         (Is(t, T::MoveNounTo) && t.p1 != LOC_NOWHERE);
+}
+
+}  // namespace
 
 // The objects somewhere at the start, and those a command moves.
 void Facts::FindObjectsInPlay(const std::array<VariableValues, 26>& variables) {
@@ -157,18 +182,17 @@ void Facts::FindObjectsInPlay(const std::array<VariableValues, 26>& variables) {
     if (g.Creatures[n - kFirstCreature].Location != LOC_NOWHERE) inPlay.insert(n);
   for (const TokenUse& t : tokens) {
     if (!Runs(t)) continue;
-    if (In(t.code, {107, 110, 111, 112, 113, 121, 131}) || (t.code == 122 && t.p2 != 0))
-      inPlay.insert(t.p1);
-    if (t.code == kSwap) inPlay.insert({t.p1, t.p2});
-    if (t.code == kCarryVariable && t.p1 >= 0 && t.p1 <= 25) {
+    if (BringsIntoPlay(t)) inPlay.insert(t.p1);
+    if (Is(t, T::Swap)) inPlay.insert({t.p1, t.p2});
+    if (Is(t, T::CarryVariable) && t.p1 >= 0 && t.p1 <= 25) {
       if (variables[t.p1].unknown) all();
       inPlay.insert(variables[t.p1].values.begin(), variables[t.p1].values.end());
     }
-    if (t.code == kMoveAllFrom && t.p1 == LOC_NOWHERE && t.p2 != LOC_NOWHERE)
+    if (Is(t, T::MoveAllFrom) && t.p1 == LOC_NOWHERE && t.p2 != LOC_NOWHERE)
       for (int n = kFirstNoun; g.IsNoun(n); ++n) inPlay.insert(n);
     // The command's noun: whatever the player names when the command takes
     // any noun, else the objects its noun word names.
-    if (In(t.code, {114, 115, 116, 117, 123, 132}) || (t.code == 124 && t.p1 != 0)) {
+    if (BringsNounIntoPlay(t)) {
       const Word& noun = d.commands[t.command].record.Noun;
       if (noun == "ANY") all();
       named(noun);

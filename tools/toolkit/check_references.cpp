@@ -9,99 +9,44 @@ namespace plove::toolkit::check {
 
 namespace {
 
-enum class Param {
-  None,
-  Room,
-  RoomOrNone,
-  Noun,
-  Creature,
-  Object,
-  Location,
-  Message,
-  Describable,
-  Flag,
-  Counter,
-  Variable,
-  Direction,
-  Addressee
-};
-
-struct Params {
-  Param p1 = Param::None, p2 = Param::None;
-};
-
-// What the parameters of each token name (questions are checked apart).
-Params ParamsOf(int code) {
-  using P = Param;
-  struct Rule {
-    std::vector<int> codes;
-    Params params;
-  };
-  static const std::vector<Rule> rules = {
-      {{0, 101, 135}, {P::Room}},
-      {{102}, {P::Room, P::Room}},
-      {{13, 14, 15, 16, 17, 18, 82, 83, 110, 111, 112, 113, 121, 128, 132}, {P::Object}},
-      {{19, 122}, {P::Object, P::Location}},
-      {{20, 130, 131}, {P::Object, P::Object}},
-      {{21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 139, 140, 141, 142}, {P::Noun}},
-      {{23, 133, 134}, {P::Creature}},
-      {{38, 84, 124, 125, 126, 138}, {P::Location}},
-      {{127}, {P::Location, P::Location}},
-      {{59, 60, 164, 165, 166}, {P::Flag}},
-      {{72, 73, 74, 167, 168}, {P::Counter}},
-      {{75,  76,  77,  79,  103, 104, 105, 106, 108, 109,
-        173, 174, 175, 176, 177, 178, 179, 182, 183, 184},
-       {P::Variable}},
-      {{78, 180, 181}, {P::Variable, P::Variable}},
-      {{107}, {P::Object, P::Variable}},
-      {{81}, {P::Addressee}},
-      {{155}, {P::Describable}},
-      {{157, 158}, {P::Message}},
-      {{163}, {P::Direction, P::RoomOrNone}},
-  };
-  for (const Rule& r : rules)
-    if (std::find(r.codes.begin(), r.codes.end(), code) != r.codes.end()) return r.params;
-  return {};
-}
-
 std::string Num(int n) {
   return std::to_string(n);
 }
 
 // What is wrong with a parameter value of a kind, or "".
-std::string Mistake(const Facts& f, Param kind, int v) {
+std::string Mistake(const Facts& f, ParamKind kind, int v) {
   const Game& g = f.g;
   const std::string rooms = " (rooms are 2.." + Num(g.MaxRoom) + ")";
   switch (kind) {
-    case Param::Room:
+    case ParamKind::Room:
       return g.IsRoom(v) ? "" : Num(v) + " is no room of the game" + rooms;
-    case Param::RoomOrNone:
+    case ParamKind::RoomOrNone:
       return v == 0 || g.IsRoom(v) ? "" : Num(v) + " is no room of the game" + rooms;
-    case Param::Noun:
+    case ParamKind::Noun:
       return g.IsNoun(v) ? "" : Num(v) + " is no noun of the game";
-    case Param::Creature:
+    case ParamKind::Creature:
       return g.IsCreature(v) ? "" : Num(v) + " is no creature of the game";
-    case Param::Object:
+    case ParamKind::Object:
       return f.IsObject(v) ? "" : Num(v) + " is no noun or creature of the game";
-    case Param::Location:
+    case ParamKind::Location:
       return f.IsLocation(v) ? ""
                              : Num(v) + " is no location of the game (0 nowhere, 1 carried, " +
                                    "1000 worn, a room, a noun or a creature)";
-    case Param::Message:
+    case ParamKind::Message:
       return f.MessageMistake(v);
-    case Param::Flag:
+    case ParamKind::Flag:
       return v >= 0 && v <= 255 ? "" : "there is no flag " + Num(v) + " (flags are 0..255)";
-    case Param::Counter:
+    case ParamKind::Counter:
       return v >= 0 && v <= 25 ? "" : "there is no counter " + Num(v) + " (counters are 0..25)";
-    case Param::Variable:
+    case ParamKind::Variable:
       return v >= 0 && v <= 25 ? "" : "there is no variable " + Num(v) + " (variables are 0..25)";
-    case Param::Direction:
+    case ParamKind::Direction:
       return v >= 1 && v <= 12 ? "" : Num(v) + " is no exit (exits are 1..12, north to exit)";
-    case Param::Addressee:
+    case ParamKind::Addressee:
       return v == ADDRESSEE_ANYONE || v == ADDRESSEE_EVERYONE || g.IsCreature(v)
                  ? ""
                  : Num(v) + " is no creature of the game, nor 106 (anyone) or 107 (everyone)";
-    case Param::Describable:
+    case ParamKind::Describable:
       if (g.IsRoom(v))
         return IsEmpty(f.d.roomTexts[v].description)
                    ? "room " + Num(v) + " has no description (it prints \"Sorry, I can't " +
@@ -118,7 +63,7 @@ std::string Mistake(const Facts& f, Param kind, int v) {
                    ? "creature " + Num(v) + " has neither a description nor a short text"
                    : "";
       return Num(v) + " is no room, noun or creature of the game";
-    case Param::None:
+    default:  // numbers the engine takes as they are
       break;
   }
   return "";
@@ -126,9 +71,9 @@ std::string Mistake(const Facts& f, Param kind, int v) {
 
 // The token as the author writes it: "go_to 60".
 std::string Written(const TokenUse& t) {
-  const TokenInfo* info = TokenByCode(t.code);
+  const TokenSpec* info = TokenByCode(t.code);
   std::string s = info ? info->name : Num(t.code);
-  int params = TokenParams(t.code);
+  int params = TokenArgCount(t.code);
   if (params >= 1) s += " " + Num(t.p1);
   if (params == 2) s += " " + Num(t.p2);
   return s;
@@ -200,10 +145,11 @@ bool IsBlank(std::string_view s) {
 
 void FindMissingNumbers(const Facts& f, std::vector<Finding>& out) {
   for (const TokenUse& t : f.tokens) {
-    Params kinds = ParamsOf(t.code);
-    std::string what = Mistake(f, kinds.p1, t.p1);
-    if (what.empty()) what = Mistake(f, kinds.p2, t.p2);
-    if (t.code == 137) {  // random_message p1..p2
+    const TokenSpec* spec = FindToken(t.code);
+    if (!spec) continue;
+    std::string what = Mistake(f, spec->param1, t.p1);
+    if (what.empty()) what = Mistake(f, spec->param2, t.p2);
+    if (spec->param1 == ParamKind::MessageRange) {
       if (t.p1 > t.p2) what = "the range " + Num(t.p1) + ".." + Num(t.p2) + " is empty";
       for (int m = t.p1; what.empty() && m <= t.p2 && m <= t.p1 + kMaxMessages; ++m)
         what = f.MessageMistake(m);
@@ -215,9 +161,8 @@ void FindMissingNumbers(const Facts& f, std::vector<Finding>& out) {
 
 void FindBadQuestions(const Facts& f, std::vector<Finding>& out) {
   const Game& g = f.g;
-  constexpr int kAskQuestion = 162;
   for (const TokenUse& t : f.tokens) {
-    if (t.code != kAskQuestion) continue;
+    if (t.code != CodeOf(Token::AskQuestion)) continue;
     int q = t.p1;
     std::string what;
     if (q < 1 || q > kMaxQuestions)

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <map>
 
+#include "database/tokens.h"
 #include "toolkit/check_facts.h"
-#include "toolkit/tokens.h"
 
 namespace plove::toolkit::check {
 
@@ -75,16 +75,19 @@ void Report(const FirstUse& used, const FirstUse& other, const std::string& what
 void FindUnusedState(const Facts& f, std::vector<Finding>& out) {
   FirstUse flagTests, flagWrites, counterTests, counterStarts, variableReads, variableWrites;
   for (const TokenUse& t : f.tokens) {
-    Place p = TokenPlace(t);
-    if (In(t.code, {59, 60})) Note(flagTests, t.p1, p);
-    if (In(t.code, {164, 165, 166})) Note(flagWrites, t.p1, p);
-    if (In(t.code, {72, 73, 74})) Note(counterTests, t.p1, p);
-    if (t.code == 167) Note(counterStarts, t.p1, p);
-    if (In(t.code, {75, 76, 77, 78, 79, 106, 108, 109, 173, 174, 175, 176}))
-      Note(variableReads, t.p1, p);
-    if (In(t.code, {78, 107, 180, 181})) Note(variableReads, t.p2, p);
-    if (In(t.code, {103, 104, 105, 177, 178, 179, 180, 181, 182, 183, 184}))
-      Note(variableWrites, t.p1, p);
+    const TokenSpec* spec = FindToken(t.code);
+    if (!spec) continue;
+    const Place p = TokenPlace(t);
+    auto note = [&](ParamKind kind, Use use, int n) {
+      if (kind == ParamKind::Flag && Reads(use)) Note(flagTests, n, p);
+      if (kind == ParamKind::Flag && Writes(use)) Note(flagWrites, n, p);
+      if (kind == ParamKind::Counter && Reads(use)) Note(counterTests, n, p);
+      if (kind == ParamKind::Counter && Writes(use)) Note(counterStarts, n, p);
+      if (kind == ParamKind::Variable && Reads(use)) Note(variableReads, n, p);
+      if (kind == ParamKind::Variable && Writes(use)) Note(variableWrites, n, p);
+    };
+    note(spec->param1, spec->use1, t.p1);
+    note(spec->param2, spec->use2, t.p2);
   }
   EachText(f, [&](const Text& text, const Place& p) {
     NoteTextReferences(text, "#CTR", p, counterTests);

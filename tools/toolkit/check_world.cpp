@@ -10,7 +10,7 @@ namespace plove::toolkit::check {
 namespace {
 
 constexpr int kMessageExitBase = 1000;
-constexpr int kAddScore = 148, kWinGame = 185;
+constexpr int kAddScore = CodeOf(Token::AddScore), kWinGame = CodeOf(Token::WinGame);
 
 Place RoomPlace(int r, std::string field = "") {
   return {Place::Kind::Room, r, std::move(field), 0};

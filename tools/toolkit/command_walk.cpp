@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
-#include "toolkit/tokens.h"
+#include "database/token_loop.h"
 
 namespace plove::toolkit {
 
 namespace {
-
-constexpr int kInRoom = 0, kRoomAbove = 1, kRoomBelow = 2;
-constexpr int kGoTo = 101, kGoToRandom = 102, kGoToVariable = 106;
-constexpr int kDie = 120, kChangePassage = 163;
-constexpr int kStopCommand = 187, kStopScan = 188, kStopTurn = 189;
 
 RoomSet Both(const RoomSet& a, const RoomSet& b) {
   if (a.any) return b;
@@ -52,23 +47,16 @@ std::bitset<kLastRoom + 1> Range(const Game& g, int first, int last) {
 // not test the player's room.
 RoomSet RoomsWhere(const Game& g, int code, int p1, bool negated) {
   std::bitset<kLastRoom + 1> s;
-  if (code == kInRoom)
+  if (code == CodeOf(Token::PlayerInRoom))
     s = Range(g, p1, p1);
-  else if (code == kRoomAbove)
+  else if (code == CodeOf(Token::PlayerRoomAbove))
     s = Range(g, p1 + 1, g.MaxRoom);
-  else if (code == kRoomBelow)
+  else if (code == CodeOf(Token::PlayerRoomBelow))
     s = Range(g, kFirstRoom, p1 - 1);
   else
     return RoomSet{};
   if (negated) s = Range(g, kFirstRoom, g.MaxRoom) & ~s;
   return RoomSet::Only(s);
-}
-
-std::int16_t TokenWordAt(const CommandRecord& rec, int k) {
-  return k >= 1 && k <= kTokenWords ? rec.Tokens[k] : 0;
-}
-int CodeAt(const CommandRecord& rec, int k) {
-  return TokenWordAt(rec, k) & 0xFF;
 }
 
 bool OnlyZerosFrom(const CommandRecord& rec, int k) {
@@ -86,80 +74,71 @@ Result ResultOf(const Game& g, const WalkedToken& t, const Result& before) {
   if (IsStopping(t.code)) return t.negated ? before : kFalse;
   if (t.negated) return kFalse;
   if (before.rooms.Empty()) return before;
-  if (t.code == kGoToVariable) return {true, RoomSet{}};
+  if (t.code == CodeOf(Token::GoToVariable)) return {true, RoomSet{}};
   const RoomSet to = MovesTo(g, t);
   return to.Empty() ? before : Result{true, to};
 }
 
+// The token loop over what a token can yield, listing each token it meets.
+struct Walk {
+  using Result = toolkit::Result;
+  const Game& g;
+  const CommandRecord& rec;
+  std::vector<WalkedToken> tokens;
+
+  Result True() const { return Result{}; }
+  Result False() const { return kFalse; }
+  Result And(const Result& a, const Result& b) const { return toolkit::And(a, b); }
+  Result Or(const Result& a, const Result& b) const { return toolkit::Or(a, b); }
+  bool GoesOn(const Result& r, int k) const { return r.can && !OnlyZerosFrom(rec, k); }
+  bool Reaches(int k) const { return k <= kTokenWords; }
+  Result Run(const TokenStep& step, const Result& before) {
+    WalkedToken t;
+    t.word = step.first;
+    t.code = step.code;
+    t.p1 = step.p1;
+    t.p2 = step.p2;
+    t.negated = step.negated;
+    t.where = before.rooms;
+    tokens.push_back(t);
+    return ResultOf(g, t, before);
+  }
+  void SawNot() {}
+  void SawOr() {}
+};
+
 }  // namespace
 
 bool IsCondition(int code) {
-  return (code >= 0 && code <= 91) || (code >= 94 && code <= 100);
+  return IsConditionCode(code);
 }
 
 bool IsAction(int code) {
-  return code >= 101 && code <= 189;
+  return IsActionCode(code);
 }
 
 bool IsStopping(int code) {
-  return code == kDie || code == kRedirectCode || code == kStopCommand || code == kStopScan ||
-         code == kStopTurn;
+  const TokenSpec* t = FindToken(code);
+  return t && t->kind == TokenKind::Stop;
 }
 
 RoomSet MovesTo(const Game& g, const WalkedToken& t) {
-  if (t.code == kGoTo && g.IsRoom(t.p1)) return RoomSet::Only(Range(g, t.p1, t.p1));
+  if (t.code == CodeOf(Token::GoTo) && g.IsRoom(t.p1)) return RoomSet::Only(Range(g, t.p1, t.p1));
   // A range the wrong way round holds only its first room.
-  if (t.code == kGoToRandom) return RoomSet::Only(Range(g, t.p1, std::max(t.p1, t.p2)));
+  if (t.code == CodeOf(Token::GoToRandom))
+    return RoomSet::Only(Range(g, t.p1, std::max(t.p1, t.p2)));
   return RoomSet::None();
 }
 
 int OpensPassageTo(const Game& g, const WalkedToken& t) {
-  return t.code == kChangePassage && t.p1 >= 1 && t.p1 <= 12 && g.IsRoom(t.p2) ? t.p2 : 0;
+  return t.code == CodeOf(Token::ChangePassage) && t.p1 >= 1 && t.p1 <= 12 && g.IsRoom(t.p2) ? t.p2
+                                                                                             : 0;
 }
 
-// The engine's token loop over R, with its NOT and OR rules: inside an OR
-// group every token is reached (R starts true again after each), and the
-// group's alternatives are gathered as the engine gathers them.
 std::vector<WalkedToken> WalkCommand(const Game& g, const CommandRecord& rec) {
-  std::vector<WalkedToken> tokens;
-  Result r, group, orSoFar = kFalse, andSoFar;
-  bool inOr = false;
-  for (int k = 1; r.can && k <= kTokenWords && !OnlyZerosFrom(rec, k);) {
-    WalkedToken t;
-    t.word = k;
-    t.code = CodeAt(rec, k);
-    t.negated = t.code == kNotCode;
-    if (t.negated && ++k > kTokenWords) break;
-    if (t.negated) t.code = CodeAt(rec, k);
-    const int n = TokenParams(t.code);
-    if (n >= 1) t.p1 = TokenWordAt(rec, k + 1);
-    if (n == 2) t.p2 = TokenWordAt(rec, k + 2);
-    if (!inOr) group = r;  // an OR group that opens after it starts here
-    t.where = r.rooms;
-    tokens.push_back(t);
-
-    r = ResultOf(g, t, r);
-    if (t.code == kRedirectCode) inOr = false;
-    k += n + 1;
-    const int nx = CodeAt(rec, k);
-    if (inOr) {
-      andSoFar = And(andSoFar, r);
-      r = group;
-      if (nx > kOrCode) {
-        r = Or(orSoFar, andSoFar);
-        inOr = false;
-        orSoFar = kFalse;
-      }
-    }
-    if (nx == kOrCode) {
-      orSoFar = Or(orSoFar, inOr ? andSoFar : r);
-      inOr = true;
-      r = group;
-      andSoFar = group;
-      ++k;
-    }
-  }
-  return tokens;
+  Walk walk{g, rec, {}};
+  RunTokenLoop(rec, walk);
+  return walk.tokens;
 }
 
 }  // namespace plove::toolkit

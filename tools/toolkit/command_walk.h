@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/model.h"
+#include "database/tokens.h"
 
 namespace plove::toolkit {
 

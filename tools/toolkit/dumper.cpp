@@ -95,7 +95,7 @@ class Dumper {
 
   static bool Redirects(const CommandRecord& rec) {
     for (int k = 1; k <= kTokenWords; ++k)
-      if (rec.Tokens[k] == kRedirectCode) return true;
+      if (rec.Tokens[k] == CodeOf(Token::Redirect)) return true;
     return false;
   }
 
@@ -179,7 +179,6 @@ void DumpGame(const std::string& argument, GameDescription& d) {
   if (!HasGameFiles(argument) || !CheckGameFiles(*g, argument))
     throw DumpError("no game " + argument + " found");
   BuildVerbTable(*g);
-  BuildTokenArgCounts(*g);
   try {
     LoadGame(*g);
   } catch (const GameFileError& e) {

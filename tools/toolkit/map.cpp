@@ -12,7 +12,8 @@ namespace plove::toolkit {
 
 namespace {
 
-constexpr int kGoTo = 101, kWinGame = 185, kEndGame = 186;
+constexpr int kGoTo = CodeOf(Token::GoTo), kWinGame = CodeOf(Token::WinGame);
+constexpr int kEndGame = CodeOf(Token::EndGame);
 
 std::string Lower(std::string s) {
   for (char& c : s)

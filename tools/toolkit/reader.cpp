@@ -532,17 +532,17 @@ class Reader {
       }
       if (words[0] == "OR") {
         if (words.size() > 1) Fail(item, "OR stands alone between conditions");
-        put(item, kOrCode);
+        put(item, CodeOf(Token::Or));
         continue;
       }
       if (words[0] == "NOT") {
-        put(item, kNotCode);
+        put(item, CodeOf(Token::Not));
         if (words.size() == 1) Fail(item, "NOT must be followed by a condition or action");
         w = 1;
       }
       int code = TokenCode(item, words[w]);
-      if (code == kRedirectCode) namedRedirect = true;
-      std::size_t params = static_cast<std::size_t>(TokenParams(code));
+      if (code == CodeOf(Token::Redirect)) namedRedirect = true;
+      std::size_t params = static_cast<std::size_t>(TokenArgCount(code));
       if (words.size() - w - 1 != params)
         Fail(item, "\"" + words[w] + "\" takes " + std::to_string(params) +
                        (params == 1 ? " parameter" : " parameters") + ", found " +
@@ -553,10 +553,11 @@ class Reader {
   }
 
   int TokenCode(const Node& item, const std::string& word) const {
-    if (const TokenInfo* t = TokenByName(word)) return t->code;
+    if (const TokenSpec* t = TokenByName(word)) return t->Code();
     long code = 0;
     if (ParseWhole(word, code)) {
-      if (code < 0 || code >= kTokenCodes || code == kNotCode || code == kOrCode)
+      if (code < 0 || code >= kTokenCodes || code == CodeOf(Token::Not) ||
+          code == CodeOf(Token::Or))
         Fail(item, "token code " + word + " out of range 0..189 (92 and 93 are NOT and OR)");
       return static_cast<int>(code);
     }

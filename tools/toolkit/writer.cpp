@@ -287,17 +287,17 @@ class Writer {
     for (int k = 1; k <= last;) {
       std::string item;
       int w = rec.Tokens[k];
-      if (w == kOrCode) {
+      if (w == CodeOf(Token::Or)) {
         list.items.push_back(Node::Scalar("OR"));
         ++k;
         continue;
       }
-      if (w == kNotCode && k < kTokenWords) {
+      if (w == CodeOf(Token::Not) && k < kTokenWords) {
         item = "NOT ";
         w = rec.Tokens[++k];
       }
-      const TokenInfo* t = TokenByCode(w);
-      int params = t ? TokenParams(w) : 0;
+      const TokenSpec* t = TokenByCode(w);
+      int params = t ? TokenArgCount(w) : 0;
       if (!t || k + params > kTokenWords) return RawTokens(rec, last);
       item += t->name;
       for (int p = 1; p <= params; ++p) item += ' ' + std::to_string(rec.Tokens[k + p]);
