@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
+#include "database/tokens.h"
 #include "toolkit/description.h"
-#include "toolkit/tokens.h"
 
 namespace plove::fuzz {
 
@@ -387,47 +387,65 @@ std::string Header(const std::string& extra) {
 // ---- Token parameters ----
 
 // A valid value for a parameter of the given kind; i varies the choice.
-std::string Param(const char* kind, int i) {
-  const std::string k = kind;
-  if (k == "room") return Num(2 + i % 11);
-  if (k == "noun") return Num(200 + i % 22);
-  if (k == "creature") return Num(300 + i % 4);
-  if (k == "object") return Num(i % 3 == 0 ? 300 + i % 4 : 200 + i % 22);
-  if (k == "location") {
-    const int places[] = {2, 3, 1, 1000, 201, 202, 0, 4, 300};
-    return Num(places[i % 9]);
+std::string Param(ParamKind kind, int i) {
+  const int places[] = {2, 3, 1, 1000, 201, 202, 0, 4, 300};
+  switch (kind) {
+    case ParamKind::None:
+      return "";
+    case ParamKind::Room:
+    case ParamKind::RoomNumber:
+      return Num(2 + i % 11);
+    case ParamKind::RoomOrNone:
+      return Num(i % 2 ? 3 : 0);
+    case ParamKind::Noun:
+      return Num(200 + i % 24);
+    case ParamKind::Creature:
+      return Num(300 + i % 4);
+    case ParamKind::Object:
+      return Num(i % 3 == 0 ? 300 + i % 4 : 200 + i % 24);
+    case ParamKind::Describable:
+      return Num(i % 3 == 0 ? 300 + i % 4 : i % 3 == 1 ? 200 + i % 24 : 2 + i % 11);
+    case ParamKind::Location:
+      return Num(places[i % 9]);
+    case ParamKind::Flag:
+      return Num(1 + i % 8);
+    case ParamKind::Counter:
+    case ParamKind::Variable:
+      return Num(1 + i % 4);
+    case ParamKind::Message:
+    case ParamKind::MessageRange:
+      return Num(1 + i % 5);
+    case ParamKind::Question:
+      return Num(1 + i % 3);
+    case ParamKind::Direction:
+      return Num(1 + i % 12);
+    case ParamKind::Addressee:
+      return Num(i % 3 == 0 ? 106 : i % 3 == 1 ? 107 : 302);
+    case ParamKind::Number:
+      break;
   }
-  if (k == "flag") return Num(1 + i % 8);
-  if (k == "counter" || k == "variable") return Num(1 + i % 4);
-  return Num(i % 6);  // a number
+  return Num(i % 6);
 }
 
-// The parameters of a token, special-cased where a plain number would
-// mean nothing (a message, a question, an exit).
-std::string Params(const toolkit::TokenInfo& t, int i) {
+// The parameters of a token, special-cased where any number of the kind
+// would not do (a range, a tone, a pause).
+std::string Params(const TokenSpec& t, int i) {
   const std::string name = t.name;
-  if (name == "message" || name == "message_box") return " " + Num(1 + i % 5);
   if (name == "random_message") return " 1 5";
-  if (name == "ask_question") return " " + Num(1 + i % 3);
   if (name == "ask_number") return i % 2 ? " 1 9" : " 3 3";
   if (name == "tone") return " 440 10";
   if (name == "pause") return " 0";
-  if (name == "change_passage") return " " + Num(1 + i % 12) + " " + Num(i % 2 ? 3 : 0);
   if (name == "go_to_random") return " 2 5";
   if (name == "message_variable") return " 1";
   std::string p;
-  if (t.param1) p += " " + Param(t.param1, i);
-  if (t.param2) p += " " + Param(t.param2, i + 1);
+  if (t.param1 != ParamKind::None) p += " " + Param(t.param1, i);
+  if (t.param2 != ParamKind::None) p += " " + Param(t.param2, i + 1);
   return p;
-}
-
-bool IsCondition(const toolkit::TokenInfo& t) {
-  return t.code <= 100;
 }
 
 // Tokens that wait for the player: on an author verb of their own, never
 // on every turn.
-bool Asks(const toolkit::TokenInfo& t) {
+bool Asks(const TokenSpec& t) {
   const std::string name = t.name;
   return name == "player_says_yes" || name == "player_says_no" || name == "ask_number" ||
          name == "ask_question" || name == "wait_for_key";
@@ -500,11 +518,11 @@ std::string CommonCommands() {
 // Every condition on every turn, plain and negated, after the verb.
 std::string ConditionCommands() {
   int count = 0;
-  const toolkit::TokenInfo* table = toolkit::TokenTable(count);
+  const TokenSpec* table = TokenTable(count);
   std::string y;
   for (int i = 0; i < count; ++i) {
-    const toolkit::TokenInfo& t = table[i];
-    if (!IsCondition(t) || Asks(t)) continue;
+    const TokenSpec& t = table[i];
+    if (!t.IsCondition() || Asks(t)) continue;
     std::string token = std::string(t.name) + Params(t, i);
     y += "  - verb: ANY\n    tokens: " +
          Tokens({"after_verb", token, "message " + Num(20 + i % 40)}) + "\n";
@@ -518,13 +536,13 @@ std::string ConditionCommands() {
 // on), and once more by chance on every turn where it does no harm.
 std::string ActionCommands(int first, int step) {
   int count = 0;
-  const toolkit::TokenInfo* table = toolkit::TokenTable(count);
+  const TokenSpec* table = TokenTable(count);
   std::string y;
   int verb = 10;
   int onVerb = 0;
   for (int i = first; i < count; i += step) {
-    const toolkit::TokenInfo& t = table[i];
-    if (IsCondition(t) || t.code == toolkit::kRedirectCode) continue;
+    const TokenSpec& t = table[i];
+    if (!t.IsAction() || t.token == Token::Redirect) continue;
     std::string token = std::string(t.name) + Params(t, i);
     y += "  - verb: DUMMY_VERB" + Num(verb) +
          "\n    tokens: " + Tokens({"before_verb", token, "message " + Num(20 + i % 40)}) + "\n";
@@ -532,7 +550,8 @@ std::string ActionCommands(int first, int step) {
       onVerb = 0;
       if (++verb > 50) verb = 10;
     }
-    if (!Asks(t) && t.code != 120 && t.code < 185)
+    if (!Asks(t) && t.kind == TokenKind::Action && t.token != Token::WinGame &&
+        t.token != Token::EndGame)
       y += "  - verb: ANY\n    tokens: " + Tokens({"after_verb", "chance 4", token}) + "\n";
   }
   return y;
@@ -775,8 +794,6 @@ std::vector<std::string> VerbWalkthroughs(const std::vector<std::string>& words)
 }
 
 std::vector<SetGame> GeneratedGames() {
-  int count = 0;
-  toolkit::TokenTable(count);
   std::vector<SetGame> games;
   games.push_back(Game("WORLD", Header(", status_mode: 4, hour: 9, minute: 15"), ""));
   games.push_back(Game("CONDS", Header(", status_mode: 1, hour: 11, minute: 55, pm: true"),
