@@ -4,15 +4,15 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/command_line.h"
 #include "platform/files.h"
 #include "toolkit/check.h"
 #include "toolkit/dumper.h"
 #include "toolkit/format.h"
+#include "toolkit/program.h"
 
 namespace {
 
@@ -39,12 +39,12 @@ constexpr const char* kHelp =
     "  --help     print this text\n"
     "  --version  print the version\n"
     "\n"
-    "Exit status: 0 nothing found, 1 findings, 2 the game cannot be read.\n";
+    "GAME.yaml may be \"-\", a description on standard input.\n"
+    "\n"
+    "Exit status: 0 nothing found, 1 findings (or a standard output that\n"
+    "cannot be written), 2 a game that cannot be read or a wrong command line.\n";
 
-struct Options {
-  bool quiet = false;
-  std::string game;
-};
+constexpr std::string_view kProgram = "plove-check";
 
 bool EndsWith(const std::string& s, const std::string& end) {
   if (s.size() < end.size()) return false;
@@ -60,13 +60,11 @@ std::string Upper(std::string s) {
 // The findings of a description, at their lines; throws on a mistake.
 std::vector<plove::toolkit::Located> CheckDescription(const std::string& file) {
   using namespace plove::toolkit;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + file);
-  std::stringstream text;
-  text << in.rdbuf();
+  const std::string text = plove::ReadInput(file);
+  const std::string name = plove::InputName(file);
   GameDescription d;
-  ReadDescription(file, text.str(), d);
-  Document doc = ParseYaml(file, text.str());
+  ReadDescription(name, text, d);
+  Document doc = ParseYaml(name, text);
   std::vector<Located> found;
   for (const Finding& f : CheckGame(d)) found.push_back(LocateInDescription(doc, f));
   return found;
@@ -98,54 +96,46 @@ std::vector<plove::toolkit::Located> CheckCompiled(const std::string& argument) 
   return found;
 }
 
-}  // namespace
+bool IsDescription(const std::string& game) {
+  return plove::IsStandardStream(game) || EndsWith(game, ".yaml") || EndsWith(game, ".yml");
+}
 
-int main(int argc, char** argv) {
-  Options opt;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--help" || a == "-h") {
+int Check(int argc, char** argv) {
+  bool quiet = false;
+  std::vector<std::string> games;
+  for (const plove::Argument& a :
+       plove::ReadArguments(argc, argv, {{"-h", "--help"}, {"", "--version"}, {"-q", "--quiet"}})) {
+    if (a.option == "--help") {
       std::fputs(kHelp, stdout);
       return 0;
     }
-    if (a == "--version") {
+    if (a.option == "--version") {
       std::printf("plove-check %s\n", PLOVE_VERSION);
       return 0;
     }
-    if (a == "--quiet" || a == "-q") {
-      opt.quiet = true;
-    } else if (a.size() > 1 && a[0] == '-') {
-      std::fprintf(stderr, "plove-check: unknown option %s\n\n%s", a.c_str(), kHelp);
-      return 2;
-    } else if (opt.game.empty()) {
-      opt.game = a;
-    } else {
-      std::fputs(kHelp, stderr);
-      return 2;
-    }
+    if (a.option == "--quiet")
+      quiet = true;
+    else
+      games.push_back(a.value);
   }
-  if (opt.game.empty()) {
-    std::fputs(kHelp, stderr);
-    return 2;
-  }
-
-  std::vector<plove::toolkit::Located> found;
-  try {
-    found = EndsWith(opt.game, ".yaml") || EndsWith(opt.game, ".yml") ? CheckDescription(opt.game)
-                                                                      : CheckCompiled(opt.game);
-  } catch (const plove::toolkit::DescriptionError& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return 2;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "plove-check: %s\n", e.what());
-    return 2;
-  }
+  if (games.size() != 1)
+    throw plove::toolkit::WrongArguments(kProgram, "plove-check [--quiet] GAME.yaml|GAME");
+  std::vector<plove::toolkit::Located> found =
+      IsDescription(games[0]) ? CheckDescription(games[0]) : CheckCompiled(games[0]);
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
     return a.line != b.line ? a.line < b.line : a.column < b.column;
   });
-  if (opt.quiet)
+  if (quiet)
     std::printf("%zu\n", found.size());
   else
     for (const auto& f : found) std::printf("%s\n", f.text.c_str());
   return found.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A game that cannot be read is 2: 1 says there are findings.
+  return plove::toolkit::RunTool(
+      kProgram, [&] { return Check(argc, argv); }, plove::kExitUsage);
 }

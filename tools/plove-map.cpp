@@ -1,13 +1,12 @@
 // plove-map: draws the map of a game as a Graphviz graph.
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "platform/command_line.h"
 #include "toolkit/dumper.h"
 #include "toolkit/format.h"
 #include "toolkit/map.h"
+#include "toolkit/program.h"
 #include "toolkit/render.h"
 
 namespace {
@@ -23,18 +22,19 @@ constexpr const char* kHelp =
     "commands. The start room is bold, dark rooms are grey, winning, ending and\n"
     "fatal rooms are marked and the treasure room is starred.\n"
     "\n"
-    "Without -o the graph is written to standard output in Graphviz's DOT\n"
-    "language. -o FILE.dot writes it to FILE.dot; -o FILE.svg and -o FILE.png\n"
-    "draw the picture with Graphviz's dot program, which must be installed.\n"
+    "Without -o, or with -o -, the graph is written to standard output in\n"
+    "Graphviz's DOT language. -o FILE.dot writes it to FILE.dot; -o FILE.svg\n"
+    "and -o FILE.png draw the picture with Graphviz's dot program, which must\n"
+    "be installed. GAME.yaml may be \"-\", a description on standard input.\n"
     "\n"
-    "  -o FILE     write to FILE (.dot, .svg or .png)\n"
-    "  --help      show this text\n"
-    "  --version   show the version\n";
+    "  -o FILE     write to FILE (.dot, .svg or .png; - for standard output)\n"
+    "  -h, --help  show this text\n"
+    "  --version   show the version\n"
+    "\n"
+    "Exit status: 0 drawn, 1 a game or a file that cannot be read or written,\n"
+    "2 a wrong command line.\n";
 
-struct Arguments {
-  std::string game;
-  std::string output;  // "" = standard output
-};
+constexpr std::string_view kProgram = "plove-map";
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
   if (s.size() < suffix.size()) return false;
@@ -46,86 +46,55 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
   return true;
 }
 
-// Reads the arguments; false on a mistake in them.
-bool ParseArguments(int argc, char** argv, Arguments& a) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "-o") {
-      if (i + 1 >= argc || !a.output.empty()) return false;
-      a.output = argv[++i];
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return false;
-    } else if (a.game.empty()) {
-      a.game = arg;
-    } else {
-      return false;
-    }
-  }
-  return !a.game.empty();
-}
-
 // Loads the description or the compiled game; throws on a mistake.
 void LoadGame(const std::string& game, plove::toolkit::GameDescription& d) {
   using namespace plove::toolkit;
-  if (!EndsWith(game, ".yaml") && !EndsWith(game, ".yml")) {
+  if (!plove::IsStandardStream(game) && !EndsWith(game, ".yaml") && !EndsWith(game, ".yml")) {
     DumpGame(game, d);
     return;
   }
-  std::ifstream in(game, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + game);
-  std::stringstream text;
-  text << in.rdbuf();
-  ReadDescription(game, text.str(), d);
+  const std::string text = plove::ReadInput(game);
+  ReadDescription(plove::InputName(game), text, d);
+}
+
+int Map(int argc, char** argv) {
+  using namespace plove::toolkit;
+  std::string game;
+  std::string output = "-";
+  bool outputGiven = false;
+  std::size_t games = 0;
+  for (const plove::Argument& a :
+       plove::ReadArguments(argc, argv, {{"-h", "--help"}, {"", "--version"}, {"-o", "", true}})) {
+    if (a.option == "--help") {
+      std::fputs(kHelp, stdout);
+      return 0;
+    }
+    if (a.option == "--version") {
+      std::printf("plove-map %s\n", PLOVE_VERSION);
+      return 0;
+    }
+    if (a.option == "-o") {
+      if (outputGiven) throw plove::UsageError("-o given twice");
+      output = a.value;
+      outputGiven = true;
+    } else {
+      game = a.value;
+      ++games;
+    }
+  }
+  if (games != 1) throw WrongArguments(kProgram, "plove-map GAME[.yaml] [-o FILE]");
+  const PictureFormat format =
+      plove::IsStandardStream(output) ? PictureFormat::Dot : FormatOfFile(output);
+  if (format == PictureFormat::Unknown)
+    throw plove::UsageError("cannot tell the format of " + output + ": name it .dot, .svg or .png");
+  GameDescription d;
+  LoadGame(game, d);
+  WriteGraph(MapToDot(BuildMap(d)), format, output);
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace plove::toolkit;
-  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::fputs(kHelp, stdout);
-    return 0;
-  }
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("plove-map %s\n", PLOVE_VERSION);
-    return 0;
-  }
-  Arguments args;
-  if (!ParseArguments(argc, argv, args)) {
-    std::fputs(kHelp, stderr);
-    return 2;
-  }
-  const PictureFormat format = args.output.empty() ? PictureFormat::Dot : FormatOfFile(args.output);
-  if (format == PictureFormat::Unknown) {
-    std::fprintf(stderr, "plove-map: cannot tell the format of %s: name it .dot, .svg or .png\n",
-                 args.output.c_str());
-    return 2;
-  }
-  std::string dot;
-  try {
-    GameDescription d;
-    LoadGame(args.game, d);
-    dot = MapToDot(BuildMap(d));
-  } catch (const DescriptionError& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return 1;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "plove-map: %s\n", e.what());
-    return 1;
-  }
-  if (args.output.empty()) {
-    std::fwrite(dot.data(), 1, dot.size(), stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-      std::fputs("plove-map: cannot write the graph to standard output\n", stderr);
-      return 1;
-    }
-    return 0;
-  }
-  try {
-    WriteGraph(dot, format, args.output);
-  } catch (const RenderError& e) {
-    std::fprintf(stderr, "plove-map: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+  return plove::toolkit::RunTool(kProgram, [&] { return Map(argc, argv); });
 }

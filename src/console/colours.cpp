@@ -84,11 +84,18 @@ bool ChangeColour(Game& g, int scanCode) {
   }
 }
 
-// The scan code of the next extended key; ordinary characters are skipped.
-int NextExtendedKey(Game& g) {
+constexpr int kEscape = 27;
+constexpr int kLeaveMenu = -1;
+
+// The scan code of the next extended key, or kLeaveMenu for Escape, which
+// leaves as F8 does: a keyboard or terminal without F8 must not trap the
+// player. Other ordinary characters are skipped.
+int NextMenuKey(Game& g) {
   for (;;) {
     FlushOutput(g);
-    if (g.Io->ReadKey() == 0) return g.Io->ReadKey();
+    int key = g.Io->ReadKey();
+    if (key == 0) return g.Io->ReadKey();
+    if (key == kEscape) return kLeaveMenu;
   }
 }
 
@@ -98,7 +105,9 @@ void LoadColours(Game& g) {
   g.Palette = Colours{};
   std::string path = ColourFilePath(g);
   TextFile file;
-  if (!FileExists(path) || !file.Open(path)) return;
+  bool chosen = FileExists(path) && file.Open(path);
+  g.Io->SetColoursChosen(chosen);
+  if (!chosen) return;
   std::string line;
   for (std::uint8_t* colour : FileOrder(g.Palette)) {
     std::uint8_t value = 0;
@@ -108,7 +117,7 @@ void LoadColours(Game& g) {
 }
 
 bool SaveColours(Game& g) {
-  SafeTextWriter out;
+  AtomicWriter out;
   if (out.Begin(ColourFilePath(g))) {
     for (std::uint8_t* colour : FileOrder(g.Palette)) out.WriteLine(Num(*colour));
     if (out.Commit()) return true;
@@ -133,12 +142,14 @@ void ColourMenu(Game& g) {
   }
   ShowColourSamples(g);
   for (;;) {
-    int key = NextExtendedKey(g);
+    int key = NextMenuKey(g);
     // A colour file that cannot be written keeps the menu open, with the
     // message on it, so the player sees it and can leave with F8.
     if (key == scan::kF7 && SaveColours(g)) return;
-    if (key == scan::kF8) return;
-    if (ChangeColour(g, key)) ShowColourSamples(g);
+    if (key == scan::kF8 || key == kLeaveMenu) return;
+    if (!ChangeColour(g, key)) continue;
+    g.Io->SetColoursChosen(true);
+    ShowColourSamples(g);
   }
 }
 

@@ -200,21 +200,41 @@ std::string LocalFilePath(const Game& g, std::string_view name) {
   return FindFileIgnoringCase(g.SaveDir.empty() ? "." : g.SaveDir, std::string(name));
 }
 
-bool CheckGameFiles(Game& g, const std::string& argument) {
+namespace {
+
+// The folder and the name of the game an argument names.
+void NameGame(const std::string& argument, std::string& dir, Word& name) {
   std::size_t slash = argument.rfind('/');
   if (slash == std::string::npos) {
-    g.GameDir = '.';  // a char: g++ 12 at -O3 warns falsely on a one-letter literal
+    dir = '.';  // a char: g++ 12 at -O3 warns falsely on a one-letter literal
   } else {
-    g.GameDir = slash == 0 ? "/" : argument.substr(0, slash);
+    dir = slash == 0 ? "/" : argument.substr(0, slash);
   }
-  g.GameName = std::string_view(argument).substr(slash == std::string::npos ? 0 : slash + 1);
-  TrimUpper(g.GameName);
-  if (FileExists(GameFilePath(g, ".D$$"))) return true;
-  std::fputs("\n", stdout);
+  name = std::string_view(argument).substr(slash == std::string::npos ? 0 : slash + 1);
+  TrimUpper(name);
+}
+
+bool HasDescriptionFile(const std::string& dir, const Word& name) {
+  return FileExists(FindFileIgnoringCase(dir, name.str() + ".D$$"));
+}
+
+}  // namespace
+
+bool GameFilesPresent(const std::string& argument) {
+  std::string dir;
+  Word name;
+  NameGame(argument, dir, name);
+  return HasDescriptionFile(dir, name);
+}
+
+bool CheckGameFiles(Game& g, const std::string& argument) {
+  NameGame(argument, g.GameDir, g.GameName);
+  if (HasDescriptionFile(g.GameDir, g.GameName)) return true;
+  // An error, so on standard error: a script or a launcher must see it fail.
+  std::fputs("\n", stderr);
   std::fputs("Final version data file not present on default drive. You need to compile your\n",
-             stdout);
-  std::fputs("adventure before playing it. PLOVE program terminated.\n", stdout);
-  std::fflush(stdout);
+             stderr);
+  std::fputs("adventure before playing it. PLOVE program terminated.\n", stderr);
   return false;
 }
 

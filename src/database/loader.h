@@ -23,8 +23,10 @@ std::string LocalFilePath(const Game& g, std::string_view name);
 
 // Takes the game argument (which may hold a directory): sets GameName and
 // GameDir and checks for the description file. When it is missing, prints
-// the missing-game message to standard output and returns false.
+// the missing-game message to standard error and returns false.
 bool CheckGameFiles(Game& g, const std::string& argument);
+// Whether the description file of the game an argument names is there.
+bool GameFilesPresent(const std::string& argument);
 void BuildVerbTable(Game& g);
 // Reads the header, the record files and opens the description file.
 // Throws GameFileError.

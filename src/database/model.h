@@ -265,7 +265,6 @@ struct Game {
   bool FirstTurnPending = false;
   bool UndoUnavailable = true;
   UndoSnapshot Undo;
-  bool RestoreSucceeded = false;
   bool QuitWithdrawn = false;  // a QUIT taken back at its question
   bool TurnCounted = false;    // the current sub-command's turn is counted
   bool RestartRequested = false;

@@ -70,7 +70,7 @@ void VisitSavedState(Game& g, Visitor& v) {
 
 class SaveWriter {
  public:
-  explicit SaveWriter(SafeTextWriter& out) : out_(out) {}
+  explicit SaveWriter(AtomicWriter& out) : out_(out) {}
   void Number(std::int16_t v) { out_.WriteLine(Num(v)); }
   void Byte(std::uint8_t v) { out_.WriteLine(Num(v)); }
   void Room(std::int16_t v, int) { Number(v); }
@@ -78,7 +78,7 @@ class SaveWriter {
   void Text(const Word& v) { out_.WriteLine(v); }
 
  private:
-  SafeTextWriter& out_;
+  AtomicWriter& out_;
 };
 
 // Reads the values back. With apply false it only checks that every line
@@ -140,17 +140,24 @@ class SaveReader {
 }  // namespace
 
 bool WriteSaveFile(Game& g, const std::string& path) {
-  SafeTextWriter out;
+  AtomicWriter out;
   if (!out.Begin(path)) return false;
   out.WriteLine(Identity(g));
   out.WriteLine(Num(g.DescrFile.Count()));
   // The values written are those before the SAVE command, which costs no
-  // turn; this save already counts itself.
+  // turn; this save already counts itself. A failed write leaves the game
+  // as it was.
+  const std::int16_t turn = g.TurnCount, minute = g.Minute;
+  const std::uint8_t saves = g.SaveCount;
   RefundTurn(g);
   g.SaveCount = static_cast<std::uint8_t>(g.SaveCount + 1);
   SaveWriter writer(out);
   VisitSavedState(g, writer);
-  return out.Commit();
+  if (out.Commit()) return true;
+  g.TurnCount = turn;
+  g.Minute = minute;
+  g.SaveCount = saves;
+  return false;
 }
 
 SaveFileRead ReadSaveFile(Game& g, const std::string& path, Word& savedBy) {

@@ -1,12 +1,10 @@
-// The program: our own "--" options, the front end, and the game.
+// The program: our own options, the front end, and the game.
 //
 //   plove [--plain] [--seed N] [--restore NAME] GAME [/B]
 //   plove --help | --version
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <initializer_list>
 #include <memory>
@@ -15,19 +13,33 @@
 
 #include "database/loader.h"
 #include "database/model.h"
+#include "flow/game_search.h"
 #include "flow/main_loop.h"
+#include "platform/command_line.h"
+#include "platform/files.h"
 #include "platform/front_ends.h"
 
 namespace {
 
 using plove::GameArguments;
 
-constexpr std::string_view kOurOptions[] = {
-    "Options:",
+constexpr std::string_view kProgram = "plove";
+
+constexpr std::string_view kHelpLines[] = {
+    "Usage: plove [--plain] [--seed N] [--restore NAME] GAME [/B]",
+    "       plove --help | --version",
+    "",
+    "Plays the compiled game GAME (its name, with a folder in front when it is",
+    "elsewhere; the files may be named in any letter case). A GAME without a",
+    "folder that is not in the current one is looked for in the folders of",
+    "PLOVE_PATH (separated by \":\"), then among the installed games. Saves, the",
+    "colour file and the transcript are kept in the current folder.",
+    "",
     "  --plain         plain text on standard input and output (no status line)",
     "  --seed N        start the random numbers from N at every start and restart",
     "  --restore NAME  start from the save file NAME",
-    "  --help          this text",
+    "  /B              the DOS switch for BIOS output: accepted, and not needed",
+    "  -h, --help      this text",
     "  --version       the name and version of this program",
 };
 
@@ -38,9 +50,9 @@ void PrintLine(std::FILE* out, std::string_view line) {
 
 // "plove: " and the pieces on standard error.
 void PrintError(std::initializer_list<std::string_view> pieces) {
-  std::fputs("plove: ", stderr);
-  for (std::string_view p : pieces) std::fwrite(p.data(), 1, p.size(), stderr);
-  std::fputc('\n', stderr);
+  std::string message;
+  for (std::string_view p : pieces) message += p;
+  plove::PrintError(kProgram, message);
 }
 
 void PrintUsage() {
@@ -48,48 +60,44 @@ void PrintUsage() {
 }
 
 void PrintHelp() {
-  PrintUsage();
-  std::fputc('\n', stdout);
-  for (std::string_view line : kOurOptions) PrintLine(stdout, line);
+  for (std::string_view line : kHelpLines) PrintLine(stdout, line);
 }
 
-bool ParseSeed(std::string_view text, std::uint32_t& seed) {
-  if (text.empty() || text.size() > 10) return false;
-  std::uint64_t v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  if (v > 0xFFFFFFFFULL) return false;
-  seed = static_cast<std::uint32_t>(v);
-  return true;
-}
+enum class OptionResult { Play, Help, Version };
 
-enum class OptionResult { Play, Help, Version, Error };
-
-// Takes out the options that begin with "--"; the rest are the game's.
+// Takes out our options; the rest are the game's. Throws UsageError.
 OptionResult ParseOptions(int argc, char** argv, plove::Options& opt, GameArguments& game) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    if (arg.substr(0, 2) != "--") {
-      game.args.emplace_back(arg);
-    } else if (arg == "--help") {
+  const auto arguments = plove::ReadArguments(argc, argv,
+                                              {{"-h", "--help"},
+                                               {"", "--version"},
+                                               {"", "--plain"},
+                                               {"", "--seed", true},
+                                               {"", "--restore", true}});
+  for (const plove::Argument& a : arguments) {
+    if (a.option.empty()) {
+      game.args.push_back(a.value);
+    } else if (a.option == "--help") {
       return OptionResult::Help;
-    } else if (arg == "--version") {
+    } else if (a.option == "--version") {
       return OptionResult::Version;
-    } else if (arg == "--plain") {
+    } else if (a.option == "--plain") {
       opt.Plain = true;
-    } else if (arg == "--seed" && i + 1 < argc && ParseSeed(argv[i + 1], opt.Seed)) {
+    } else if (a.option == "--seed") {
+      opt.Seed = plove::WholeNumber(a.option, a.value);
       opt.HasSeed = true;
-      ++i;
-    } else if (arg == "--restore" && i + 1 < argc) {
-      opt.RestoreName = argv[++i];
-    } else {
-      PrintError({"bad option ", arg, " (see plove --help)"});
-      return OptionResult::Error;
+    } else if (a.option == "--restore") {
+      opt.RestoreName = a.value;
     }
   }
   return OptionResult::Play;
+}
+
+// The game named by the command line, looked for where it is not given.
+std::string LocateGame(const std::string& name) {
+  const char* path = std::getenv("PLOVE_PATH");
+  plove::GameSearch where{path != nullptr ? path : "", plove::ProgramDirectory(),
+                          PLOVE_GAMES_BESIDE_PROGRAM, PLOVE_INSTALLED_GAMES};
+  return plove::FindGame(name, where);
 }
 
 // The terminal when it can be used, else plain text (with the reason on
@@ -103,61 +111,50 @@ std::unique_ptr<plove::Console> ChooseFrontEnd(const plove::Options& opt) {
   return plove::MakePlainConsole();
 }
 
-// A driver that fills its disk must be told, as the standard tools tell
-// it; a reader that has gone away (a closed pipe) needs no message.
-int ReportUnwrittenOutput(const std::string& reason) {
-  PrintError({"cannot write standard output: ", reason});
-  return 1;
-}
-
-// The texts written through the C streams: help, usage, the missing game.
-int CheckStandardOutput(int code) {
-  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return code;
-  int error = errno != 0 ? errno : EIO;
-  if (error == EPIPE) return code;
-  return ReportUnwrittenOutput(std::strerror(error));
-}
-
 int Run(int argc, char** argv) {
   auto game = std::make_unique<plove::Game>();
   plove::Game& g = *game;
   GameArguments args;
-  switch (ParseOptions(argc, argv, g.Opt, args)) {
+  OptionResult chosen = OptionResult::Play;
+  try {
+    chosen = ParseOptions(argc, argv, g.Opt, args);
+  } catch (const plove::UsageError& e) {
+    PrintError({e.what()});
+    return plove::kExitUsage;
+  }
+  switch (chosen) {
     case OptionResult::Help:
       PrintHelp();
-      return CheckStandardOutput(0);
+      return plove::FinishStandardOutput(kProgram, 0);
     case OptionResult::Version:
       PrintLine(stdout, "plove " PLOVE_VERSION);
-      return CheckStandardOutput(0);
-    case OptionResult::Error:
-      return 2;
+      return plove::FinishStandardOutput(kProgram, 0);
     case OptionResult::Play:
       break;
   }
   std::string name;
   if (!plove::ParseCommandLine(args, name)) {
     PrintUsage();
-    return CheckStandardOutput(0);
+    return plove::FinishStandardOutput(kProgram, 0);
   }
-  // The missing-game message belongs on standard output, before any
-  // terminal screen is set up.
-  std::unique_ptr<plove::Console> console = plove::MakePlainConsole();
-  g.Io = console.get();
-  if (!plove::CheckGameFiles(g, name)) return CheckStandardOutput(0);
-  console.reset();
-  console = ChooseFrontEnd(g.Opt);
+  // A restart reads the command line again: it must find the same game.
+  args = GameArguments{{LocateGame(name)}};
+  // Before any terminal screen is set up, so that the message stays readable.
+  if (!plove::CheckGameFiles(g, args.args.front())) return plove::kExitFailure;
+  std::unique_ptr<plove::Console> console = ChooseFrontEnd(g.Opt);
   g.Io = console.get();
   try {
     int code = plove::RunGame(g, args);
     console->FlushAll();
     std::string failure = console->OutputFailure();
-    if (failure.empty()) return code;
-    console.reset();
-    return ReportUnwrittenOutput(failure);
+    console.reset();  // the terminal given back before standard output is closed
+    if (failure.empty()) return plove::FinishStandardOutput(kProgram, code);
+    PrintError({"cannot write standard output: ", failure});
+    return plove::kExitFailure;
   } catch (const std::exception& e) {  // a game file that cannot be read, above all
     console.reset();                   // gives the terminal back before the message
     PrintError({e.what()});
-    return 1;
+    return plove::kExitFailure;
   }
 }
 

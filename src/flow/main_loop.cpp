@@ -107,8 +107,7 @@ void TrimLineEnd(Line& line) {
 }
 
 void DescribeAfterKeyword(Game& g) {
-  g.VerbWord = "LOOK";
-  DescribeRoom(g);
+  DescribeRoomAsLook(g);
 }
 
 void AskRestart(Game& g) {
@@ -222,15 +221,13 @@ void DeathPrompt(Game& g) {
       return;
     }
     if (g.AnswerLine == "RESTORE") {
-      RestoreGame(g);
-      if (g.RestoreSucceeded) return TakeBackFatalEnding(g);
+      if (RestoreGame(g)) return TakeBackFatalEnding(g);
       g.AnswerLine = "n";
     }
     if (g.AnswerLine == "UNDO") {
       UndoLastCommand(g);
       TakeBackFatalEnding(g);
-      g.VerbWord = "LOOK";
-      DescribeRoom(g);
+      DescribeRoomAsLook(g);
       g.UndoUnavailable = true;
       return;
     }

@@ -88,6 +88,10 @@ class Console {
   // Plain front ends have no status line, no paging and no boxes: the core
   // skips "[More]" pauses and prints a box's lines as ordinary lines.
   virtual bool IsPlain() const = 0;
+  // Whether the game's colour file or the player's COLOR menu has set the
+  // colours. Until one has, a terminal whose user asked for no colours
+  // (NO_COLOR) shows the default ones in its own colours.
+  virtual void SetColoursChosen(bool) {}
   // True when the device itself echoes typed characters (a terminal in
   // cooked mode), so the core must not echo them again on screen.
   virtual bool EchoesTyping() const { return false; }

@@ -7,6 +7,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -57,6 +58,18 @@ std::string DirectoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+// Writes all of data to fd; false on an error. Safe in a signal handler.
+bool WriteFully(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -93,6 +106,30 @@ std::vector<std::string> ListFilesWithExtension(const std::string& dir, std::str
   }
   ::closedir(d);
   return names;
+}
+
+std::vector<std::string> SubdirectoriesOf(const std::string& dir) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (d == nullptr) return names;
+  while (dirent* e = ::readdir(d)) {
+    std::string_view name = e->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st {};
+    if (::stat(JoinPath(dir, e->d_name).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+      names.emplace_back(name);
+  }
+  ::closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string ProgramDirectory() {
+  std::string path(4096, '\0');
+  ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
+  if (n <= 0 || static_cast<std::size_t>(n) >= path.size()) return "";
+  path.resize(static_cast<std::size_t>(n));
+  return DirectoryOf(path);
 }
 
 std::uint64_t FreeSpace(const std::string& dir) {
@@ -219,60 +256,154 @@ bool TextFile::ReadLine(std::string& line) {
   return true;
 }
 
-// ---- SafeTextWriter ----
+// ---- AtomicWriter ----
 
-bool SafeTextWriter::Begin(const std::string& path) {
-  Abort();
-  path_ = path;
-  temp_ = path + ".XXXXXX";
-  int fd = ::mkstemp(temp_.data());
-  if (fd < 0) {
-    temp_.clear();
-    return false;
+namespace {
+
+// The file a path ends at once its symbolic links are followed (as far as
+// they go: a link to a file not yet there ends at that name).
+std::string FollowLinks(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string link(4096, '\0');
+    ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+    if (n <= 0) return path;
+    link.resize(static_cast<std::size_t>(n));
+    path = link.front() == '/' ? link : JoinPath(DirectoryOf(path), link);
   }
-  // mkstemp makes the file private; give it the mode an ordinary new file gets.
+  return path;
+}
+
+std::string BaseNameOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The mode a new file gets from the umask.
+mode_t NewFileMode() {
   mode_t mask = ::umask(0);
   ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
-  file_ = ::fdopen(fd, "wb");
-  if (file_ == nullptr) {
-    ::close(fd);
-    ::unlink(temp_.c_str());
-    temp_.clear();
-    return false;
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool AtomicWriter::Fail(const std::string& why) {
+  if (error_.empty()) error_ = "cannot write " + path_ + ": " + why;
+  return false;
+}
+
+bool AtomicWriter::Begin(const std::string& path) {
+  Abort();
+  path_ = path;
+  error_.clear();
+  held_.clear();
+  finished_ = false;
+  // What the path leads to, as opening it would find it (/dev/stdout, a
+  // pipe, has no name of its own to follow to).
+  struct stat st {};
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  // A directory in the way is left to the rename, which refuses it.
+  inPlace_ = exists && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+  if (inPlace_) {
+    fd_ = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    return fd_ >= 0 || Fail(std::strerror(errno));
   }
-  failed_ = false;
+  target_ = FollowLinks(path);
+  const std::string dir = DirectoryOf(target_);
+  struct stat dirStat {};
+  if (::stat(dir.c_str(), &dirStat) != 0 || !S_ISDIR(dirStat.st_mode))
+    return Fail("there is no directory " + dir);
+  temp_ = JoinPath(dir, "." + BaseNameOf(target_) + ".XXXXXX");
+  fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
+  if (fd_ < 0) {
+    temp_.clear();
+    return Fail(std::strerror(errno));
+  }
+  // mkstemp makes the file private: a replaced file keeps its own mode, a
+  // new one gets the mode any new file gets.
+  ::fchmod(fd_, exists && S_ISREG(st.st_mode) ? (st.st_mode & 07777) : NewFileMode());
   return true;
 }
 
-void SafeTextWriter::WriteLine(std::string_view line) {
-  if (file_ == nullptr || failed_) return;
-  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
-      std::fputc('\n', file_) == EOF)
-    failed_ = true;
+bool AtomicWriter::WriteHeld() {
+  if (fd_ < 0 || !error_.empty()) return false;
+  bool ok = WriteFully(fd_, held_.data(), held_.size());
+  held_.clear();
+  return ok || Fail(std::strerror(errno != 0 ? errno : EIO));
 }
 
-bool SafeTextWriter::Commit() {
-  if (file_ == nullptr) return false;
-  bool ok = !failed_ && std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
-  ok = (std::fclose(file_) == 0) && ok;
-  file_ = nullptr;
-  if (ok) ok = std::rename(temp_.c_str(), path_.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp_.c_str());
-    temp_.clear();
+void AtomicWriter::Write(std::string_view bytes) {
+  if (fd_ < 0 || !error_.empty()) return;
+  held_.append(bytes);
+  if (held_.size() >= 65536) WriteHeld();
+}
+
+void AtomicWriter::WriteLine(std::string_view line) {
+  Write(line);
+  Write("\n");
+}
+
+int AtomicWriter::Descriptor() {
+  return WriteHeld() ? fd_ : -1;
+}
+
+bool AtomicWriter::Finish() {
+  if (finished_) return error_.empty();
+  if (fd_ < 0) return Fail("nothing was opened");
+  bool ok = WriteHeld();
+  // A device cannot always be synced; only the temporary file must be.
+  if (ok && !inPlace_ && ::fsync(fd_) != 0) ok = Fail(std::strerror(errno));
+  if (::close(fd_) != 0 && ok) ok = Fail(std::strerror(errno));
+  fd_ = -1;
+  finished_ = true;
+  return ok;
+}
+
+bool AtomicWriter::Commit() {
+  if (!Finish()) {
+    Abort();
     return false;
   }
-  temp_.clear();
-  SyncDirectory(DirectoryOf(path_));
+  if (!temp_.empty()) {
+    if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
+      Fail(std::strerror(errno));
+      Abort();
+      return false;
+    }
+    temp_.clear();
+    SyncDirectory(DirectoryOf(target_));
+  }
   return true;
 }
 
-void SafeTextWriter::Abort() {
-  if (file_ != nullptr) std::fclose(file_);
-  file_ = nullptr;
+void AtomicWriter::Abort() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
   if (!temp_.empty()) ::unlink(temp_.c_str());
   temp_.clear();
+  held_.clear();
+}
+
+bool ReadStream(const std::string& path, std::string& text, std::string& why) {
+  text.clear();
+  const bool standardInput = path == "-";
+  int fd = standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  char buf[65536];
+  ssize_t n = 0;
+  while ((n = ::read(fd, buf, sizeof buf)) != 0) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    text.append(buf, static_cast<std::size_t>(n));
+  }
+  if (n < 0) why = std::strerror(errno);
+  if (!standardInput) ::close(fd);
+  return n == 0;
 }
 
 // ---- AppendFile ----
@@ -304,18 +435,6 @@ bool CutAtEndMark(const std::string& path) {
 // the file is used and emptied before it is closed.
 constexpr std::size_t kMaxAppendFiles = 4;
 std::atomic<AppendFile*> g_openAppendFiles[kMaxAppendFiles];
-
-// Writes all of data to fd; false on an error. Safe in a signal handler.
-bool WriteFully(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 // Keeps SIGTERM and SIGHUP waiting while the buffer is written and emptied,
 // so that the handler never writes the same bytes a second time.

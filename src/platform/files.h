@@ -26,6 +26,13 @@ std::string FindFileIgnoringCase(const std::string& dir, const std::string& name
 // equals ext ignoring case (ext like ".SAV"), in directory order.
 std::vector<std::string> ListFilesWithExtension(const std::string& dir, std::string_view ext);
 
+// The folders in dir, by name (without dir), sorted.
+std::vector<std::string> SubdirectoriesOf(const std::string& dir);
+
+// The folder of the running program's file, links followed; "" when the
+// system does not say.
+std::string ProgramDirectory();
+
 // Free bytes on the file system that holds dir; a very large number when
 // it cannot be measured.
 std::uint64_t FreeSpace(const std::string& dir);
@@ -106,26 +113,49 @@ class TextFile {
   std::string path_;
 };
 
-// Writes a text file safely: everything goes to a temporary file beside the
-// target, which replaces the target only when Commit succeeds. A failed or
-// abandoned write leaves the old file as it was.
-class SafeTextWriter {
+// Writes a file whole or not at all. An ordinary file (or a new one) is
+// written under a temporary name beside it, which replaces it only when
+// Commit succeeds, keeping its permissions; a symbolic link is followed and
+// its target replaced. A device or a FIFO cannot be replaced, so it is
+// written in place. A failed or abandoned write leaves the old file as it was.
+class AtomicWriter {
  public:
-  SafeTextWriter() = default;
-  SafeTextWriter(const SafeTextWriter&) = delete;
-  SafeTextWriter& operator=(const SafeTextWriter&) = delete;
-  ~SafeTextWriter() { Abort(); }
+  AtomicWriter() = default;
+  AtomicWriter(const AtomicWriter&) = delete;
+  AtomicWriter& operator=(const AtomicWriter&) = delete;
+  ~AtomicWriter() { Abort(); }
 
-  bool Begin(const std::string& path);
+  bool Begin(const std::string& path);  // false: Error() says why
+  void Write(std::string_view bytes);
   void WriteLine(std::string_view line);  // appends "\n"
-  bool Commit();  // flush, sync, rename; false on any error (then nothing changed)
+  // The open file, for another program to write into (what Write holds is
+  // written out first); -1 when none is open.
+  int Descriptor();
+  // Writes out and syncs everything, without putting the file in place yet
+  // (a set of files is finished first, then committed); false on an error.
+  bool Finish();
+  bool Commit();  // Finish, then the file in place; false on any error (then nothing changed)
   void Abort();
+  // "cannot write PATH: why", after a failure.
+  const std::string& Error() const { return error_; }
 
  private:
-  std::FILE* file_ = nullptr;
-  std::string path_, temp_;
-  bool failed_ = false;
+  bool Fail(const std::string& why);
+  bool WriteHeld();
+
+  int fd_ = -1;
+  bool inPlace_ = false;   // a device or FIFO, written where it is
+  bool finished_ = false;  // Finish done: the temporary file is whole and closed
+  std::string path_;       // as given, for messages
+  std::string target_;     // the file replaced, links followed
+  std::string temp_;
+  std::string held_;  // written, not yet passed to the file
+  std::string error_;
 };
+
+// Reads all of a file that is read as a stream (a FIFO and a device too),
+// or of standard input for "-". False with why set (strerror's text).
+bool ReadStream(const std::string& path, std::string& text, std::string& why);
 
 // For the exit path of a fatal signal: writes what every open AppendFile
 // holds and closes it. Uses only what a signal handler may use.

@@ -46,6 +46,8 @@ class MemoryConsole : public Console {
   // Sounds and pauses asked for, in order: {hertz, 0} for Tone, {0,0} for
   // Silence, {-1, ms} for Pause.
   const std::vector<std::pair<int, int>>& Sounds() const { return sounds_; }
+  // What SetColoursChosen was last told.
+  bool ColoursChosen() const { return coloursChosen_; }
 
   void Put(std::uint8_t ch, Colour c) override;
   void EndLine() override;
@@ -63,6 +65,7 @@ class MemoryConsole : public Console {
   void Silence() override { sounds_.emplace_back(0, 0); }
   void Pause(int milliseconds) override { sounds_.emplace_back(-1, milliseconds); }
   bool IsPlain() const override { return plain_; }
+  void SetColoursChosen(bool chosen) override { coloursChosen_ = chosen; }
 
  private:
   bool plain_;
@@ -71,6 +74,7 @@ class MemoryConsole : public Console {
   std::string transcript_;
   std::vector<std::pair<int, int>> sounds_;
   std::vector<CursorShape> cursorAtKeys_;
+  bool coloursChosen_ = false;
 };
 
 }  // namespace plove

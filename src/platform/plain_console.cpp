@@ -95,9 +95,11 @@ int ScanOfTildeNumber(int n) {  // ESC [ n ~
   }
 }
 
-// Written as it is: below 128, and not the 13 that the stream leaves out.
+// Written as it is: printable ASCII, and the line feed that ends the
+// stream's lines. Other control codes are the PC's glyphs here, never
+// controls of the terminal that reads the stream.
 bool IsPlainAscii(char c) {
-  return static_cast<std::uint8_t>(c) < 128 && c != 13;
+  return (c >= 32 && c < 127) || c == '\n';
 }
 
 // Writes all of data; the errno of a failure, or 0.
@@ -138,10 +140,22 @@ bool IsTerminal(int fd) {
   return isatty(fd) == 1 && fstat(fd, &info) == 0 && S_ISCHR(info.st_mode);
 }
 
+// A player at a terminal (with a screen reader, say) keeps the game on
+// Ctrl-C and Ctrl-\, as in the full screen; in a pipe they keep their
+// usual meaning.
+void IgnoreTerminalInterrupts() {
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = SIG_IGN;
+  for (int sig : {SIGINT, SIGQUIT}) sigaction(sig, &action, nullptr);
+}
+
 }  // namespace
 
+// A terminal echoes what is typed on its own screen, but not into a file
+// or pipe that standard output goes to: that needs the echo in the text.
 PlainConsole::PlainConsole(int inFd, int outFd)
-    : inFd_(inFd), outFd_(outFd), echoes_(IsTerminal(inFd)) {
+    : inFd_(inFd), outFd_(outFd), echoes_(IsTerminal(inFd) && IsTerminal(outFd)) {
   out_.reserve(kOutLimit + 8);
 }
 
@@ -151,11 +165,22 @@ PlainConsole::~PlainConsole() {
 
 void PlainConsole::Append(std::uint8_t ch) {
   if (ch == 13) return;
-  if (ch < 128) {
+  if (ch == 8) {
+    TakeBack();
+  } else if (IsPlainAscii(static_cast<char>(ch))) {
     out_ += static_cast<char>(ch);
   } else {
     AppendUtf8(out_, Cp437ToUnicode(ch));
   }
+}
+
+// A backspace takes back the last character of the line while it is still
+// held here; one already written stays.
+void PlainConsole::TakeBack() {
+  std::size_t lead = out_.size();
+  while (lead > 0 && (static_cast<std::uint8_t>(out_[lead - 1]) & 0xC0) == 0x80) --lead;
+  if (lead == 0 || out_[lead - 1] == '\n') return;
+  out_.erase(lead - 1);
 }
 
 void PlainConsole::Put(std::uint8_t ch, Colour) {
@@ -202,7 +227,8 @@ std::string PlainConsole::OutputFailure() const {
 }
 
 int PlainConsole::ReadKey() {
-  if (keys_.empty()) DecodeNextKey();  // what is held is written before a wait
+  // What is held is written before a wait for input.
+  while (keys_.empty() && DecodeNextKey()) continue;
   // When nobody can see the game any more, it ends as at the end of input.
   if (writeError_ != 0 || keys_.empty()) throw EndOfInput();
   int key = keys_.front();
@@ -233,18 +259,22 @@ int PlainConsole::ReadByte() {
   return in_[inPos_++];
 }
 
-void PlainConsole::DecodeNextKey() {
+bool PlainConsole::DecodeNextKey() {
   int byte = ReadByte();
   if (byte == '\n' && afterReturn_) byte = ReadByte();
   afterReturn_ = byte == '\r';
-  if (byte < 0) return;
-  if (byte == '\r' || byte == '\n') {
+  if (byte < 0) return false;
+  if (byte == 0) {
+    // A stray NUL is no key: as the first of an extended key it would take
+    // the next key with it.
+  } else if (byte == '\r' || byte == '\n') {
     keys_.push_back(13);
   } else if (byte == kEsc) {
     DecodeEscape();
   } else {
     keys_.push_back(byte);
   }
+  return true;
 }
 
 // Reads what follows an ESC. A known sequence becomes 0 and its scan code;
@@ -284,6 +314,7 @@ void PlainConsole::DecodeEscape() {
 
 std::unique_ptr<Console> MakePlainConsole(int inFd, int outFd) {
   InstallExitPaths();
+  if (IsTerminal(inFd)) IgnoreTerminalInterrupts();
   return std::make_unique<PlainConsole>(inFd, outFd);
 }
 

@@ -21,7 +21,10 @@ class PlainConsole : public Console {
   PlainConsole& operator=(const PlainConsole&) = delete;
   ~PlainConsole() override;
 
-  // Bytes 128..255 are written as UTF-8; 13 is not written.
+  // Printable ASCII and line feeds are written as they are, every other
+  // byte as the PC's character in UTF-8 (control codes too: the stream
+  // holds no controls); 13 is not written, and 8 takes back the character
+  // before it.
   void Put(std::uint8_t ch, Colour c) override;
   void PutText(std::string_view text, Colour c) override;
   void EndLine() override;
@@ -34,7 +37,8 @@ class PlainConsole : public Console {
   void ShowCursor(bool) override {}
   void DrawText(int, int, std::string_view, Colour) override {}
   void ClearRect(int, int, int, int, Colour) override {}
-  // Any line end is one key 13; xterm key sequences are extended keys.
+  // Any line end is one key 13; xterm key sequences are extended keys; a
+  // NUL is dropped.
   // What was written goes out before waiting for more input.
   int ReadKey() override;
   void Tone(int) override {}
@@ -52,11 +56,14 @@ class PlainConsole : public Console {
   static constexpr std::size_t kOutLimit = 1 << 16;
 
   void Append(std::uint8_t ch);
+  void TakeBack();
   bool InputWaiting() const;
   void WriteOut();
   // The next input byte, or -1 at the end of input.
   int ReadByte();
-  void DecodeNextKey();
+  // Decodes the next input byte or sequence into keys_; false at the end
+  // of input.
+  bool DecodeNextKey();
   void DecodeEscape();
 
   int inFd_, outFd_;

@@ -13,17 +13,22 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <deque>
 #include <exception>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/front_ends.h"
 #include "platform/screen_console.h"
+#include "platform/terminal_type.h"
+#include "platform/typed_characters.h"
 
 namespace plove {
 
@@ -122,6 +127,7 @@ std::span<const KeypadSequence> KeypadSequences() {
 }
 
 PcKeys PcKeysOfCharacter(char32_t ch) {
+  if (ch == 0) return {};  // would begin an extended key and take the next key with it
   if (ch == '\n' || ch == '\r') return One(13);
   if (ch == 127 || ch == 8) return One(8);
   if (ch < 32) return One(static_cast<int>(ch));
@@ -149,6 +155,68 @@ CursesLook LookOf(Colour c, int colours) {
   return look;
 }
 
+char AcsLetterOf(std::uint8_t byte) {
+  // Double and mixed lines become single ones: the line set has no others.
+  static constexpr std::string_view kBoxes =
+      "aaaxuuukkuxkjjjk"   // 0xB0..0xBF
+      "mvwtqnttmlvwtqnv"   // 0xC0..0xCF
+      "vwwmmllnnjl00000";  // 0xD0..0xDF
+  if (byte >= 0xB0 && byte < 0xB0 + kBoxes.size()) return kBoxes[byte - 0xB0];
+  switch (byte) {
+    case 0x04:
+      return '`';  // diamond
+    case 0x07:
+    case 0xF9:
+    case 0xFA:
+      return '~';  // bullet
+    case 0x18:
+      return '-';  // arrows
+    case 0x19:
+      return '.';
+    case 0x1A:
+      return '+';
+    case 0x1B:
+      return ',';
+    case 0x9C:
+      return '}';  // pound sign
+    case 0xE3:
+      return '{';  // pi
+    case 0xF1:
+      return 'g';  // plus or minus
+    case 0xF2:
+      return 'z';  // greater or equal
+    case 0xF3:
+      return 'y';  // less or equal
+    case 0xF8:
+      return 'f';  // degree
+    case 0xFE:
+      return '0';  // square
+    default:
+      return 0;
+  }
+}
+
+char AsciiStandInOf(std::uint8_t byte) {
+  switch (AcsLetterOf(byte)) {
+    case 'q':
+      return '-';
+    case 'x':
+      return '|';
+    case 'j':
+    case 'k':
+    case 'l':
+    case 'm':
+    case 'n':
+    case 't':
+    case 'u':
+    case 'v':
+    case 'w':
+      return '+';
+    default:
+      return '?';
+  }
+}
+
 CursorShapeSequences CursorShapeSequencesOf(const char* ss, const char* se) {
   constexpr int kSteadyUnderline = 4;
   if (ss == nullptr || se == nullptr || *ss == '\0' || *se == '\0') return {};
@@ -157,7 +225,7 @@ CursorShapeSequences CursorShapeSequencesOf(const char* ss, const char* se) {
   return {underline, se};
 }
 
-std::string FinalRowsText(const ScreenBuffer& screen, int fromRow) {
+std::string FinalRowsText(const ScreenBuffer& screen, int fromRow, bool utf8) {
   constexpr int kTextTop = 2;
   auto rowText = [&](int row) {
     std::string bytes;
@@ -169,7 +237,16 @@ std::string FinalRowsText(const ScreenBuffer& screen, int fromRow) {
   while (last >= kTextTop && rowText(last).empty()) --last;
   std::string out;
   for (int row = std::max(fromRow, kTextTop); row <= last; ++row) {
-    for (char ch : rowText(row)) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(ch)));
+    for (char ch : rowText(row)) {
+      auto byte = static_cast<std::uint8_t>(ch);
+      char32_t shown = Cp437ToUnicode(byte);
+      if (utf8 || shown < 0x80) {
+        AppendUtf8(out, shown);
+        continue;
+      }
+      int narrow = wctob(static_cast<wint_t>(shown));
+      out += narrow == EOF ? AsciiStandInOf(byte) : static_cast<char>(narrow);
+    }
     out += '\n';
   }
   return out;
@@ -237,10 +314,19 @@ const char* TerminfoString(const char* name) {
   return value == reinterpret_cast<char*>(-1) ? nullptr : value;
 }
 
+// How the terminal shows what the game draws, as found at the start.
+struct TerminalTraits {
+  bool utf8 = true;         // its character set is UTF-8
+  bool ownColours = false;  // NO_COLOR: the default colours are the terminal's own
+};
+
 class TerminalConsole : public ScreenConsole {
  public:
-  TerminalConsole(SCREEN* screen, std::string underlineCursor)
-      : screen_(screen), underlineCursor_(std::move(underlineCursor)) {
+  TerminalConsole(SCREEN* screen, std::string underlineCursor, TerminalTraits traits)
+      : screen_(screen),
+        underlineCursor_(std::move(underlineCursor)),
+        traits_(traits),
+        typed_(traits.utf8) {
     SetUpColours();
   }
   TerminalConsole(const TerminalConsole&) = delete;
@@ -258,18 +344,26 @@ class TerminalConsole : public ScreenConsole {
   }
   bool IsPlain() const override { return false; }
   void Flush() override;
+  void SetColoursChosen(bool chosen) override;
 
   // The orderly end: the terminal restored, the last lines left in the shell.
   void End();
 
  private:
   void SetUpColours();
+  bool ShowsPcColours() const { return colours_ != 0 && (!traits_.ownColours || chosen_); }
+  void SetDefaultPair();
   short PairOf(Colour c);
+  void DrawCell(int col, int row, const Cell& cell);
   void DrawRow(int row);
   bool NextKeys();  // reads one key press into pending_; false at end of input
+  void TakeTyped(const std::vector<char32_t>& typed);
 
   SCREEN* screen_;
   std::string underlineCursor_;  // empty: the terminal's own shape
+  TerminalTraits traits_;
+  TypedCharacters typed_;
+  bool chosen_ = false;  // the game's colour file or the COLOR menu set the colours
   bool cursorShown_ = false;
   int colours_ = 0;  // 0: no colours, else 8, 16 or 256
   std::bitset<128> pairsMade_;
@@ -288,9 +382,26 @@ void TerminalConsole::SetUpColours() {
   } else {
     return;
   }
-  // Pair 0 is light grey on black, the colours most text uses.
+  SetDefaultPair();
+}
+
+// Pair 0 is light grey on black, the colours most text uses, or the
+// terminal's own while they stand in for the default colours.
+void TerminalConsole::SetDefaultPair() {
+  if (!ShowsPcColours()) {
+    assume_default_colors(-1, -1);
+    return;
+  }
   CursesLook normal = LookOf(Colour{7, 0}, colours_);
   assume_default_colors(normal.fore, normal.back);
+}
+
+void TerminalConsole::SetColoursChosen(bool chosen) {
+  if (chosen == chosen_) return;
+  chosen_ = chosen;
+  if (colours_ == 0 || !traits_.ownColours) return;
+  SetDefaultPair();
+  buffer_.MarkAllChanged();
 }
 
 // Pair numbers follow the PC attribute, turned so that light grey on black
@@ -307,26 +418,39 @@ short TerminalConsole::PairOf(Colour c) {
   return static_cast<short>(pair);
 }
 
-void TerminalConsole::DrawRow(int row) {
-  for (int col = 1; col <= kScreenCols; ++col) {
-    const Cell& cell = buffer_.At(col, row);
-    attr_t attrs = A_NORMAL;
-    short pair = 0;
-    if (colours_ != 0) {
-      CursesLook look = LookOf(cell.colour, colours_);
-      if (look.bold) attrs |= A_BOLD;
-      if (look.blink) attrs |= A_BLINK;
-      pair = PairOf(cell.colour);
-    } else {
-      if ((cell.colour.back & 7) != 0) attrs |= A_REVERSE;
-      if ((cell.colour.fore & 8) != 0) attrs |= A_BOLD;
-      if (cell.colour.fore > 15) attrs |= A_BLINK;
-    }
-    wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), 0};
-    cchar_t shown;
-    setcchar(&shown, text, attrs, pair, nullptr);
-    mvadd_wch(row - 1, col - 1, &shown);  // the bottom right cell reports ERR but is drawn
+// Without PC colours a background shows as reverse video (the status
+// line) and a bright foreground as bold (highlighted text).
+void TerminalConsole::DrawCell(int col, int row, const Cell& cell) {
+  attr_t attrs = A_NORMAL;
+  short pair = 0;
+  if (ShowsPcColours()) {
+    CursesLook look = LookOf(cell.colour, colours_);
+    if (look.bold) attrs |= A_BOLD;
+    if (look.blink) attrs |= A_BLINK;
+    pair = PairOf(cell.colour);
+  } else {
+    if ((cell.colour.back & 7) != 0) attrs |= A_REVERSE;
+    if ((cell.colour.fore & 8) != 0) attrs |= A_BOLD;
+    if (cell.colour.fore > 15) attrs |= A_BLINK;
   }
+  char32_t ch = Cp437ToUnicode(cell.ch);
+  // Any other character set gets the line-drawing set, or what it can show.
+  if (!traits_.utf8 && ch >= 0x80) {
+    char letter = AcsLetterOf(cell.ch);
+    if (letter != 0) {
+      mvaddch(row - 1, col - 1, NCURSES_ACS(letter) | attrs | COLOR_PAIR(pair));
+      return;
+    }
+    if (wctob(static_cast<wint_t>(ch)) == EOF) ch = static_cast<char32_t>(AsciiStandInOf(cell.ch));
+  }
+  wchar_t text[2] = {static_cast<wchar_t>(ch), 0};
+  cchar_t shown;
+  setcchar(&shown, text, attrs, pair, nullptr);
+  mvadd_wch(row - 1, col - 1, &shown);  // the bottom right cell reports ERR but is drawn
+}
+
+void TerminalConsole::DrawRow(int row) {
+  for (int col = 1; col <= kScreenCols; ++col) DrawCell(col, row, buffer_.At(col, row));
 }
 
 void TerminalConsole::Flush() {
@@ -359,32 +483,52 @@ int TerminalConsole::ReadKey() {
   return key;
 }
 
+// Bytes are read one by one and made characters here, not by curses: its
+// own decoding waits for a byte that is not UTF-8 to become a character,
+// and swallows the keys after it meanwhile.
 bool TerminalConsole::NextKeys() {
+  // The further bytes of a character come with its first; a lone first
+  // byte (from a Latin-1 keyboard) is its own character once they do not.
+  constexpr int kRestOfCharacterMs = 100;
+  std::vector<char32_t> typed;
   // Errors without a cause (a terminal that has gone away) end the input
   // rather than spin.
   for (int failures = 0; failures < 100;) {
-    wint_t ch = 0;
-    int kind = get_wch(&ch);
-    if (kind == ERR) {
+    timeout(typed_.Waiting() ? kRestOfCharacterMs : -1);
+    int code = getch();
+    if (code == ERR && typed_.Waiting()) {
+      typed_.GiveUp(typed);
+    } else if (code == ERR) {
       if (errno != EINTR) ++failures;
       continue;
-    }
-    PcKeys keys;
-    if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
+    } else if (code == KEY_RESIZE) {
       clear();
       buffer_.MarkAllChanged();
       Flush();
       continue;
-    }
-    if (kind == KEY_CODE_YES) {
-      keys = PcKeysOfOwnCode(static_cast<int>(ch));
+    } else if (code > 0xFF) {
+      typed_.GiveUp(typed);
+      TakeTyped(typed);
+      PcKeys keys = PcKeysOfOwnCode(code);
+      for (int i = 0; i < keys.count; ++i) pending_.push_back(keys.keys[i]);
+      return true;
     } else {
-      keys = PcKeysOfCharacter(static_cast<char32_t>(ch));
+      typed_.Take(static_cast<std::uint8_t>(code), typed);
     }
-    for (int i = 0; i < keys.count; ++i) pending_.push_back(keys.keys[i]);
-    return true;
+    if (!typed.empty()) {
+      TakeTyped(typed);
+      return true;
+    }
   }
   return false;
+}
+
+// Characters that are no key (NUL, one the PC lacks) give no key.
+void TerminalConsole::TakeTyped(const std::vector<char32_t>& typed) {
+  for (char32_t ch : typed) {
+    PcKeys keys = PcKeysOfCharacter(ch);
+    for (int i = 0; i < keys.count; ++i) pending_.push_back(keys.keys[i]);
+  }
 }
 
 void TerminalConsole::End() {
@@ -396,7 +540,7 @@ void TerminalConsole::End() {
   ended_ = true;
   g_active = nullptr;
   delscreen(screen_);
-  std::string last = FinalRowsText(buffer_, fromRow);
+  std::string last = FinalRowsText(buffer_, fromRow, traits_.utf8);
   for (std::size_t done = 0; done < last.size();) {
     ssize_t n = write(STDOUT_FILENO, last.data() + done, last.size() - done);
     if (n <= 0) break;
@@ -448,10 +592,16 @@ void InstallExitPaths() {
   std::atexit(EndAtExit);
 }
 
-// Box characters need a UTF-8 character type; the shell's, or the C one.
-void UseUtf8Characters() {
+// The shell's character set; true when it is UTF-8.
+bool UseShellCharacters() {
   std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+// NO_COLOR set and not empty asks for the terminal's own colours.
+bool WantsOwnColours() {
+  const char* noColour = std::getenv("NO_COLOR");
+  return noColour != nullptr && *noColour != '\0';
 }
 
 bool TerminalIsLargeEnough(int cols, int rows, std::string& whyNot) {
@@ -492,7 +642,10 @@ std::unique_ptr<Console> MakeTerminalConsoleOn(std::FILE* in, std::FILE* out, st
     whyNot = "the terminal type (TERM) is not set";
     return nullptr;
   }
-  UseUtf8Characters();
+  if (!TerminalTypeCanDrawTheScreen(term, whyNot)) return nullptr;
+  TerminalTraits traits;
+  traits.utf8 = UseShellCharacters();
+  traits.ownColours = WantsOwnColours();
   SCREEN* screen = newterm(nullptr, out, in);
   if (screen == nullptr) {
     whyNot = std::string("the terminal type \"") + term + "\" is not known";
@@ -511,7 +664,7 @@ std::unique_ptr<Console> MakeTerminalConsoleOn(std::FILE* in, std::FILE* out, st
   set_escdelay(25);
   CursorShapeSequences cursor = CursorShapeSequencesOf(TerminfoString("Ss"), TerminfoString("Se"));
   if (!KeepCursorReset(cursor.reset)) cursor = {};
-  auto console = std::make_unique<TerminalConsole>(screen, cursor.underline);
+  auto console = std::make_unique<TerminalConsole>(screen, cursor.underline, traits);
   g_active = console.get();
   clear();
   return console;

@@ -33,7 +33,8 @@ struct KeypadSequence {
   PcKeys keys;
 };
 std::span<const KeypadSequence> KeypadSequences();
-// A typed character (get_wch gave OK) as PC keys.
+// A typed character as PC keys; nothing for a character the PC does not
+// have, and for NUL, which would begin an extended key.
 PcKeys PcKeysOfCharacter(char32_t ch);
 
 // How a PC colour is shown on a terminal that has `colours` colours:
@@ -48,6 +49,15 @@ struct CursesLook {
 };
 CursesLook LookOf(Colour c, int colours);
 
+// A terminal whose character set is not UTF-8 draws the PC's line and box
+// characters from curses' line-drawing set: the letter of a CP437 byte in
+// that set (as terminfo's acsc names them), or 0 when it has none. Double
+// lines become single ones; a terminal without the set shows + - |.
+char AcsLetterOf(std::uint8_t byte);
+// What such a terminal shows where it has neither the line-drawing set nor
+// the character: - | + for lines and boxes, else "?".
+char AsciiStandInOf(std::uint8_t byte);
+
 // What makes the terminal's cursor the PC's underline while it is shown
 // (terminfo Ss, DECSCUSR, style 4) and gives the player's shell its own
 // cursor back at the end (Se). Both are empty unless the terminal has both
@@ -59,8 +69,9 @@ struct CursorShapeSequences {
 CursorShapeSequences CursorShapeSequencesOf(const char* ss, const char* se);
 
 // The rows of the text window from fromRow to its last non-empty row, as
-// UTF-8 lines without trailing blanks: what stays in the shell once the
-// screen is gone.
-std::string FinalRowsText(const ScreenBuffer& screen, int fromRow);
+// lines without trailing blanks: what stays in the shell once the screen is
+// gone. In UTF-8, or else in the character set of the C library's locale,
+// with stand-ins for what it lacks.
+std::string FinalRowsText(const ScreenBuffer& screen, int fromRow, bool utf8 = true);
 
 }  // namespace plove

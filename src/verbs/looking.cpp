@@ -54,7 +54,10 @@ constexpr ShownExit kExitOrder[12] = {{1, "north "},     {6, "northwest "}, {4, 
 
 }  // namespace
 
-void DescribeRoom(Game& g) {
+namespace {
+
+// lookedAt: the room is shown as LOOK shows it, whatever the verb was.
+void Describe(Game& g, bool lookedAt) {
   RoomRecord& room = g.Room(g.PlayerRoom);
   const bool arrived = g.PlayerRoom != g.LastDescribedRoom;
   if (arrived) g.FirstVisitDescribed = !room.Visited;
@@ -64,8 +67,8 @@ void DescribeRoom(Game& g) {
     } else {
       PrintLine(g, {"For some reason, you can't see anything here."});
     }
-  } else if (IsLookVerb(g.VerbWord) || arrived || IsMovementVerb(g, g.VerbWord)) {
-    if (IsLookVerb(g.VerbWord) || g.FirstVisitDescribed || g.Verbose) {
+  } else if (lookedAt || arrived || IsMovementVerb(g, g.VerbWord)) {
+    if (lookedAt || g.FirstVisitDescribed || g.Verbose) {
       PrintRoomListings(g, true);
     } else if (arrived || room.Visited) {
       PrintRoomListings(g, false);
@@ -73,6 +76,16 @@ void DescribeRoom(Game& g) {
   }
   g.LastDescribedRoom = g.PlayerRoom;
   room.Visited = true;
+}
+
+}  // namespace
+
+void DescribeRoom(Game& g) {
+  Describe(g, IsLookVerb(g.VerbWord));
+}
+
+void DescribeRoomAsLook(Game& g) {
+  Describe(g, true);
 }
 
 void ListContents(Game& g, int location, int level) {

@@ -7,7 +7,11 @@
 
 namespace plove {
 
+// The room step after a command: what is shown depends on the verb
+// (LOOK in full, a move on arrival) and on whether the player arrived.
 void DescribeRoom(Game& g);
+// The room as LOOK shows it, after a whole-line keyword or an UNDO.
+void DescribeRoomAsLook(Game& g);
 void ListContents(Game& g, int location, int level);
 void ListCreatures(Game& g, int location);
 void ListExits(Game& g, int room);

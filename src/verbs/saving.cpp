@@ -32,35 +32,34 @@ Line AskSaveName(Game& g) {
   return answer;
 }
 
-void RestoreNamed(Game& g, const Line& name) {
-  g.RestoreSucceeded = false;
+bool RestoreNamed(Game& g, const Line& name) {
   if (HasDirectoryPart(name)) {
     PrintLine(g, {"Save file names cannot contain a directory - can't restore."});
-    return;
+    return false;
   }
   std::string path = LocalFilePath(g, name);
   if (!FileExists(path)) {
     PrintLine(g, {"File not found, can't restore ", name, "."});
-    return;
+    return false;
   }
   Word savedBy;
   switch (ReadSaveFile(g, path, savedBy)) {
     case SaveFileRead::Damaged:
       PrintLine(g, {"Save file ", name, " is damaged - can't restore."});
-      return;
+      return false;
     case SaveFileRead::OtherGame:
       PrintLine(g, {"Saved from game ", "\"", savedBy, "\"", " - can't restore."});
-      return;
+      return false;
     case SaveFileRead::GameChanged:
       PrintLine(g, {"File changed since this game was saved - can't restore."});
-      return;
+      return false;
     case SaveFileRead::Restored:
       break;
   }
-  g.RestoreSucceeded = true;
   ClearWindow(g);
   g.LastDescribedRoom = kNoRoomDescribed;
   DescribeRoom(g);
+  return true;
 }
 
 }  // namespace
@@ -78,12 +77,7 @@ void SaveGame(Game& g) {
     return;
   }
   // A failed write leaves the old save file and the game as they were.
-  std::int16_t turn = g.TurnCount, minute = g.Minute;
-  std::uint8_t saves = g.SaveCount;
   if (!WriteSaveFile(g, LocalFilePath(g, name))) {
-    g.TurnCount = turn;
-    g.Minute = minute;
-    g.SaveCount = saves;
     PrintLine(g, {"Error writing save file - game not saved."});
     return;
   }
@@ -107,19 +101,18 @@ bool ListSaveFiles(Game& g) {
   return true;
 }
 
-void RestoreGame(Game& g) {
-  g.RestoreSucceeded = false;
-  if (!ListSaveFiles(g)) return;
+bool RestoreGame(Game& g) {
+  if (!ListSaveFiles(g)) return false;
   Line name = AskSaveName(g);
   if (!name.contains(".")) name += kExtension;
-  RestoreNamed(g, name);
+  return RestoreNamed(g, name);
 }
 
-void RestoreFromFile(Game& g, const std::string& name) {
+bool RestoreFromFile(Game& g, const std::string& name) {
   Line file(name);
   if (file.empty()) file = g.GameName;
   if (!file.contains(".")) file += kExtension;
-  RestoreNamed(g, file);
+  return RestoreNamed(g, file);
 }
 
 void UndoLastCommand(Game& g) {

@@ -148,16 +148,18 @@ TEST_F(ConditionTest, PassAndDarknessAndScore) {
 }
 
 TEST_F(ConditionTest, AddresseeConditions) {
-  const TokenContext none;
-  g.Addressee = 300;
-  EXPECT_TRUE(TestCondition(g, 80, 0, 0, none));
-  EXPECT_TRUE(TestCondition(g, 81, 300, 0, none));
-  g.Addressee = 301;  // in the cellar
-  EXPECT_FALSE(TestCondition(g, 80, 0, 0, none));
-  g.Addressee = ADDRESSEE_ANYONE;
-  EXPECT_FALSE(TestCondition(g, 80, 0, 0, none));
-  g.Addressee = ADDRESSEE_EVERYONE;
-  EXPECT_FALSE(TestCondition(g, 80, 0, 0, none));
+  // The commands see the addressee their pass gives them.
+  auto to = [](ObjectNumber addressee) {
+    TokenContext ctx;
+    ctx.addressee = addressee;
+    return ctx;
+  };
+  EXPECT_TRUE(TestCondition(g, 80, 0, 0, to(300)));
+  EXPECT_TRUE(TestCondition(g, 81, 300, 0, to(300)));
+  EXPECT_FALSE(TestCondition(g, 81, 300, 0, to(0)));
+  EXPECT_FALSE(TestCondition(g, 80, 0, 0, to(301)));  // in the cellar
+  EXPECT_FALSE(TestCondition(g, 80, 0, 0, to(ADDRESSEE_ANYONE)));
+  EXPECT_FALSE(TestCondition(g, 80, 0, 0, to(ADDRESSEE_EVERYONE)));
 }
 
 TEST_F(ConditionTest, WordClasses) {

@@ -116,6 +116,37 @@ TEST_F(ColourTest, AFileThatCannotBeWrittenIsReportedAndTheMenuStays) {
   EXPECT_EQ(g.Palette.StatusFore, 1);  // in force for the rest of the game
 }
 
+// A keyboard or terminal without F8 (or one whose F8 the desktop takes)
+// must still let the player out.
+TEST_F(ColourTest, EscapeLeavesAsF8Does) {
+  Press({scan::kF1});
+  screen.TypeKeys("\x1b");
+  Press({scan::kF2});  // not read: the menu has gone
+  ColourMenu(g);
+  EXPECT_EQ(screen.KeysLeft(), 2u);
+  EXPECT_EQ(g.Palette.StatusFore, 1);  // in force, as after F8
+  EXPECT_FALSE(dir.Exists("TEST.CLR"));
+}
+
+// The front end is told whether the colours are the game's or the
+// player's choice, or still the defaults (which NO_COLOR leaves to the
+// terminal).
+TEST_F(ColourTest, TheFrontEndKnowsWhenColoursAreChosen) {
+  LoadColours(g);
+  EXPECT_FALSE(screen.ColoursChosen());
+  Press({scan::kF8});
+  ColourMenu(g);
+  EXPECT_FALSE(screen.ColoursChosen());  // looking changes nothing
+  Press({scan::kF3, scan::kF8});
+  ColourMenu(g);
+  EXPECT_TRUE(screen.ColoursChosen());
+  LoadColours(g);  // a restart without a colour file
+  EXPECT_FALSE(screen.ColoursChosen());
+  dir.Write("TEST.CLR", "7\n0\n15\n0\n0\n7\n");
+  LoadColours(g);
+  EXPECT_TRUE(screen.ColoursChosen());
+}
+
 TEST_F(ColourTest, MenuEndsWhenInputEnds) {
   EXPECT_THROW(ColourMenu(g), EndOfInput);
 }

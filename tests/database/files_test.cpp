@@ -98,23 +98,23 @@ TEST(FilesTest, RecordFileReadsByNumber) {
   EXPECT_FALSE(f.Open(dir.File("NONE.BIN"), 3));
 }
 
-TEST(FilesTest, SafeWriterReplacesOnlyOnCommit) {
+TEST(FilesTest, AtomicWriterReplacesOnlyOnCommit) {
   TempDir dir;
   dir.Write("G.SAV", "old\n");
   {
-    SafeTextWriter w;
+    AtomicWriter w;
     ASSERT_TRUE(w.Begin(dir.File("G.SAV")));
     w.WriteLine("new");
     w.Abort();
   }
   EXPECT_EQ(dir.Read("G.SAV"), "old\n");
   {
-    SafeTextWriter w;
+    AtomicWriter w;
     ASSERT_TRUE(w.Begin(dir.File("G.SAV")));
     w.WriteLine("abandoned");
   }  // destroyed without Commit
   EXPECT_EQ(dir.Read("G.SAV"), "old\n");
-  SafeTextWriter w;
+  AtomicWriter w;
   ASSERT_TRUE(w.Begin(dir.File("G.SAV")));
   w.WriteLine("one");
   w.WriteLine("");
@@ -129,15 +129,15 @@ TEST(FilesTest, SafeWriterReplacesOnlyOnCommit) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
-TEST(FilesTest, SafeWriterFailureLeavesNothingBehind) {
+TEST(FilesTest, AtomicWriterFailureLeavesNothingBehind) {
   TempDir dir;
-  SafeTextWriter none;
+  AtomicWriter none;
   EXPECT_FALSE(none.Begin(dir.File("NO/G.SAV")));
   EXPECT_FALSE(none.Commit());
   // A directory in the way: the rename fails and the directory stays.
   std::filesystem::create_directory(dir.File("G.SAV"));
   dir.Write("G.SAV/keep", "x");
-  SafeTextWriter w;
+  AtomicWriter w;
   ASSERT_TRUE(w.Begin(dir.File("G.SAV")));
   w.WriteLine("data");
   EXPECT_FALSE(w.Commit());

@@ -332,6 +332,7 @@ TEST_F(CheckGameFilesTest, FindsTheGameInADirectoryWhateverTheCase) {
   dir.Write("castle.d$$", "");
   dir.Write("Castle.Da1", "");
   EXPECT_TRUE(CheckGameFiles(g, dir.Path() + "/castle"));
+  EXPECT_TRUE(GameFilesPresent(dir.Path() + "/castle"));
   EXPECT_EQ(g.GameDir, dir.Path());
   EXPECT_EQ(g.GameName, "CASTLE");
   EXPECT_EQ(GameFilePath(g, ".D$$"), dir.Path() + "/castle.d$$");
@@ -340,18 +341,19 @@ TEST_F(CheckGameFilesTest, FindsTheGameInADirectoryWhateverTheCase) {
 }
 
 TEST_F(CheckGameFilesTest, NameWithoutDirectoryIsTrimmedUpperCasedAndCut) {
-  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
   EXPECT_FALSE(CheckGameFiles(g, " abcdefghijklmnopqrstuvwxyz "));
-  ::testing::internal::GetCapturedStdout();
+  ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(g.GameDir, ".");
   EXPECT_EQ(g.GameName, "ABCDEFGHIJKLMNOPQRSTU");
 }
 
-TEST_F(CheckGameFilesTest, MissingDescriptionFilePrintsTheMessage) {
+TEST_F(CheckGameFilesTest, MissingDescriptionFilePrintsTheMessageOnStandardError) {
   dir.Write("CASTLE.DA1", "");
-  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
   EXPECT_FALSE(CheckGameFiles(g, dir.Path() + "/CASTLE"));
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+  EXPECT_FALSE(GameFilesPresent(dir.Path() + "/CASTLE"));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "\nFinal version data file not present on default drive. You need to compile your\n"
             "adventure before playing it. PLOVE program terminated.\n");
   EXPECT_EQ(Output(), "");

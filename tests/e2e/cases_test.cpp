@@ -44,6 +44,7 @@ TEST_P(TranscriptTest, PrintsTheExpectedTranscript) {
     c.header["exit"] = std::to_string(run.exitCode);
     for (Section& s : c.sections) {
       if (s.name == "output") Store(s, run.output);
+      if (s.name == "errors") Store(s, run.errors);
       if (s.name == "file") Store(s, run.files[s.argument]);
     }
     WriteCase(c);
@@ -56,6 +57,10 @@ TEST_P(TranscriptTest, PrintsTheExpectedTranscript) {
   ASSERT_NE(output, nullptr) << "the case has no \"--- output\" section";
   EXPECT_TRUE(run.output == output->text) << "standard output differs:\n"
                                           << LineDiff(output->text, run.output) << run.errors;
+  if (const Section* errors = c.Find("errors")) {
+    EXPECT_TRUE(run.errors == errors->text) << "standard error differs:\n"
+                                            << LineDiff(errors->text, run.errors);
+  }
   for (const Section& s : c.sections) {
     if (s.name != "file") continue;
     EXPECT_TRUE(run.files[s.argument] == s.text) << "file " << s.argument << " differs:\n"

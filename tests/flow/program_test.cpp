@@ -34,34 +34,70 @@ Ran RunPlove(const TempDir& dir, const std::string& args) {
   return r;
 }
 
+const std::string kOldUsage =
+    "\nCommand format: PLOVE filename\n"
+    " (where \"filename\" is 1..8 characters. Do not specify any file extension.\n";
+const std::string kMissingGame =
+    "\nFinal version data file not present on default drive. You need to compile your\n"
+    "adventure before playing it. PLOVE program terminated.\n";
+
+// Every way the command line can end the program before a game is played:
+// what goes to standard output, what to standard error, and the status.
 TEST(ProgramTest, OptionsAndEndings) {
   TempDir dir;
   dir.Write("BROKEN.D$$", "");  // the description file alone: the header is missing
   struct Case {
     std::string args;
     int exitCode;
-    std::string inOut, inErr;
+    std::string out, err;  // exactly, unless marked "..." (then the start)
   };
   const Case cases[] = {
-      {"--help", 0, "--seed N", ""},
-      {"--help", 0, "--version", ""},
-      {"--plain", 0, "Command format: PLOVE filename", ""},
-      {"--plain --seed", 2, "", "--seed"},
-      {"--plain --frob GAME", 2, "", "--frob"},
-      {"--plain NOGAME", 0, "Final version data file not present", ""},
-      {"--plain --seed 3 BROKEN /B", 1, "", "BROKEN.DA1"},
+      {"--help", 0, "Usage: plove [--plain] [--seed N] [--restore NAME] GAME [/B]\n...", ""},
+      {"-h", 0, "Usage: plove [--plain] [--seed N] [--restore NAME] GAME [/B]\n...", ""},
+      {"--plain GAME -h", 0, "Usage: plove ...", ""},
+      // The old usage text, unchanged, for the old ways of asking.
+      {"", 0, kOldUsage, ""},
+      {"--plain", 0, kOldUsage, ""},
+      {"?", 0, kOldUsage, ""},
+      {"HELP", 0, kOldUsage, ""},
+      {"ONE TWO", 0, kOldUsage, ""},
+      // A wrong option or value is named, with status 2.
+      {"--plain --seed", 2, "", "plove: --seed needs a value\n"},
+      {"--plain --seed abc GAME", 2, "", "plove: --seed needs a whole number, not \"abc\"\n"},
+      {"--seed=abc GAME", 2, "", "plove: --seed needs a whole number, not \"abc\"\n"},
+      {"--seed 4294967296 GAME", 2, "", "plove: --seed needs a whole number, not \"4294967296\"\n"},
+      {"--seed -1 GAME", 2, "", "plove: --seed needs a whole number, not \"-1\"\n"},
+      {"--restore", 2, "", "plove: --restore needs a value\n"},
+      {"--plain --frob GAME", 2, "", "plove: unknown option --frob\n"},
+      {"-x GAME", 2, "", "plove: unknown option -x\n"},
+      {"--plain=yes GAME", 2, "", "plove: --plain takes no value\n"},
+      // A missing game is a failure, told on standard error.
+      {"--plain NOGAME", 1, "", kMissingGame},
+      {"--plain -- -h", 1, "", kMissingGame},  // after "--" a game called -h
+      {"--plain --seed 3 BROKEN /B", 1, "", "plove: BROKEN.DA1: ..."},
+  };
+  auto matches = [](const std::string& got, const std::string& want) {
+    const std::size_t dots = want.find("...");
+    if (dots == std::string::npos) return got == want;
+    return got.compare(0, dots, want, 0, dots) == 0;
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
     Ran r = RunPlove(dir, c.args);
     EXPECT_EQ(r.exitCode, c.exitCode);
-    EXPECT_NE(r.out.find(c.inOut), std::string::npos) << r.out;
-    EXPECT_NE(r.err.find(c.inErr), std::string::npos) << r.err;
-    // A broken game is reported in one line.
-    if (c.exitCode == 1) {
-      EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
-    }
+    EXPECT_TRUE(matches(r.out, c.out)) << r.out;
+    EXPECT_TRUE(matches(r.err, c.err)) << r.err;
   }
+}
+
+// The help names every option on a line of its own.
+TEST(ProgramTest, HelpHasAnOptionALine) {
+  TempDir dir;
+  const std::string help = RunPlove(dir, "--help").out;
+  for (const char* option : {"\n  --plain ", "\n  --seed N ", "\n  --restore NAME ", "\n  /B ",
+                             "\n  -h, --help ", "\n  --version "})
+    EXPECT_NE(help.find(option), std::string::npos) << option << help;
+  EXPECT_NE(help.find("PLOVE_PATH"), std::string::npos) << help;
 }
 
 // The name and the version that CMake gave the project, alone on a line,

@@ -140,10 +140,10 @@ TEST_F(DiskFaultsTest, AGameDirectoryThatCannotBeListed) {
   game_.NameAs(games + "/OTHER");
   run = game_.Play("look\nquit\ny\n");
   fs::permissions(games, fs::perms::owner_all);
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.errors, "");
-  EXPECT_NE(run.output.find("Final version data file not present"), std::string::npos)
-      << run.output;
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.output, "");
+  EXPECT_NE(run.errors.find("Final version data file not present"), std::string::npos)
+      << run.errors;
 }
 
 }  // namespace

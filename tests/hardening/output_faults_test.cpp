@@ -31,8 +31,8 @@ TEST(StandardOutputTest, AFullDiskIsReportedOnStandardError) {
   ProgramRun run = game.Play(kTinyWalk, "", "", "> /dev/full");
   EXPECT_EQ(run.errors, kDiskFull);
   EXPECT_EQ(run.exitCode, 1);
-  // The texts written before any game is played: help, usage, a missing game.
-  for (const char* args : {"--help", "NOSUCH", ""}) {
+  // The texts written before any game is played: help, usage.
+  for (const char* args : {"--help", "-h", "--version", "?"}) {
     GameDir none({}, "");
     run = none.Play("", args, "", "> /dev/full");
     EXPECT_EQ(run.errors, kDiskFull) << args;

@@ -1,110 +1,25 @@
 // Signals in the middle of play in a real terminal, a pseudo-terminal of
 // 80 x 25: SIGTERM and SIGHUP restore the terminal and keep the transcript
-// of everything printed; SIGINT, like Ctrl-C, does not end the game.
-#include <fcntl.h>
+// of everything printed; SIGINT, like Ctrl-C and Ctrl-\, does not end the
+// game.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
 #include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "hardening/program_run.h"
+#include "hardening/terminal_play.h"
 #include "hardening/tiny_game.h"
 
 namespace plove::hardening {
 namespace {
 
-using namespace std::chrono_literals;
-
 // The transcript of LOOK up to the next prompt.
 constexpr const char* kLook =
     ">look\r\nHall\nA bare hall.\n  A wooden box\n    A gold coin (in the box)\n \n>";
-
-// plove on the slave side of a pseudo-terminal; the test types on the
-// master side and drains what the program shows.
-class TerminalPlay {
- public:
-  TerminalPlay(const std::string& dir, bool plain) {
-    winsize size{};
-    size.ws_row = 25;
-    size.ws_col = 80;
-    pid_ = forkpty(&master_, nullptr, nullptr, &size);
-    if (pid_ == 0) {
-      if (chdir(dir.c_str()) != 0) _exit(127);
-      setenv("TERM", "xterm", 1);
-      if (plain) {
-        execl(PLOVE_BINARY, "plove", "--plain", "--seed", "1", "TINY", nullptr);
-      } else {
-        execl(PLOVE_BINARY, "plove", "--seed", "1", "TINY", nullptr);
-      }
-      _exit(127);
-    }
-    if (pid_ > 0) terminal_ = open(ptsname(master_), O_RDWR | O_NOCTTY);  // outlives plove
-  }
-  ~TerminalPlay() {
-    if (pid_ > 0 && !exited_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (terminal_ >= 0) close(terminal_);
-    if (master_ >= 0) close(master_);
-  }
-  bool Started() const { return pid_ > 0 && terminal_ >= 0; }
-
-  void Type(const std::string& keys) {
-    Drain();
-    ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
-  }
-  void Signal(int sig) { kill(pid_, sig); }
-
-  // Waits (draining the screen output meanwhile) until done() is true.
-  template <typename Done>
-  bool WaitUntil(Done done) {
-    for (auto end = std::chrono::steady_clock::now() + 30s;
-         std::chrono::steady_clock::now() < end;) {
-      if (done()) return true;
-      Drain();
-      std::this_thread::sleep_for(10ms);
-    }
-    return done();
-  }
-
-  // The wait status once plove has ended; -1 when it does not end.
-  int WaitForEnd() {
-    int status = -1;
-    bool ended = WaitUntil([&] { return waitpid(pid_, &status, WNOHANG) == pid_; });
-    exited_ = ended;
-    return ended ? status : -1;
-  }
-
-  // The terminal as the shell would find it.
-  bool IsRestored() const {
-    termios modes{};
-    if (tcgetattr(terminal_, &modes) != 0) return false;
-    return (modes.c_lflag & ICANON) != 0 && (modes.c_lflag & ECHO) != 0;
-  }
-
- private:
-  void Drain() {
-    char buffer[4096];
-    for (;;) {
-      pollfd p{master_, POLLIN, 0};
-      if (poll(&p, 1, 0) <= 0 || (p.revents & POLLIN) == 0) return;
-      if (read(master_, buffer, sizeof buffer) <= 0) return;
-    }
-  }
-
-  pid_t pid_ = -1;
-  int master_ = -1, terminal_ = -1;
-  bool exited_ = false;
-};
 
 class TerminalSignalsTest : public ::testing::Test {
  protected:
@@ -148,14 +63,17 @@ TEST_P(TermAndHangUpTest, KeepTheTranscriptAndTheTerminal) {
   }
 }
 
-TEST_F(TerminalSignalsTest, InterruptDoesNotEndTheGame) {
-  TerminalPlay play(game_.Dir().Path(), false);
+// At a terminal neither Ctrl-C nor Ctrl-\ ends the game, in the full
+// screen (raw keys) or in plain mode (screen-reader players).
+TEST_P(TermAndHangUpTest, InterruptAndQuitKeysDoNotEndTheGame) {
+  TerminalPlay play(game_.Dir().Path(), GetParam());
   if (!play.Started()) GTEST_SKIP() << "this machine has no pseudo-terminals";
   PlayScriptAndLook(play, [&](const std::string& t) { return ScriptHolds(t); });
   play.Signal(SIGINT);
-  play.Type("\003");  // Ctrl-C typed is only a key
-  play.Type("\bn\r");
-  ASSERT_TRUE(play.WaitUntil([&] { return ScriptHolds("Cellar"); }));
+  play.Type("\003");  // Ctrl-C typed
+  play.Type("\034");  // Ctrl-\ typed
+  play.Type("\b\bn\r");
+  ASSERT_TRUE(play.WaitUntil([&] { return ScriptHolds("Cellar"); })) << Script();
   play.Type("quit\r");
   play.Type("y\r");
   int status = play.WaitForEnd();

@@ -15,6 +15,8 @@
 namespace plove {
 namespace {
 
+using namespace std::string_literals;
+
 // A pipe that already holds all of input and is closed for writing.
 int InputPipe(std::string_view input) {
   int fds[2];
@@ -61,7 +63,7 @@ void PutBytes(Console& con, std::string_view bytes) {
 }
 
 struct KeyCase {
-  const char* input;
+  std::string input;
   std::vector<int> keys;
 };
 
@@ -92,9 +94,13 @@ TEST(PlainConsoleTest, DecodesLineEndsAndKeySequences) {
       {"\x1b[", {27, '['}},
       {"\x1b", {27}},
       {"\x08\x7f\xe9", {8, 127, 0xe9}},
+      // A stray NUL would begin an extended key and take the next key.
+      {"look\0\nnorth\n"s, {'l', 'o', 'o', 'k', 13, 'n', 'o', 'r', 't', 'h', 13}},
+      {"\0H\0"s, {'H'}},
+      {"\x1b\0[A"s, {27, '[', 'A'}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(KeysOf(c.input), c.keys) << "input: " << c.input + 1;
+    EXPECT_EQ(KeysOf(c.input), c.keys) << "input: " << c.input.substr(1);
   }
 }
 
@@ -108,7 +114,35 @@ TEST(PlainConsoleTest, WritesTheTextStreamWithUnixLineEndsAndUtf8) {
     con.DrawText(1, 1, "status", Colour{});
     con.EndLine();
   });
-  EXPECT_EQ(out, "Hello\nab\b \b\n\u250C\u2500\u2510 \u00E9 \u2591\n");
+  EXPECT_EQ(out, "Hello\na\n\u250C\u2500\u2510 \u00E9 \u2591\n");
+}
+
+// Game text and echoed input are text: no byte of them may reach a
+// terminal as a control (a title change, a bell, a cleared screen). A line
+// feed is the stream's own line end.
+TEST(PlainConsoleTest, ControlCodesAreThePcGlyphs) {
+  std::string out = OutputOf(
+      [](Console& con) { PutBytes(con, "\x1b]0;HACKED\x07 \x1b[2J\x0c\x7f\x01\t\x0a\0."s); });
+  EXPECT_EQ(out, "\u2190]0;HACKED\u2022 \u2190[2J\u2640\u2302\u263A\u25CB\n .");
+  for (unsigned char ch : out) EXPECT_TRUE(ch >= 32 || ch == '\n') << int{ch};
+}
+
+TEST(PlainConsoleTest, BackspaceTakesBackWhatIsStillHeld) {
+  const std::vector<std::pair<std::string_view, std::string_view>> cases = {
+      {"lokk\b \b\b \bok", "look"},
+      {"\x82\b \bx", "x"},  // a character of two bytes
+      {"a\b\b\b", ""},      // nothing more to take back
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OutputOf([&](Console& con) { PutBytes(con, c.first); }), c.second) << c.first;
+  }
+  // Not across a line end.
+  EXPECT_EQ(OutputOf([](Console& con) {
+              PutBytes(con, "a");
+              con.EndLine();
+              PutBytes(con, "\b\bb");
+            }),
+            "a\nb");
 }
 
 TEST(PlainConsoleTest, OutputIsFlushedBeforeEveryRead) {
@@ -137,7 +171,7 @@ TEST(PlainConsoleTest, TextInRunsIsWrittenAsCharacterByCharacter) {
     con.PutText(text.substr(9), Colour{});
   });
   EXPECT_EQ(inRuns, byCharacter);
-  EXPECT_EQ(inRuns, "Hello, \u250C\u2500\u2510 \u00E9\\ plain \x7f\u00C7 end");
+  EXPECT_EQ(inRuns, "Hello, \u250C\u2500\u2510 \u00E9\\ plain \u2302\u00C7 end");
 }
 
 // With input already waiting, a Flush may wait for the next read from the
@@ -209,6 +243,10 @@ TEST(PlainConsoleTest, EchoesTypingOnlyWhenInputIsATerminal) {
     GTEST_SKIP() << "this machine has no pseudo-terminals";
   }
   EXPECT_TRUE(PlainConsole(terminal, terminal).EchoesTyping());
+  // Typed at the terminal into a file: the file needs the echo.
+  std::FILE* file = std::tmpfile();
+  EXPECT_FALSE(PlainConsole(terminal, fileno(file)).EchoesTyping());
+  std::fclose(file);
   close(terminal);
   close(master);
 }

@@ -50,9 +50,9 @@ TEST(TerminalKeysTest, KeypadSequencesGiveTheTwelveMovementKeys) {
 
 TEST(TerminalKeysTest, TypedCharactersBecomePcBytes) {
   const std::vector<std::pair<char32_t, PcKeys>> cases = {
-      {U'a', Key('a')},       {U'\n', Key(13)},       {U'\r', Key(13)},
-      {U'\x7f', Key(8)},      {U'\b', Key(8)},        {U'\x03', Key(3)},
-      {U'\u00E9', Key(0x82)}, {U'\u2500', Key(0xC4)}, {U'\u20AC', PcKeys{}},
+      {U'a', Key('a')},      {U'\n', Key(13)},  {U'\r', Key(13)},       {U'\x7f', Key(8)},
+      {U'\b', Key(8)},       {U'\x03', Key(3)}, {U'\u00E9', Key(0x82)}, {U'\u2500', Key(0xC4)},
+      {U'\u20AC', PcKeys{}}, {U'\0', PcKeys{}},  // a NUL would begin an extended key
   };
   for (const auto& [ch, keys] : cases) {
     EXPECT_EQ(PcKeysOfCharacter(ch), keys) << static_cast<int>(ch);
@@ -80,6 +80,30 @@ TEST(TerminalColoursTest, PcColoursOnTerminalsOfEachSize) {
   }
 }
 
+// Every line and box character of the PC has its place in the line-drawing
+// set, so a KEYS box needs no UTF-8.
+TEST(TerminalCharactersTest, LinesAndBoxesFromTheLineDrawingSet) {
+  for (int byte = 0xB3; byte <= 0xDA; ++byte) {
+    EXPECT_NE(AcsLetterOf(static_cast<std::uint8_t>(byte)), 0) << byte;
+  }
+  const std::vector<std::pair<int, char>> cases = {
+      {0xC4, 'q'}, {0xB3, 'x'}, {0xDA, 'l'}, {0xBF, 'k'}, {0xC0, 'm'}, {0xD9, 'j'},
+      {0xC3, 't'}, {0xB4, 'u'}, {0xC2, 'w'}, {0xC1, 'v'}, {0xC5, 'n'}, {0xCD, 'q'},
+      {0xBA, 'x'}, {0xC9, 'l'}, {0xBC, 'j'}, {0xCE, 'n'}, {0xB1, 'a'}, {0xDB, '0'},
+      {0xF8, 'f'}, {0x18, '-'}, {'a', 0},    {0x82, 0},
+  };
+  for (const auto& [byte, letter] : cases) {
+    EXPECT_EQ(AcsLetterOf(static_cast<std::uint8_t>(byte)), letter) << byte;
+  }
+  const std::vector<std::pair<int, char>> standIns = {
+      {0xC4, '-'}, {0xCD, '-'}, {0xB3, '|'}, {0xBA, '|'}, {0xDA, '+'},
+      {0xC5, '+'}, {0xBC, '+'}, {0x82, '?'}, {0x01, '?'},
+  };
+  for (const auto& [byte, ascii] : standIns) {
+    EXPECT_EQ(AsciiStandInOf(static_cast<std::uint8_t>(byte)), ascii) << byte;
+  }
+}
+
 TEST(TerminalEndTest, FinalRowsFromThePromptToTheLastText) {
   ScreenBuffer s;
   s.DrawText(1, 1, " Score: 10 ", Colour{});
@@ -89,6 +113,8 @@ TEST(TerminalEndTest, FinalRowsFromThePromptToTheLastText) {
   EXPECT_EQ(FinalRowsText(s, 1),
             std::string(18, '\n') + ">quit\n\nYour score is 10. \u2500\u2500\n");
   EXPECT_EQ(FinalRowsText(ScreenBuffer(), 5), "");
+  // A terminal that is not UTF-8 gets what it can show.
+  EXPECT_EQ(FinalRowsText(s, 22, false), "Your score is 10. --\n");
 }
 
 }  // namespace

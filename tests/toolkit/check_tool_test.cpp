@@ -66,7 +66,11 @@ TEST_F(CheckTool, UnreadableInputIsExitTwo) {
     const char* args;
     const char* message;
   } cases[] = {
-      {"none.yaml", "plove-check: cannot read none.yaml\n"},
+      {"none.yaml", "plove-check: cannot read none.yaml: No such file or directory\n"},
+      {"nodir/none.yml", "plove-check: cannot read nodir/none.yml: No such file or directory\n"},
+      {".",
+       "plove-check: no game . found (a description GAME.yaml, or the compiled files "
+       "GAME.D$$, GAME.DA1 ...)\n"},
       {"NONE",
        "plove-check: no game NONE found (a description GAME.yaml, or the compiled files "
        "GAME.D$$, GAME.DA1 ...)\n"},

@@ -3,6 +3,7 @@
 #include "toolkit/map.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -316,26 +317,31 @@ TEST(MapTool, MistakesAreReportedAndWriteNothing) {
   dir.Write("bad.yaml", "game: G\nrooms: {2: {name: Hall, colour: red}}\n");
   const std::string map = std::string(PLOVE_MAP) + " ";
   const std::string err = " 2> " + dir.File("err");
+  const std::string usage =
+      "plove-map: usage: plove-map GAME[.yaml] [-o FILE] (see plove-map --help)\n";
   struct Case {
     std::string arguments;
     int status;
     std::string message;  // the start of what is printed on standard error
   } cases[] = {
-      {"", 2, "Usage: plove-map"},
-      {"-o", 2, "Usage: plove-map"},
-      {dir.File("tiny.yaml") + " -o a.dot -o b.dot", 2, "Usage: plove-map"},
-      {dir.File("tiny.yaml") + " --colour", 2, "Usage: plove-map"},
-      {dir.File("tiny.yaml") + " " + dir.File("bad.yaml"), 2, "Usage: plove-map"},
+      {"", 2, usage},
+      {"-o", 2, "plove-map: -o needs a value\n"},
+      {dir.File("tiny.yaml") + " -o a.dot -o b.dot", 2, "plove-map: -o given twice\n"},
+      {dir.File("tiny.yaml") + " --colour", 2, "plove-map: unknown option --colour\n"},
+      {dir.File("tiny.yaml") + " --colour=red", 2, "plove-map: unknown option --colour\n"},
+      {dir.File("tiny.yaml") + " " + dir.File("bad.yaml"), 2, usage},
       {dir.File("tiny.yaml") + " -o " + dir.File("map.jpg"), 2,
        "plove-map: cannot tell the format of " + dir.File("map.jpg") +
            ": name it .dot, .svg or .png\n"},
       {dir.File("none.yaml") + " -o " + dir.File("map.dot"), 1,
-       "plove-map: cannot read " + dir.File("none.yaml") + "\n"},
+       "plove-map: cannot read " + dir.File("none.yaml") + ": No such file or directory\n"},
       {dir.File("bad.yaml") + " -o " + dir.File("map.dot"), 1,
        dir.File("bad.yaml") + ":2:25: unknown field \"colour\"\n"},
       {dir.File("NONE") + " -o " + dir.File("map.dot"), 1, "plove-map: "},
+      // A missing directory is named, and no temporary file.
       {dir.File("tiny.yaml") + " -o " + dir.File("nodir/map.dot"), 1,
-       "plove-map: cannot write " + dir.File("nodir/map.dot") + "\n"},
+       "plove-map: cannot write " + dir.File("nodir/map.dot") + ": there is no directory " +
+           dir.File("nodir") + "\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Shell(map + c.arguments + " > " + dir.File("out") + err), c.status) << c.arguments;
@@ -378,6 +384,28 @@ TEST(MapTool, DrawsTheMapAsSvgAndPngWithGraphviz) {
   ASSERT_EQ(Shell(map + dir.File("map.png")), 0);
   EXPECT_EQ(dir.Read("map.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
   EXPECT_EQ(Files(dir), (std::vector<std::string>{"map.png", "map.svg", "tiny.yaml"}));
+}
+
+// dot draws on its standard output, into the file the map is written to:
+// a stand-in dot that echoes its type and the graph shows what it got.
+TEST(MapTool, DotDrawsIntoTheOutputFile) {
+  TempDir dir;
+  dir.Write("tiny.yaml", kTinyGame);
+  std::filesystem::create_directory(dir.File("bin"));
+  dir.Write("bin/dot", "#!/bin/sh\necho \"$@\"\ncat\n");
+  std::filesystem::permissions(dir.File("bin/dot"), std::filesystem::perms::owner_all);
+  std::filesystem::create_directory(dir.File("maps"));
+  dir.Write("maps/map.svg", "the old picture");
+  ASSERT_EQ(::symlink("maps/map.svg", dir.File("map.svg").c_str()), 0);
+  const std::string map = "PATH=" + dir.File("bin") + ":/usr/bin:/bin " + PLOVE_MAP + " " +
+                          dir.File("tiny.yaml") + " -o ";
+  ASSERT_EQ(Shell(map + dir.File("map.svg")), 0);
+  EXPECT_EQ(dir.Read("maps/map.svg"), std::string("-Tsvg\n") + kTinyDot);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("map.svg")));
+  ASSERT_EQ(Shell(map + dir.File("map.png")), 0);
+  EXPECT_EQ(dir.Read("map.png"), std::string("-Tpng\n") + kTinyDot);
+  EXPECT_EQ(Files(dir),
+            (std::vector<std::string>{"bin", "map.png", "map.svg", "maps", "tiny.yaml"}));
 }
 
 TEST(MapTool, AFailingDotLeavesNoHalfPicture) {

@@ -108,9 +108,9 @@ class SavesTest : public GameFixture {
     screen.TypeLine(answer);
     SaveGame(g);
   }
-  void Restore(std::string_view answer) {
+  bool Restore(std::string_view answer) {
     screen.TypeLine(answer);
-    RestoreGame(g);
+    return RestoreGame(g);
   }
   // The values a refused restore must leave alone, in one text.
   std::string Fingerprint() {
@@ -162,8 +162,7 @@ TEST_F(SavesTest, RestoreIntoAFreshGame) {
   fresh.PlayerDead = true;
   fresh.LastTimeStep = 9;
   screen.TypeLine("");
-  RestoreGame(fresh);
-  ASSERT_TRUE(fresh.RestoreSucceeded);
+  ASSERT_TRUE(RestoreGame(fresh));
   EXPECT_THAT(Output(), HasSubstr("Saved files on this disk:  TEST \n"));
   EXPECT_FALSE(fresh.PlayerDead);
   EXPECT_EQ(fresh.LastTimeStep, 9);  // not saved, so left alone
@@ -210,8 +209,7 @@ TEST_F(SavesTest, RestoreReadsFilesMadeElsewhere) {
   lines.back() = "yes";
   dir.Write("dos.sav", Joined(lines, "\r\n") + "\x1A");
   Scramble();
-  Restore("DOS");
-  ASSERT_TRUE(g.RestoreSucceeded);
+  ASSERT_TRUE(Restore("DOS"));
   EXPECT_EQ(g.StatusMode, 2);
   EXPECT_FALSE(g.Verbose);
   EXPECT_FALSE(g.Creatures[0].FollowsPlayer);
@@ -224,13 +222,11 @@ TEST_F(SavesTest, RestoreReadsFilesMadeElsewhere) {
 TEST_F(SavesTest, CarriageReturnsBeforeTheLineEndAreNotPartOfTheValue) {
   dir.Write("dos.sav", Joined(ExpectedSaveLines(), "\r\r\n"));
   Scramble();
-  Restore("DOS");
-  ASSERT_TRUE(g.RestoreSucceeded);
+  ASSERT_TRUE(Restore("DOS"));
   EXPECT_EQ(g.Nouns[1].Position, "under the bed");
   Save("AGAIN");
   Scramble();
-  Restore("AGAIN");
-  ASSERT_TRUE(g.RestoreSucceeded);
+  ASSERT_TRUE(Restore("AGAIN"));
   EXPECT_EQ(g.Nouns[1].Position, "under the bed");
 }
 
@@ -245,15 +241,13 @@ TEST_F(SavesTest, CarriageReturnsAtTheCutOfALongLineAreNotPartOfTheValue) {
     *position = text;
     dir.Write("CUT.SAV", Joined(lines));
     Scramble();
-    Restore("CUT");
-    ASSERT_TRUE(g.RestoreSucceeded);
+    ASSERT_TRUE(Restore("CUT"));
     std::string read = g.Nouns[1].Position.str();
     EXPECT_EQ(read, std::string(text).substr(0, read.size())) << text;
     EXPECT_TRUE(read.empty() || read.back() != '\r') << text;
     Save("AGAIN");
     g.Nouns[1].Position = "scrambled";
-    Restore("AGAIN");
-    ASSERT_TRUE(g.RestoreSucceeded);
+    ASSERT_TRUE(Restore("AGAIN"));
     EXPECT_EQ(g.Nouns[1].Position.str(), read) << text;
   }
 }
@@ -263,10 +257,8 @@ TEST_F(SavesTest, NamesAndExtensions) {
   Save("CASTLE.OLD");  // cut at the dot
   ASSERT_TRUE(dir.Exists("CASTLE.SAV"));
   std::filesystem::rename(dir.File("CASTLE.SAV"), dir.File("CASTLE.OLD"));
-  Restore("CASTLE.OLD");  // an explicit extension is kept
-  EXPECT_TRUE(g.RestoreSucceeded);
-  Restore("CASTLE");
-  EXPECT_FALSE(g.RestoreSucceeded);
+  EXPECT_TRUE(Restore("CASTLE.OLD"));  // an explicit extension is kept
+  EXPECT_FALSE(Restore("CASTLE"));
   EXPECT_THAT(Output(), HasSubstr("File not found, can't restore CASTLE.SAV."));
 }
 
@@ -328,8 +320,7 @@ TEST_F(SavesTest, RefusedRestoresLeaveTheGameAlone) {
     Scramble();
     const std::string before = Fingerprint();
     Output();
-    Restore(c.answer);
-    EXPECT_FALSE(g.RestoreSucceeded) << c.what;
+    EXPECT_FALSE(Restore(c.answer)) << c.what;
     EXPECT_THAT(Output(), HasSubstr(c.message + "\n")) << c.what;
     EXPECT_EQ(Fingerprint(), before) << c.what;
   }
@@ -337,8 +328,7 @@ TEST_F(SavesTest, RefusedRestoresLeaveTheGameAlone) {
 
 TEST_F(SavesTest, NothingToListAsksNoQuestion) {
   screen.TypeLine("TEST");
-  RestoreGame(g);
-  EXPECT_FALSE(g.RestoreSucceeded);
+  EXPECT_FALSE(RestoreGame(g));
   EXPECT_EQ(Output(), "No saved files on this disk.\n");
   EXPECT_EQ(screen.KeysLeft(), 5u);
 }
@@ -400,18 +390,15 @@ TEST_F(SavesTest, RestoreFromFileAsksNothing) {
   Save("START");
   Scramble();
   Output();
-  RestoreFromFile(g, "START");
-  EXPECT_TRUE(g.RestoreSucceeded);
+  EXPECT_TRUE(RestoreFromFile(g, "START"));
   EXPECT_EQ(g.Variables[0], -12);
   EXPECT_THAT(Output(), ::testing::Not(HasSubstr("Saved files")));
-  RestoreFromFile(g, "GONE");
-  EXPECT_FALSE(g.RestoreSucceeded);
+  EXPECT_FALSE(RestoreFromFile(g, "GONE"));
   EXPECT_EQ(Output(), "File not found, can't restore GONE.SAV.\n");
   std::filesystem::create_directory(dir.File("SUB"));
   std::filesystem::copy_file(dir.File("START.SAV"), dir.File("SUB/START.SAV"));
   for (const char* name : {"SUB/START", "SUB\\START", "../START"}) {
-    RestoreFromFile(g, name);
-    EXPECT_FALSE(g.RestoreSucceeded) << name;
+    EXPECT_FALSE(RestoreFromFile(g, name)) << name;
     EXPECT_EQ(Output(), "Save file names cannot contain a directory - can't restore.\n") << name;
   }
 }

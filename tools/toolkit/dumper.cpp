@@ -156,16 +156,6 @@ class Dumper {
   Game& out_;
 };
 
-// Whether the description file of the game named by argument is there.
-bool HasGameFiles(const std::string& argument) {
-  auto g = std::make_unique<Game>();
-  const std::size_t slash = argument.rfind('/');
-  g->GameDir = slash == std::string::npos ? "." : slash == 0 ? "/" : argument.substr(0, slash);
-  g->GameName = std::string_view(argument).substr(slash == std::string::npos ? 0 : slash + 1);
-  TrimUpper(g->GameName);
-  return FileExists(GameFilePath(*g, ".D$$"));
-}
-
 }  // namespace
 
 void DumpGame(const std::string& argument, GameDescription& d) {
@@ -174,9 +164,9 @@ void DumpGame(const std::string& argument, GameDescription& d) {
   MemoryConsole screen(true);
   g->Io = &screen;
   g->Opt.Plain = true;
-  // The run-time's own message for a missing game goes to standard output,
-  // where a tool writes its result: look for the game first.
-  if (!HasGameFiles(argument) || !CheckGameFiles(*g, argument))
+  // The run-time's own message for a missing game is not a tool's: look
+  // for the game first.
+  if (!GameFilesPresent(argument) || !CheckGameFiles(*g, argument))
     throw DumpError("no game " + argument + " found");
   BuildVerbTable(*g);
   try {

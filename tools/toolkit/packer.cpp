@@ -1,12 +1,11 @@
 #include "toolkit/packer.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <memory>
 
 #include "database/records.h"
+#include "platform/files.h"
 
 namespace plove::toolkit {
 
@@ -223,23 +222,19 @@ void WriteGameFiles(const std::vector<GameFile>& files, const std::string& dir,
   std::string base = (dir.empty() ? "." : dir) + "/";
   std::string upper = name;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  std::vector<std::string> temps;
-  auto abandon = [&](const std::string& why) {
-    for (const std::string& t : temps) std::remove(t.c_str());
-    throw PackError(why);
-  };
+  // Every file is written whole before any is put in place, so that a
+  // failure leaves the old game as it was.
+  std::vector<std::unique_ptr<AtomicWriter>> writers;
   for (const GameFile& f : files) {
-    std::string temp = base + "." + upper + f.extension + ".tmp" + std::to_string(getpid());
-    temps.push_back(temp);
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(f.bytes.data(), static_cast<std::streamsize>(f.bytes.size()));
-    out.close();
-    if (!out) abandon("cannot write " + temp);
+    writers.push_back(std::make_unique<AtomicWriter>());
+    AtomicWriter& out = *writers.back();
+    if (!out.Begin(base + upper + f.extension)) throw PackError(out.Error());
+    out.Write(f.bytes);
   }
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    std::string target = base + upper + files[i].extension;
-    if (std::rename(temps[i].c_str(), target.c_str()) != 0) abandon("cannot write " + target);
-  }
+  for (auto& out : writers)
+    if (!out->Finish()) throw PackError(out->Error());
+  for (auto& out : writers)
+    if (!out->Commit()) throw PackError(out->Error());
   for (const char* optional : {".TTL", ".INS"}) {
     bool written = std::any_of(files.begin(), files.end(),
                                [&](const GameFile& f) { return f.extension == optional; });

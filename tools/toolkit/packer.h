@@ -28,9 +28,9 @@ std::vector<std::string> LayOutTexts(const GameDescription& d, Game& out);
 
 // Every file of the game, in memory. Throws PackError.
 std::vector<GameFile> PackGame(const GameDescription& d);
-// Writes the files as dir/NAME.EXT: each to a temporary name first, all
-// renamed once all are written; a title or instructions file that the
-// game no longer has is removed. Throws PackError.
+// Writes the files as dir/NAME.EXT, each whole (AtomicWriter), and puts
+// them in place only once all are written; a title or instructions file
+// that the game no longer has is removed. Throws PackError.
 void WriteGameFiles(const std::vector<GameFile>& files, const std::string& dir,
                     const std::string& name);
 

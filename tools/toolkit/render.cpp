@@ -9,8 +9,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <vector>
+
+#include "platform/command_line.h"
+#include "platform/files.h"
 
 extern char** environ;
 
@@ -28,31 +30,6 @@ std::string LowerExtension(const std::string& path) {
   return ext;
 }
 
-std::string TemporaryName(const std::string& path) {
-  return path + ".tmp";
-}
-
-void Publish(const std::string& temp, const std::string& path) {
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    throw RenderError("cannot write " + path);
-  }
-}
-
-void WriteText(const std::string& text, const std::string& path) {
-  const std::string temp = TemporaryName(path);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-      std::remove(temp.c_str());
-      throw RenderError("cannot write " + path);
-    }
-  }
-  Publish(temp, path);
-}
-
 // Writes all of text to a file descriptor; false when the reader went away.
 bool WriteAll(int fd, const std::string& text) {
   std::size_t done = 0;
@@ -64,9 +41,9 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
-// Runs dot with the graph on its standard input; true when it succeeded.
-bool RunDot(const std::string& program, const std::string& type, const std::string& out,
-            const std::string& dot) {
+// Runs dot with the graph on its standard input and the file out as its
+// standard output; true when it succeeded.
+bool RunDot(const std::string& program, const std::string& type, int out, const std::string& dot) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) return false;
   posix_spawn_file_actions_t actions;
@@ -74,9 +51,9 @@ bool RunDot(const std::string& program, const std::string& type, const std::stri
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
   posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
-  std::string typeArg = "-T" + type, outArg = "-o" + out;
-  std::vector<char*> argv = {const_cast<char*>(program.c_str()), typeArg.data(), outArg.data(),
-                             nullptr};
+  posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+  std::string typeArg = "-T" + type;
+  std::vector<char*> argv = {const_cast<char*>(program.c_str()), typeArg.data(), nullptr};
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -100,12 +77,16 @@ void DrawPicture(const std::string& dot, const std::string& type, const std::str
     throw RenderError("writing " + path +
                       " needs the dot program of Graphviz, which is not installed (on Debian: "
                       "apt-get install graphviz); a .dot file can be written without it");
-  const std::string temp = TemporaryName(path);
-  if (!RunDot(program, type, temp, dot)) {
-    std::remove(temp.c_str());
-    throw RenderError("dot could not draw " + path);
+  // dot writes into the file the writer holds, so that the picture
+  // appears whole or not at all, as any other file we write.
+  AtomicWriter out;
+  if (!out.Begin(path)) throw RenderError(out.Error());
+  const int fd = out.Descriptor();
+  if (fd < 0 || !RunDot(program, type, fd, dot)) {
+    out.Abort();
+    throw RenderError(fd < 0 ? out.Error() : "dot could not draw " + path);
   }
-  Publish(temp, path);
+  if (!out.Commit()) throw RenderError(out.Error());
 }
 
 }  // namespace
@@ -140,7 +121,7 @@ std::string FindProgram(const std::string& name) {
 void WriteGraph(const std::string& dot, PictureFormat format, const std::string& path) {
   switch (format) {
     case PictureFormat::Dot:
-      return WriteText(dot, path);
+      return WriteOutput(path, dot);
     case PictureFormat::Svg:
       return DrawPicture(dot, "svg", path);
     case PictureFormat::Png:

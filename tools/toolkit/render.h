@@ -20,9 +20,9 @@ PictureFormat FormatOfFile(const std::string& path);
 // The full name of a program found on PATH, or "" when there is none.
 std::string FindProgram(const std::string& name);
 
-// Writes the graph to path in the given format. The file appears whole or
-// not at all: it is written under a temporary name and renamed at the end.
-// A picture needs dot on PATH. Throws RenderError.
+// Writes the graph to path ("-": standard output, as DOT) in the given
+// format, whole or not at all (AtomicWriter). A picture needs dot on PATH.
+// Throws RenderError, or FileError for a file that cannot be written.
 void WriteGraph(const std::string& dot, PictureFormat format, const std::string& path);
 
 }  // namespace plove::toolkit

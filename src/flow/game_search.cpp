@@ -1,0 +1,47 @@
+#include "flow/game_search.h"
+
+#include <algorithm>
+
+#include "database/loader.h"
+#include "platform/files.h"
+
+namespace plove {
+
+namespace {
+
+void AddGameFolders(const std::string& games, std::vector<std::string>& folders) {
+  if (games.empty()) return;
+  for (const std::string& game : SubdirectoriesOf(games)) {
+    std::string folder = games + "/" + game;
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+      folders.push_back(folder);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> GameSearchFolders(const GameSearch& where) {
+  std::vector<std::string> folders;
+  std::size_t start = 0;
+  while (start <= where.plovePath.size()) {
+    std::size_t end = std::min(where.plovePath.find(':', start), where.plovePath.size());
+    // An empty entry would be the current folder, which is looked in first anyway.
+    if (end > start) folders.push_back(where.plovePath.substr(start, end - start));
+    start = end + 1;
+  }
+  if (!where.programDirectory.empty() && !where.gamesBesideProgram.empty())
+    AddGameFolders(where.programDirectory + "/../" + where.gamesBesideProgram, folders);
+  AddGameFolders(where.installedGames, folders);
+  return folders;
+}
+
+std::string FindGame(const std::string& argument, const GameSearch& where) {
+  if (argument.find('/') != std::string::npos || GameFilesPresent(argument)) return argument;
+  for (const std::string& folder : GameSearchFolders(where)) {
+    std::string there = folder + "/" + argument;
+    if (GameFilesPresent(there)) return there;
+  }
+  return argument;
+}
+
+}  // namespace plove

@@ -1,0 +1,24 @@
+// The frame of the toolkit's programs: their mistakes reported the same
+// way, with the same exit statuses, and standard output checked at the end.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/command_line.h"
+
+namespace plove::toolkit {
+
+// Runs body and returns its exit status once standard output is written
+// out. A wrong command line is "PROGRAM: message" with kExitUsage; a
+// mistake in a description is its FILE:LINE:COLUMN line, and any other
+// failure (a file that cannot be read or written) "PROGRAM: message",
+// both with failureStatus.
+int RunTool(std::string_view program, const std::function<int()>& body,
+            int failureStatus = kExitFailure);
+
+// The usage line of a program and a pointer to its help, for a wrong
+// number of arguments.
+UsageError WrongArguments(std::string_view program, std::string_view usage);
+
+}  // namespace plove::toolkit
