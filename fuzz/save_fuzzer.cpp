@@ -125,8 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Game& g = **started;
   static std::string before, after;
   Memory(g, before);
-  RestoreFromFile(g, "FUZZ");
-  if (!g.RestoreSucceeded) {
+  if (!RestoreFromFile(g, "FUZZ")) {
     Memory(g, after);
     if (after != before)
       fuzz::Finding("a refused save file changed the game: " + FirstDifference(after, before));
@@ -140,8 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SaveGame(g);
   std::string saved = Saved(g);
   std::uint8_t restores = g.RestoreCount;
-  RestoreFromFile(g, "AGAIN");
-  if (!g.RestoreSucceeded) fuzz::Finding("a restored game saved a file it cannot restore");
+  if (!RestoreFromFile(g, "AGAIN")) fuzz::Finding("a restored game saved a file it cannot restore");
   if (Saved(g) != saved || g.RestoreCount != static_cast<std::uint8_t>(restores + 1))
     fuzz::Finding("a save of a restored game restores to another state: " +
                   FirstDifference(Saved(g), saved));

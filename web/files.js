@@ -46,6 +46,11 @@ export function kindOfFile(name) {
   }
 }
 
+// The game in progress that the interpreter keeps between visits: its
+// automatic save and its screen. They are not the player's files.
+export const kKeptGameExtensions = ['.ASV', '.ASC'];
+
 // Where the interpreter finds a game's files and keeps its own.
 export const gameFolder = (game) => `/games/${game}`;
 export const saveFolder = (game) => `/saves/${game}`;
+export const keptFolder = (game) => `/kept/${game}`;

@@ -39,11 +39,28 @@ export function takesOverBrowserKey(event) {
   return /^F([1-9]|1[0-2])$/.test(event.key);
 }
 
-// The movement buttons for touch screens: label and page key.
+// The movement buttons for touch screens: label, page key and spoken name.
 export const kMoveButtons = Object.freeze([
-  ['NW', -Scan.Home], ['N', -Scan.Up], ['NE', -Scan.PgUp],
-  ['W', -Scan.Left], ['E', -Scan.Right],
-  ['SW', -Scan.End], ['S', -Scan.Down], ['SE', -Scan.PgDn],
-  ['Up', '-'.codePointAt(0)], ['Down', '+'.codePointAt(0)],
-  ['In', -Scan.Ins], ['Out', -Scan.Del],
+  ['NW', -Scan.Home, 'NW, northwest'], ['N', -Scan.Up, 'N, north'],
+  ['NE', -Scan.PgUp, 'NE, northeast'], ['W', -Scan.Left, 'W, west'],
+  ['E', -Scan.Right, 'E, east'], ['SW', -Scan.End, 'SW, southwest'],
+  ['S', -Scan.Down, 'S, south'], ['SE', -Scan.PgDn, 'SE, southeast'],
+  ['Up', '-'.codePointAt(0), null], ['Down', '+'.codePointAt(0), null],
+  ['In', -Scan.Ins, null], ['Out', -Scan.Del, null],
 ]);
+
+// The function keys as buttons (the COLOR menu needs F1 to F8) and Escape,
+// which leaves the menu as F8 does: label, page key and spoken name.
+export const kFunctionButtons = Object.freeze([
+  ...[1, 2, 3, 4, 5, 6, 7, 8].map((n) => [`F${n}`, -Scan[`F${n}`], null]),
+  ['Esc', 27, 'Escape'],
+]);
+
+// Shift+PageUp and Shift+PageDown read back through what scrolled off the
+// screen: 1 back, -1 forward, 0 for any other key (PageUp alone moves).
+export function readingKeyOf(event) {
+  if (!event.shiftKey || event.ctrlKey || event.altKey || event.metaKey) return 0;
+  if (event.key === 'PageUp') return 1;
+  if (event.key === 'PageDown') return -1;
+  return 0;
+}

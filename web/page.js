@@ -1,10 +1,15 @@
 // The web player's page: runs the interpreter (plove.js, plove.wasm) on
 // the cell grid, feeds it keys, lists the files it keeps in the browser,
-// and lets the player open other games and move files in and out.
-import { CellGrid, newRows } from './screen.js';
-import { kMoveButtons, pageKeyOf, takesOverBrowserKey } from './keys.js';
+// and lets the player open other games and move files in and out. It
+// keeps what scrolled off the screen for reading back, reads each turn's
+// text out to screen readers, and fits the screen to any window.
+import { CellGrid, kRows, newRows, scoreOf, spokenText, statusParts } from './screen.js';
 import {
-  gameFolder, gameNameOfPrefix, gameOfFiles, kGameExtensions, kindOfFile, saveFolder,
+  kFunctionButtons, kMoveButtons, pageKeyOf, readingKeyOf, takesOverBrowserKey,
+} from './keys.js';
+import {
+  gameFolder, gameNameOfPrefix, gameOfFiles, kGameExtensions, kKeptGameExtensions, keptFolder,
+  kindOfFile, saveFolder,
 } from './files.js';
 import { KeptFiles } from './storage.js';
 
@@ -45,26 +50,52 @@ const keys = {
   },
 };
 
+// A focused button keeps the keys that press it; every other key of the
+// game's goes to the game, and typing returns from reading back.
+const kButtonKeys = new Set(['Enter', ' ', 'Tab']);
+
 function onKeyDown(event) {
   if (event.target instanceof HTMLInputElement && event.target.type === 'file') return;
+  if (event.altKey && !event.ctrlKey && event.code === 'KeyS') {
+    event.preventDefault();
+    speakStatus();
+    return;
+  }
+  const reading = readingKeyOf(event);
+  if (reading) {
+    event.preventDefault();
+    scrollBack(reading * (kRows - 2));
+    return;
+  }
+  if (event.target instanceof HTMLButtonElement && kButtonKeys.has(event.key)) return;
   if (takesOverBrowserKey(event)) event.preventDefault();
   const key = pageKeyOf(event);
   if (key === null) return;
   event.preventDefault();
+  sendKey(key);
+}
+
+// A key for the game from the keyboard or a button.
+function sendKey(key) {
+  scrollBack(-Infinity);
   keys.push(key);
 }
 
 // Phones send typed text as input to the hidden field rather than as keys.
 function onTyped(event) {
   const field = event.target;
-  for (const ch of field.value.replace(/^_/, '')) keys.push(ch.codePointAt(0));
-  if (event.inputType === 'deleteContentBackward') keys.push(8);
+  for (const ch of field.value.replace(/^_/, '')) sendKey(ch.codePointAt(0));
+  if (event.inputType === 'deleteContentBackward') sendKey(8);
   field.value = '_';
 }
 
 // ---- The screen and the page's side of the console ----
 
+// What the live region last read and what the status line said then.
 let announced = grid.text();
+let lastScore = null;
+let newText = '';
+let resumed = false;
 let firstWait = true;
 
 // Called at each key wait: the screen is complete then.
@@ -79,11 +110,80 @@ function onWaitingForKey() {
     status.answerMs.push(now - keys.enterAt);
     keys.enterAt = null;
   }
+  announceTurn();
+  persist();
+  showFunctionKeys();
+}
+
+// The turn's new text as the game wrote it; a screen drawn without
+// writing text (a menu) is read from its new rows, the row being typed
+// on left out.
+function announceTurn() {
   const text = grid.text();
-  const fresh = newRows(announced, text);
+  let spoken = spokenText(newText);
+  if (resumed) {
+    spoken = spokenText(`Resumed where you left off.\n${text.slice(1).join('\n')}`);
+    resumed = false;
+  } else if (!spoken) {
+    const cursorRow = grid.cursorRow - 1;
+    const changed = text.filter((row, i) => i > 0 && i !== cursorRow && row !== announced[i]);
+    if (changed.length) spoken = spokenText(newRows(announced, text).join('\n'));
+  }
+  const score = scoreOf(text[0]);
+  if (lastScore !== null && score !== null && score !== lastScore) {
+    spoken += `${spoken ? '\n' : ''}Score: ${score}`;
+  }
+  lastScore = score;
   announced = text;
-  if (fresh.length) $('announce').textContent = fresh.join('\n');
-  persistSoon();
+  newText = '';
+  if (spoken) announce(spoken);
+}
+
+function announce(text) {
+  $('announce').textContent = text;
+}
+
+function speakStatus() {
+  // Said again even when unchanged: the region is emptied first.
+  announce('');
+  setTimeout(() => announce(statusParts(grid.rowText(1)).join(', ')), 50);
+}
+
+// ---- Reading back ----
+
+const kKeptRows = 2000;
+const history = { rows: [], offset: 0 };
+
+function keepRow(chars, attrs) {
+  history.rows.push(grid.rowElement(chars, attrs));
+  if (history.rows.length > kKeptRows) history.rows.shift();
+}
+
+// Moves the view by rows (positive: back, up the text); -Infinity returns
+// to the live screen.
+function scrollBack(rows) {
+  const offset = Math.max(0, Math.min(history.rows.length, history.offset + rows));
+  if (offset === history.offset) return;
+  history.offset = offset;
+  showHistory();
+}
+
+// The view while reading back: the status line, then the 24 rows that end
+// `offset` rows above the bottom of the kept rows and the live screen.
+function showHistory() {
+  const view = $('history');
+  const reading = history.offset > 0;
+  view.hidden = !reading;
+  $('reading').hidden = !reading;
+  if (!reading) {
+    view.replaceChildren();
+    return;
+  }
+  const live = grid.rows.slice(1);
+  const all = history.rows.concat(live);
+  const end = all.length - history.offset;
+  const shown = all.slice(Math.max(0, end - (kRows - 1)), end);
+  view.replaceChildren(grid.rows[0].cloneNode(true), ...shown.map((r) => r.cloneNode(true)));
 }
 
 let audio = null;
@@ -108,6 +208,19 @@ function tone(hertz) {
 }
 
 // ---- Messages outside the screen (missing or broken game files) ----
+
+// What the interpreter tells the page beside the screen.
+function told(event) {
+  if (event === 'resumed') resumed = true;
+  if (event === 'dropped') {
+    showNote('The game kept from your last visit could not be read, so a new game has started.');
+  }
+}
+
+function showNote(text) {
+  $('note').textContent = text;
+  $('note').hidden = !text;
+}
 
 function showMessage(line) {
   const box = $('message');
@@ -149,19 +262,30 @@ function moduleOptions(mine) {
     },
     ploveSleep: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
     ploveTone: (hertz) => live() && tone(hertz),
+    ploveKeepRow: (chars, attrs) => live() && keepRow(chars, attrs),
+    ploveNewText: (text) => {
+      if (live()) newText += text;
+    },
+    ploveTell: (event) => live() && told(event),
   };
 }
 
 // A game: {name, files: [[fileName, Uint8Array]]}. Each game gets a fresh
 // module; one still waiting for a key is left behind.
-async function play(game) {
+async function play(game, { keepMessage = false } = {}) {
   const mine = ++session;
   keys.reset();
   tone(0); // a game left behind may have been sounding
   status.ended = false;
   firstWait = true;
+  resumed = false;
+  newText = '';
+  lastScore = null;
+  history.rows = [];
+  scrollBack(-Infinity);
   $('again').hidden = true;
-  clearMessage();
+  if (!keepMessage) clearMessage();
+  showNote('');
   const M = await createPlove(moduleOptions(mine));
   if (mine !== session) return;
   M.FS.mkdir('/games');
@@ -169,13 +293,16 @@ async function play(game) {
   for (const [name, bytes] of game.files) M.FS.writeFile(`${gameFolder(game.name)}/${name}`, bytes);
   const files = await KeptFiles.open(M.FS, game.name);
   if (mine !== session) return;
-  current = { M, files };
+  M.FS.mkdir('/kept');
+  M.FS.mkdir(keptFolder(game.name));
+  files.lend(keptFolder(game.name), keptNames(game));
+  current = { M, files, game };
   listFiles();
   document.title = `${game.name} - PLOVE`;
   const path = `${gameFolder(game.name)}/${game.name}`;
   try {
-    await M.ccall('plove_play', 'number', ['string', 'string'], [path, saveFolder(game.name)],
-                  { async: true });
+    await M.ccall('plove_play', 'number', ['string', 'string', 'string'],
+                  [path, saveFolder(game.name), keptFolder(game.name)], { async: true });
   } catch (e) {
     showMessage(`plove: the game stopped: ${e.message || e}`); // a fault of ours
   }
@@ -189,15 +316,25 @@ async function play(game) {
 
 // ---- Files kept in the browser ----
 
-// Writes what the game changed to the browser's storage; the list follows.
+// Writes what the game changed to the browser's storage, the kept game
+// too; the list follows.
 async function persist() {
   const c = current;
-  if (c && (await c.files.persist()) && c === current) listFiles();
+  if (!c) return;
+  c.files.takeBack(keptFolder(c.game.name), keptNames(c.game));
+  if ((await c.files.persist()) && c === current) listFiles();
 }
-let persistTimer = null;
-function persistSoon() {
-  clearTimeout(persistTimer);
-  persistTimer = setTimeout(persist, 0);
+
+const keptNames = (game) => kKeptGameExtensions.map((ext) => game.name + ext);
+
+// Starts the game afresh: the kept game is dropped first.
+async function newGame() {
+  const c = current;
+  if (!c) return;
+  ++session; // the game being played draws nothing more
+  for (const name of keptNames(c.game)) c.files.remove(name);
+  await c.files.persist();
+  await play(c.game);
 }
 
 function download(name) {
@@ -253,6 +390,19 @@ async function fetchGame(prefix) {
   return { name, files: fetched.filter(Boolean) };
 }
 
+// The page's own words for a ?game= whose files are not on the site.
+function notFound(prefix, game) {
+  const folder = new URL(prefix.slice(0, prefix.lastIndexOf('/') + 1), location.href).href;
+  const stem = prefix.slice(prefix.lastIndexOf('/') + 1);
+  const found = game.files.map(([name]) => name);
+  return `No game could be loaded from "?game=${prefix}". The page looked in ${folder} for ` +
+    `${stem}.D$$ (the game's description) and its other files ` +
+    `${kGameExtensions.slice(1).join(' ')}, each in upper and in lower case` +
+    `${found.length ? `, and found only ${found.join(' ')}` : ', and found none of them'}. ` +
+    'Check the address, or pick the game\'s files with "Open a game…". ' +
+    'The interpreter says:';
+}
+
 async function openPickedFiles(fileList) {
   const files = [...fileList];
   const game = gameOfFiles(files.map((f) => f.name));
@@ -268,55 +418,152 @@ async function openPickedFiles(fileList) {
 
 // ---- The page ----
 
-// The cells are as wide as the characters of the font the browser chose.
+// The screen's font at text size 1, in CSS pixels (small enough to grow with zoom in most windows); the player's size is a
+// factor on it, kept in the browser.
+const kBaseFontPx = 18;
+const kTextSizes = [0.6, 0.7, 0.8, 0.9, 1, 1.15, 1.3, 1.5, 1.75, 2];
+const kTextSizeKey = 'plove-text-size';
+
+function storedTextSize() {
+  const size = Number(localStorage.getItem(kTextSizeKey));
+  return kTextSizes.includes(size) ? size : 1;
+}
+
+function setTextSize(size) {
+  $('play').style.setProperty('--font-size', `${kBaseFontPx * size}px`);
+  $('smaller').disabled = size === kTextSizes[0];
+  $('larger').disabled = size === kTextSizes[kTextSizes.length - 1];
+  fitScreen();
+}
+
+function stepTextSize(step) {
+  const at = kTextSizes.indexOf(storedTextSize());
+  const size = kTextSizes[Math.max(0, Math.min(kTextSizes.length - 1, at + step))];
+  try {
+    localStorage.setItem(kTextSizeKey, String(size));
+  } catch {
+    // not kept: the size holds for this visit
+  }
+  setTextSize(size);
+}
+
+// The cells are as wide as the characters of the font the browser chose,
+// in ems of the screen's font, whatever its size.
 function measureCells() {
   const screen = $('screen');
   const probe = document.createElement('span');
   probe.style.position = 'absolute';
   probe.style.visibility = 'hidden';
+  probe.style.fontSize = '100px'; // whole pixels of layout, so measured to 1/8000 em
   probe.textContent = 'M'.repeat(80);
   screen.append(probe);
-  const width = probe.getBoundingClientRect().width / 80;
+  const width = probe.offsetWidth / 80;
   probe.remove();
-  if (width > 0) screen.style.setProperty('--cell-width', `${width / currentScale(screen)}px`);
+  if (width > 0) $('play').style.setProperty('--cell-width', `${width / 100}em`);
 }
 
-function currentScale(screen) {
-  return screen.getBoundingClientRect().width / screen.offsetWidth || 1;
-}
-
-// The screen keeps its shape and fills the play area; on a tall screen (a
-// phone held upright) it sits at the top, above the on-screen keyboard.
+// The screen is drawn at the player's text size in CSS pixels, so that it
+// follows the browser's zoom, and made smaller only where it would not
+// fit. In a window taller than wide (a phone held upright) it is as wide
+// as the window and its rows are spaced to fill the height.
 function fitScreen() {
   const screen = $('screen');
   const area = $('play');
+  const width = area.clientWidth;
+  const height = area.clientHeight;
+  area.style.removeProperty('--cell-height');
+  const natural = { width: screen.offsetWidth, height: screen.offsetHeight };
+  if (!natural.width || !width || !height) return;
   const margin = 0.98;
-  const scale = margin * Math.min(area.clientWidth / screen.offsetWidth,
-                                  area.clientHeight / screen.offsetHeight);
-  const left = (area.clientWidth - screen.offsetWidth * scale) / 2;
-  const spare = area.clientHeight - screen.offsetHeight * scale;
-  const top = area.clientHeight > area.clientWidth ? Math.min(spare / 2, 8) : spare / 2;
-  screen.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+  let scale = Math.min(1, margin * width / natural.width, margin * height / natural.height);
+  if (height > width) {
+    scale = Math.min(1, margin * width / natural.width);
+    const rows = (margin * height) / scale / kRows;
+    const font = parseFloat(getComputedStyle(screen).fontSize);
+    area.style.setProperty('--cell-height', `${Math.max(rows, font * 1.125)}px`);
+    if (screen.offsetHeight * scale > height) {
+      scale = Math.min(scale, margin * height / screen.offsetHeight);
+    }
+  }
+  const left = (width - screen.offsetWidth * scale) / 2;
+  const spare = height - screen.offsetHeight * scale;
+  const top = height > width ? Math.min(spare / 2, 8) : spare / 2;
+  const transform = `translate(${left}px, ${top}px) scale(${scale})`;
+  screen.style.transform = transform;
+  $('history').style.transform = transform;
+  status.scale = scale;
 }
+
+// ---- Function keys ----
+
+// The F-keys as buttons, for the COLOR menu on keyboards without them;
+// shown while the menu is open, and whenever the player asks for them.
+let functionKeysWanted = false;
+
+function showFunctionKeys() {
+  const menuOpen = grid.rowText(5).includes('Use function keys F1 - F8');
+  const shown = functionKeysWanted || menuOpen;
+  if ($('fkeys').hidden === !shown) return;
+  $('fkeys').hidden = !shown;
+  $('fkeys-toggle').setAttribute('aria-pressed', String(functionKeysWanted));
+}
+
+function makeKeyButtons(container, buttons, attribute) {
+  const field = $('keyboard');
+  for (const [label, key, name] of buttons) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = label;
+    if (name) button.setAttribute('aria-label', name);
+    button.style.gridArea = label;
+    button.dataset[attribute] = label;
+    button.onclick = () => {
+      sendKey(key);
+      field.focus({ preventScroll: true });
+    };
+    container.append(button);
+  }
+}
+
+// ---- Reading back by wheel and touch ----
+
+function rowHeightOnScreen() {
+  return ($('screen').offsetHeight / kRows) * (status.scale || 1);
+}
+
+function listenForReadingBack() {
+  const area = $('play');
+  area.addEventListener('wheel', (e) => {
+    e.preventDefault();
+    const rows = e.deltaMode === 1 ? e.deltaY : e.deltaY / rowHeightOnScreen();
+    scrollBack(-Math.sign(rows) * Math.max(1, Math.round(Math.abs(rows))));
+  }, { passive: false });
+  let touchY = null;
+  area.addEventListener('touchstart', (e) => {
+    touchY = e.touches.length === 1 ? e.touches[0].clientY : null;
+  }, { passive: true });
+  area.addEventListener('touchmove', (e) => {
+    if (touchY === null) return;
+    const rows = Math.trunc((e.touches[0].clientY - touchY) / rowHeightOnScreen());
+    if (!rows) return;
+    e.preventDefault();
+    touchY += rows * rowHeightOnScreen();
+    scrollBack(rows);
+  }, { passive: false });
+}
+
+// ---- Setting up ----
 
 function setUp() {
   window.addEventListener('keydown', onKeyDown);
   const field = $('keyboard');
   field.value = '_';
   field.addEventListener('input', onTyped);
-  $('play').addEventListener('pointerdown', () => setTimeout(() => field.focus(), 0));
-  for (const [label, key] of kMoveButtons) {
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.textContent = label;
-    button.style.gridArea = label;
-    button.dataset.move = label;
-    button.onclick = () => {
-      keys.push(key);
-      field.focus();
-    };
-    $('moves').append(button);
-  }
+  // A tap or click on the game gives the typing field the focus (a
+  // phone's keyboard opens only from the tap itself).
+  $('play').addEventListener('click', () => field.focus({ preventScroll: true }));
+  makeKeyButtons($('moves'), kMoveButtons, 'move');
+  makeKeyButtons($('fkeys'), kFunctionButtons, 'key');
   const picker = (id, use) => $(id).addEventListener('change', async (e) => {
     await use(e.target.files);
     e.target.value = ''; // the same files can be picked again
@@ -324,16 +571,44 @@ function setUp() {
   });
   picker('open', openPickedFiles);
   picker('upload', uploadSaves);
+  $('open-button').addEventListener('click', () => $('open').click());
+  $('upload-button').addEventListener('click', () => $('upload').click());
   $('again').addEventListener('click', () => field.focus());
+  $('new-game').addEventListener('click', () => {
+    newGame();
+    field.focus();
+  });
+  $('speak-status').addEventListener('click', speakStatus);
+  $('smaller').addEventListener('click', () => stepTextSize(-1));
+  $('larger').addEventListener('click', () => stepTextSize(1));
+  $('fkeys-toggle').addEventListener('click', () => {
+    functionKeysWanted = !functionKeysWanted;
+    showFunctionKeys();
+  });
   document.addEventListener('dragover', (e) => e.preventDefault());
   document.addEventListener('drop', (e) => {
     e.preventDefault();
     if (e.dataTransfer?.files.length) openPickedFiles(e.dataTransfer.files);
   });
-  window.addEventListener('resize', fitScreen);
+  listenForReadingBack();
+  // Whatever changes the space around the screen (the file list wrapping,
+  // a phone's keyboard, turning the phone, zoom) fits it again.
+  new ResizeObserver(fitScreen).observe($('play'));
+  // A phone's keyboard takes height from the visual viewport only; a pinch
+  // zoom changes it too, and is left alone.
+  window.visualViewport?.addEventListener('resize', () => {
+    const view = window.visualViewport;
+    if (Math.abs(view.scale - 1) < 0.01) document.body.style.height = `${view.height}px`;
+  });
+  // What the game wrote reaches the browser's storage before the page goes.
+  const keepNow = () => persist();
+  window.addEventListener('pagehide', keepNow);
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') keepNow();
+  });
   const layOut = () => {
     measureCells();
-    fitScreen();
+    setTextSize(storedTextSize());
   };
   layOut();
   document.fonts?.ready.then(layOut);
@@ -341,6 +616,9 @@ function setUp() {
 
 setUp();
 const prefix = new URLSearchParams(location.search).get('game') || 'games/demo/DEMO';
-// A prefix with no files plays all the same: the interpreter says what is missing.
-fetchGame(prefix).then(play)
-  .catch((e) => showMessage(`The player could not start: ${e.message || e}`));
+// A prefix with no files plays all the same: the interpreter says what is
+// missing, after the page's own words.
+fetchGame(prefix).then((game) => {
+  if (!game.files.some(([name]) => name.endsWith('.D$$'))) showMessage(notFound(prefix, game));
+  return play(game, { keepMessage: true });
+}).catch((e) => showMessage(`The player could not start: ${e.message || e}`));

@@ -57,18 +57,30 @@ export class CellGrid {
   drawRow(row, chars, attrs) {
     const el = this.rows[row - 1];
     if (!el) return;
-    const spans = runsOf(chars, attrs).map(({ attr, text, single }) => {
+    el.replaceChildren(...this.spansOf(chars, attrs));
+  }
+
+  // A row element of its own, as the screen would show the cells.
+  rowElement(chars, attrs) {
+    const el = this.doc.createElement('div');
+    el.className = 'row';
+    el.replaceChildren(...this.spansOf(chars, attrs));
+    return el;
+  }
+
+  spansOf(chars, attrs) {
+    return runsOf(chars, attrs).map(({ attr, text, single }) => {
       const span = this.doc.createElement('span');
       span.className = classOf(attr, single);
       span.textContent = text;
       return span;
     });
-    el.replaceChildren(...spans);
   }
 
   // The underline cursor at a screen cell (1-based), in cell units so that
   // the style sheet decides the cell's size.
   setCursor(col, row, visible) {
+    this.cursorRow = row;
     const style = this.cursor.style;
     style.left = `calc(${col - 1} * var(--cell-width))`;
     style.top = `calc(${row - 1} * var(--cell-height))`;
@@ -102,4 +114,24 @@ export function newRows(before, after) {
     if (text && i > kept) kept = i;
   }
   return after.slice(kept).filter((t) => t.trim() !== '').map((t) => t.trimEnd());
+}
+
+// Text as a screen reader should hear it: the lines and blocks of boxes
+// are left out, runs of blanks become one, empty lines go.
+export function spokenText(text) {
+  return text.split('\n')
+    .map((line) => line.replace(/[\u2500-\u259f]/g, ' ').replace(/\s+/g, ' ').trim())
+    .filter(Boolean)
+    .join('\n');
+}
+
+// The status line's parts (room, score, time ...), apart by two blanks or more.
+export function statusParts(row) {
+  return spokenText(row.replace(/ {2,}/g, '\n')).split('\n').filter(Boolean);
+}
+
+// The score the status line shows, or null.
+export function scoreOf(row) {
+  const m = /Score:\s*(-?\d+)/.exec(row);
+  return m ? Number(m[1]) : null;
 }

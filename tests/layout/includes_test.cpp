@@ -1,7 +1,7 @@
 // The floors of the source tree, from the ground up, and the rule that
 // keeps them apart: a file includes headers of its own floor and of the
-// floors below it, never of one above. The game toolkit (tools/, whose
-// headers are included as "toolkit/...") stands above every floor.
+// floors below it, never of one above. The authors' toolkit, which plays
+// the game to check it, stands above every floor of the interpreter.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,10 +34,8 @@ std::string FirstPart(const std::string& path) {
   return path.substr(0, path.find('/'));
 }
 
-// The floor of a file given relative to the tree: src/<floor>/... or any
-// file under tools/.
+// The floor of a file given relative to the tree: src/<floor>/...
 int FloorOfFile(const std::string& relative) {
-  if (FirstPart(relative) == "tools") return FloorOf("toolkit");
   return FloorOf(FirstPart(relative.substr(relative.find('/') + 1)));
 }
 
@@ -46,29 +44,27 @@ std::vector<std::string> IncludeFaults(const fs::path& root, int& filesRead) {
   static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]*)\")");
   std::vector<std::string> faults;
   filesRead = 0;
-  for (const char* top : {"src", "tools"}) {
-    if (!fs::is_directory(root / top)) continue;
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator(root / top)) {
-      const std::string ext = e.path().extension().string();
-      if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-      const std::string file = e.path().lexically_relative(root).generic_string();
-      const int floor = FloorOfFile(file);
-      std::ifstream in(e.path());
-      ++filesRead;
-      std::string text;
-      for (int line = 1; std::getline(in, text); ++line) {
-        std::smatch m;
-        if (!std::regex_search(text, m, kInclude)) continue;
-        const std::string target = m[1];
-        const int to = FloorOf(FirstPart(target));
-        const std::string where = file + ":" + std::to_string(line) + ": \"" + target + "\"";
-        if (floor < 0) {
-          faults.push_back(where + " in a folder that is no floor");
-        } else if (to < 0) {
-          faults.push_back(where + " names no floor");
-        } else if (to > floor) {
-          faults.push_back(where + " points up, from " + kFloors[floor] + " to " + kFloors[to]);
-        }
+  if (!fs::is_directory(root / "src")) return faults;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(root / "src")) {
+    const std::string ext = e.path().extension().string();
+    if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    const std::string file = e.path().lexically_relative(root).generic_string();
+    const int floor = FloorOfFile(file);
+    std::ifstream in(e.path());
+    ++filesRead;
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+      std::smatch m;
+      if (!std::regex_search(text, m, kInclude)) continue;
+      const std::string target = m[1];
+      const int to = FloorOf(FirstPart(target));
+      const std::string where = file + ":" + std::to_string(line) + ": \"" + target + "\"";
+      if (floor < 0) {
+        faults.push_back(where + " in a folder that is no floor");
+      } else if (to < 0) {
+        faults.push_back(where + " names no floor");
+      } else if (to > floor) {
+        faults.push_back(where + " points up, from " + kFloors[floor] + " to " + kFloors[to]);
       }
     }
   }
@@ -104,8 +100,7 @@ TEST(IncludesTest, NamesTheFileAndLineOfEachFault) {
         "#include \"window.h\"\n");
   write("src/platform/files.h", "#include \"toolkit/tokens.h\"\n");
   write("src/extras/more.cpp", "#include \"platform/files.h\"\n");
-  write("tools/toolkit/packer.cpp",
-        "#include \"flow/main_loop.h\"\n#include \"toolkit/packer.h\"\n");
+  write("src/toolkit/packer.cpp", "#include \"flow/main_loop.h\"\n#include \"toolkit/packer.h\"\n");
   write("src/parser/notes.txt", "#include \"flow/turn.h\"\n");
   int filesRead = 0;
   std::vector<std::string> faults = IncludeFaults(root, filesRead);
@@ -119,18 +114,17 @@ TEST(IncludesTest, NamesTheFileAndLineOfEachFault) {
 }
 
 // The README's source layout table names the floors top first, as
-// `src/<floor>/` and `tools/`, in the order of kFloors reversed.
+// `src/<floor>/`, in the order of kFloors reversed.
 TEST(IncludesTest, TheReadmeListsTheFloorsInTheSameOrder) {
   std::ifstream in(std::string(PLOVE_SOURCE_DIR) + "/README.md");
-  static const std::regex kRow(R"(^\| `(src/([a-z_]+)/|tools/)` \|)");
+  static const std::regex kRow(R"(^\| `src/([a-z_]+)/` \|)");
   std::vector<std::string> listed;
   std::string text;
   bool inLayout = false;
   while (std::getline(in, text)) {
     if (text.rfind("## ", 0) == 0) inLayout = text == "## Source layout";
     std::smatch m;
-    if (inLayout && std::regex_search(text, m, kRow))
-      listed.push_back(m[2].matched ? m[2].str() : "toolkit");
+    if (inLayout && std::regex_search(text, m, kRow)) listed.push_back(m[1].str());
   }
   std::vector<std::string> topFirst(kFloors.rbegin(), kFloors.rend());
   EXPECT_EQ(listed, topFirst);

@@ -39,6 +39,13 @@ async function freshPage(query = '', downloadPath = undefined) {
   return page;
 }
 
+// "New game": the kept game is dropped and the demo starts again.
+async function startAfresh(page) {
+  await page.click('#new-game');
+  await page.waitForFunction(() => /^ Beach +Score: 0 +Time: 6:30/.test(
+    document.querySelector('#screen .row').textContent) && window.plove.waiting);
+}
+
 const fileListed = (page, name) =>
   page.waitForFunction((n) => document.querySelector('#files').textContent.includes(n), {}, name);
 const statusLine = async (page) => (await screenRows(page))[0];
@@ -78,12 +85,22 @@ test('the walkthrough by key presses wins; the final score stays, with Play agai
   const page = await freshPage();
   const moves = readFileSync(join(kRoot, 'tests/e2e/demo_walkthrough.txt'), 'utf8').split('\n');
   const rooms = new Set();
+  const scoreOf = async () => /Score: (\d+)/.exec(await statusLine(page))?.[1];
+  let score = await scoreOf();
+  const scoresRead = [];
   for (const move of moves.filter(Boolean)) {
     if (await page.evaluate(() => window.plove.ended)) break;
     await typeLine(page, move);
     while ((await screenText(page)).includes('[More]')) await press(page, ' ');
     rooms.add((await statusLine(page)).slice(0, 40).trim());
+    // A new score is read out with the turn's text.
+    const now = await scoreOf();
+    if (now !== undefined && now !== score) {
+      scoresRead.push(await page.$eval('#announce', (e, n) => e.textContent.endsWith(`Score: ${n}`), now));
+      score = now;
+    }
   }
+  assert.ok(scoresRead.length > 0 && scoresRead.every(Boolean), `scores read out: ${scoresRead}`);
   await page.waitForFunction(() => window.plove.ended, { timeout: 10000 });
   const text = await lastWords(page);
   assert.match(text, /\*\*\* Congratulations\. You have won the game\. \*\*\*/);
@@ -206,6 +223,8 @@ test('SAVE, a reload, then RESTORE puts the player back', async () => {
   await fileListed(page, 'TRIP.SAV');
   await page.reload();
   await settled(page);
+  assert.equal((await statusLine(page)).slice(0, 40), saved.slice(0, 40), 'resumed');
+  await startAfresh(page);
   assert.match(await statusLine(page), /^ Beach/);
   await typeLine(page, 'restore');
   await typeLine(page, 'trip');

@@ -2,7 +2,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { Scan, kMoveButtons, pageKeyOf, takesOverBrowserKey } from '../../web/keys.js';
+import {
+  Scan, kFunctionButtons, kMoveButtons, pageKeyOf, readingKeyOf, takesOverBrowserKey,
+} from '../../web/keys.js';
 
 const down = (key, mods = {}) => ({ key, ctrlKey: false, altKey: false, metaKey: false, ...mods });
 
@@ -53,4 +55,19 @@ test('the movement buttons send the keys of the eight directions, up, down, in a
   assert.equal(sent.In, -Scan.Ins);
   assert.equal(sent.Out, -Scan.Del);
   assert.equal(new Set(kMoveButtons.map(([, key]) => key)).size, kMoveButtons.length);
+});
+
+test('Shift+PageUp and Shift+PageDown read back; PageUp alone and other keys do not', () => {
+  assert.equal(readingKeyOf(down('PageUp', { shiftKey: true })), 1);
+  assert.equal(readingKeyOf(down('PageDown', { shiftKey: true })), -1);
+  for (const event of [down('PageUp'), down('PageDown'), down('A', { shiftKey: true }),
+    down('PageUp', { shiftKey: true, ctrlKey: true })]) {
+    assert.equal(readingKeyOf(event), 0, JSON.stringify(event));
+  }
+});
+
+test('the F-key buttons send F1 to F8 and Escape', () => {
+  assert.deepEqual(kFunctionButtons.map(([label, key]) => [label, key]), [
+    ['F1', -59], ['F2', -60], ['F3', -61], ['F4', -62], ['F5', -63], ['F6', -64], ['F7', -65],
+    ['F8', -66], ['Esc', 27]]);
 });

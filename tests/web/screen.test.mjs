@@ -2,7 +2,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { CellGrid, classOf, kCols, kRows, newRows, runsOf } from '../../web/screen.js';
+import {
+  CellGrid, classOf, kCols, kRows, newRows, runsOf, scoreOf, spokenText, statusParts,
+} from '../../web/screen.js';
 
 // Just enough of a document for the grid.
 class FakeElement {
@@ -78,4 +80,18 @@ test('the rows to announce are those new since the last look, scrolling or not',
   // A cleared window with new text: all of it is new.
   assert.deepEqual(newRows(before, screen('COLOR MENU')), ['COLOR MENU']);
   assert.deepEqual(newRows(before, before), []);
+});
+
+test('spoken text leaves out the lines of boxes, runs of blanks and empty lines', () => {
+  assert.equal(spokenText('┌──────┬─────┐\n│North │ Up  │\n└──────┴─────┘\n\n>'), 'North Up\n>');
+  assert.equal(spokenText('  You are   here.  \n\n'), 'You are here.');
+  assert.equal(spokenText('░▒▓█'), '');
+});
+
+test('the status line in parts, and its score', () => {
+  const row = ' Sand Dunes                                  Score: 15    Time: 6:31 AM   ';
+  assert.deepEqual(statusParts(row), ['Sand Dunes', 'Score: 15', 'Time: 6:31 AM']);
+  assert.equal(scoreOf(row), 15);
+  assert.equal(scoreOf(' Beach   Moves: 3'), null);
+  assert.equal(scoreOf(' Pit   Score: -5'), -5);
 });

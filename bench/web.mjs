@@ -1,10 +1,11 @@
 #!/usr/bin/env node
 // Measures the web player in headless Chromium (build it first with
 // tools/build-web): the time from navigation to the demo's first screen,
-// the time from Enter to a command's answer on screen, and the download
-// size of the interpreter (plove.wasm + plove.js, gzip-compressed).
+// the same for a game resumed from the last visit, the time from Enter to
+// a command's answer on screen, and the download size of the interpreter
+// (plove.wasm + plove.js, gzip-compressed).
 //
-//   node tools/bench-web.mjs [LOADS]
+//   node bench/web.mjs [LOADS]
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -20,7 +21,7 @@ const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const runtime = gz('plove.wasm') + gz('plove.js');
 const page = readdirSync(kSite).filter((f) => /\.(html|css)$|^(?!plove\.js).*\.js$/.test(f))
   .reduce((sum, f) => sum + gz(f), 0);
-console.log(`size: plove.wasm + plove.js ${kb(runtime)} gzip (goal 400 KB);`,
+console.log(`size: plove.wasm + plove.js ${kb(runtime)} gzip (goal 150 KB);`,
   `the page's own files ${kb(page)}`);
 
 const server = await serve(kSite);
@@ -35,7 +36,22 @@ try {
     await context.close();
   }
   console.log(`first screen after navigation: median ${ms(median(first))},`,
-    `worst ${ms(Math.max(...first))} over ${loads} cold loads (goal 1000 ms)`);
+    `worst ${ms(Math.max(...first))} over ${loads} cold loads (goal 150 ms)`);
+
+  // A game left in the middle, opened again each time in the same profile.
+  const kept = await browser.createBrowserContext();
+  let left = await open(kept, server.url);
+  for (const move of ['north', 'north', 'look']) await typeLine(left, move);
+  await left.close();
+  const resumed = [];
+  for (let i = 0; i < loads; ++i) {
+    left = await open(kept, server.url);
+    resumed.push(await left.evaluate(() => window.plove.firstScreenMs));
+    await left.close();
+  }
+  await kept.close();
+  console.log(`resumed game's screen after navigation: median ${ms(median(resumed))},`,
+    `worst ${ms(Math.max(...resumed))} over ${loads} loads (goal 150 ms)`);
 
   const context = await browser.createBrowserContext();
   const p = await open(context, server.url);
