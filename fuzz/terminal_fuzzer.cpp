@@ -98,6 +98,7 @@ class WatchedConsole : public Console {
   void Silence() override { terminal_.Silence(); }
   void Pause(int) override {}  // the game's pauses only cost time here
   bool IsPlain() const override { return false; }
+  void SetColoursChosen(bool chosen) override { terminal_.SetColoursChosen(chosen); }
   void Flush() override { terminal_.Flush(); }
 
   int ReadKey() override {
