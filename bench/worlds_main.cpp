@@ -7,12 +7,23 @@
 // scale-10.yaml, scale-100.yaml, scale-398.yaml, scale.txt, soak-1000.txt and
 // soak-100000.txt.
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 
 #include "worlds.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "Usage: plove-bench-worlds OUTDIR\n"
+    "       plove-bench-worlds --help\n"
+    "\n"
+    "Writes the generated games and inputs of the benchmark into the folder\n"
+    "OUTDIR, which must exist: walkthrough.txt (10 000 commands, for both\n"
+    "interpreters), full.yaml (every capacity filled), scale-10.yaml,\n"
+    "scale-100.yaml, scale-398.yaml and scale.txt, soak-1000.txt and\n"
+    "soak-100000.txt.\n";
 
 bool Write(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
@@ -26,8 +37,13 @@ bool Write(const std::string& path, const std::string& text) {
 
 int main(int argc, char** argv) {
   using namespace plove::bench;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: plove-bench-worlds OUTDIR\n");
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  // A folder is never named like an option: that is a mistyped one.
+  if (argc != 2 || argv[1][0] == '-') {
+    std::fputs(kUsage, stderr);
     return 2;
   }
   const std::string dir = std::string(argv[1]) + "/";

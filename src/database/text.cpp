@@ -156,4 +156,25 @@ bool ListHasWord(std::string_view list, std::string_view word) {
   return false;
 }
 
+std::string QuoteExcerpt(std::string_view text, std::size_t limit) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string quoted = "\"";
+  for (char c : text.substr(0, limit)) {
+    auto b = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (b >= 0x20 && b < 0x7F) {
+      quoted += c;
+    } else {
+      quoted += "\\x";
+      quoted += kHex[b >> 4];
+      quoted += kHex[b & 0x0F];
+    }
+  }
+  quoted += '"';
+  if (text.size() > limit) quoted += "...";
+  return quoted;
+}
+
 }  // namespace plove

@@ -2,6 +2,7 @@
 // from the database up.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "database/model.h"
@@ -71,5 +72,12 @@ std::int16_t FirstNumber(std::string_view text);
 bool ParseInteger(std::string_view text, long& value);
 // Whether list (words with a blank before and after each) holds word.
 bool ListHasWord(std::string_view list, std::string_view word);
+
+// Text read from a file, fit to quote in a message: its first limit bytes
+// in double quotes ("..." after them when there is more), every byte but
+// printable ASCII as \xNN and the quote and the backslash after a
+// backslash. A damaged file's line may be megabytes long or hold escape
+// sequences, and the message goes to a terminal.
+std::string QuoteExcerpt(std::string_view text, std::size_t limit = 40);
 
 }  // namespace plove

@@ -161,6 +161,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!plove::OpenClosedStandardStreams()) return 1;
   std::signal(SIGPIPE, SIG_IGN);
   return Run(argc, argv);
 }

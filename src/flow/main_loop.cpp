@@ -184,10 +184,13 @@ void SplitOffSubCommand(Game& g) {
   g.InputLine = Line(g.InputLine.view().substr(p + 5));
 }
 
-void Parse(Game& g) {
+// A sub-command not understood drops the rest of the line.
+bool Parse(Game& g) {
   Line sub = g.SubCommand;
-  ParseSentence(g, sub);
+  const bool understood = ParseSentence(g, sub);
   g.PreviousVerb = g.VerbWord;
+  if (!understood) g.CommandFailed = true;
+  return understood;
 }
 
 void TakeEndConditions(Game& g) {
@@ -251,19 +254,34 @@ void PlayTurn(Game& g) {
   DescribeRoom(g);
   HostileCreaturesTurn(g);
   // The world may have changed: the words are resolved again, silently.
-  // A verb that refused in a way that drops the rest of the line (PUT,
-  // LOCK, UNLOCK) keeps that effect through the new parse, which would
-  // otherwise clear it.
-  bool verbDropsRest = g.CommandFailed;
   g.AskAllowed = false;
   Parse(g);
-  g.CommandFailed = g.CommandFailed || verbDropsRest;
   if (g.HasAuthorCommands) {
     g.StandardVerbPending = true;
     AuthorCommandPass(g);
   }
   TakeEndConditions(g);
   if (g.PlayerDead) DeathPrompt(g);
+}
+
+bool IsQuitVerb(const Word& verb) {
+  return verb == "QUIT" || verb == "Q";
+}
+
+// The final score gives back one turn, the one of the command that ended
+// the game; a command that ended it without being counted is counted here.
+void CountTurnTheScoreGivesBack(Game& g) {
+  if (g.TurnCounted) return;
+  g.TurnCount = Wrap16(g.TurnCount + 1);
+  g.Minute = Wrap16(g.Minute + g.LastTimeStep);
+  g.TurnCounted = true;
+}
+
+// QUIT with a word the parser refused is still the player's QUIT: it is
+// asked as a plain QUIT is, or a typing slip would end the game unasked.
+void ConfirmRefusedQuit(Game& g) {
+  g.QuitWithdrawn = !ConfirmQuit(g);
+  if (!g.QuitWithdrawn) CountTurnTheScoreGivesBack(g);
 }
 
 void PlaySubCommand(Game& g) {
@@ -275,8 +293,12 @@ void PlaySubCommand(Game& g) {
   SplitOffSubCommand(g);
   g.StandardVerbPending = true;
   g.AskAllowed = true;
-  Parse(g);
-  if (!g.CommandFailed) PlayTurn(g);
+  g.CommandFailed = false;
+  if (Parse(g)) {
+    PlayTurn(g);
+  } else if (IsQuitVerb(g.VerbWord)) {
+    ConfirmRefusedQuit(g);
+  }
 }
 
 void PlaySubCommands(Game& g) {
@@ -288,39 +310,38 @@ void PlaySubCommands(Game& g) {
 }
 
 bool QuitChosen(const Game& g) {
-  return (g.VerbWord == "QUIT" || g.VerbWord == "Q") && !g.QuitWithdrawn;
+  return IsQuitVerb(g.VerbWord) && !g.QuitWithdrawn;
 }
 
 // Input ended at a prompt: the game ends as a QUIT confirmed at the main
-// prompt would end it, with the same turn count. The final score gives
-// back one turn, so a turn that was never counted is counted here first.
+// prompt would end it, with the same turn count.
 void EndOfInputEndsGame(Game& g) {
   WriteLineEnd(g);  // the prompt's row was left open for the answer
   // Nobody is left to answer a "[More]": the final score must not wait
   // for one, or it would never be shown.
   g.LinesSincePause = 0;
-  if (!g.TurnCounted) {
-    g.TurnCount = Wrap16(g.TurnCount + 1);
-    g.Minute = Wrap16(g.Minute + g.LastTimeStep);
-  }
+  CountTurnTheScoreGivesBack(g);
   g.CursorKeysEnabled = false;
 }
 
-void PlayGame(Game& g, const GameArguments& args) {
+}  // namespace
+
+bool PlayGame(Game& g, const GameArguments& args, const GameSteps& steps) {
   bool firstStart = true;
   do {
     g.RestartRequested = false;
-    if (!StartGame(g, args)) return;
-    if (firstStart && !g.Opt.RestoreName.empty()) RestoreFromFile(g, g.Opt.RestoreName);
+    if (!StartGame(g, args)) return false;
+    if (steps.started) steps.started(g, firstStart);
     firstStart = false;
-    do {
+    for (;;) {
       PlayTypedLine(g);
-    } while (!MainLoopEnds(g));
+      if (MainLoopEnds(g)) break;
+      if (steps.linePlayed) steps.linePlayed(g);
+    }
   } while (g.RestartRequested);
   EndGame(g);
+  return true;
 }
-
-}  // namespace
 
 bool ParseCommandLine(const GameArguments& args, std::string& game) {
   const std::vector<std::string>& a = args.args;
@@ -419,7 +440,11 @@ int RunGame(Game& g, const GameArguments& args) {
   }
   g.ScriptOpen = false;
   try {
-    PlayGame(g, args);
+    GameSteps steps;
+    steps.started = [](Game& game, bool first) {
+      if (first && !game.Opt.RestoreName.empty()) RestoreFromFile(game, game.Opt.RestoreName);
+    };
+    PlayGame(g, args, steps);
   } catch (const EndOfInput&) {
     EndOfInputEndsGame(g);
     EndGame(g);

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -71,6 +72,18 @@ bool WriteFully(int fd, const char* data, std::size_t size) {
 }
 
 }  // namespace
+
+bool OpenClosedStandardStreams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The descriptors below are open, so this one is the lowest free.
+    int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (opened == fd) continue;
+    if (opened >= 0) ::close(opened);
+    return false;
+  }
+  return true;
+}
 
 bool FileExists(const std::string& path) {
   // Readable as opening it would find it, without opening it.
@@ -410,25 +423,72 @@ bool ReadStream(const std::string& path, std::string& text, std::string& why) {
 
 namespace {
 
-// Cuts the file at the first end mark among its last 128 bytes, so that a
-// transcript closed earlier goes on without the old mark in the middle.
-bool CutAtEndMark(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return true;  // does not exist yet
-  bool ok = std::fseek(f, 0, SEEK_END) == 0;
-  long size = ok ? std::ftell(f) : -1;
-  if (size < 0) {
-    std::fclose(f);
-    return false;
+constexpr int kTranscriptFlags = O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+
+// A transcript is an ordinary file under this one name. A FIFO (opened
+// without blocking, so it cannot hang the game), a device, a link or a
+// second name of some other file in its place is refused: writing there
+// would change a file that is not the transcript.
+bool IsTranscriptFile(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
+}
+
+int OpenTranscript(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDWR | kTranscriptFlags, 0666);
+  // Reading is only for the end mark: a file that may only be written is
+  // appended to with its mark left in place.
+  if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_WRONLY | kTranscriptFlags, 0666);
+  if (fd < 0) return -1;
+  if (!IsTranscriptFile(fd)) {
+    ::close(fd);
+    return -1;
   }
-  long from = size > 128 ? size - 128 : 0;
-  char tail[128];
-  std::size_t n = 0;
-  if (std::fseek(f, from, SEEK_SET) == 0) n = std::fread(tail, 1, sizeof tail, f);
-  std::fclose(f);
-  for (std::size_t i = 0; i < n; ++i)
-    if (tail[i] == kEndMark) return ::truncate(path.c_str(), from + static_cast<long>(i)) == 0;
-  return true;
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+// How many of the last bytes are the end UNSCRIPT gives a transcript: the
+// mark and a line end ("\n" as we write it, "\r\n" as DOS did); 0 when
+// the file does not end so.
+std::size_t EndMarkLength(std::string_view tail) {
+  for (std::string_view end : {"\x1A\r\n", "\x1A\n"}) {
+    if (tail.size() >= end.size() && tail.substr(tail.size() - end.size()) == end)
+      return end.size();
+  }
+  return 0;
+}
+
+// The file's size without the end a closed transcript has; -1 when the
+// file does not end so.
+off_t SizeBeforeEndMark(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || st.st_size <= 0) return -1;
+  char tail[3];  // the longest end
+  const off_t from = st.st_size > 3 ? st.st_size - 3 : 0;
+  const auto want = static_cast<std::size_t>(st.st_size - from);
+  if (::pread(fd, tail, want, from) != static_cast<ssize_t>(want)) return -1;
+  std::size_t mark = EndMarkLength(std::string_view(tail, want));
+  return mark > 0 ? st.st_size - static_cast<off_t>(mark) : -1;
+}
+
+// Takes off the end mark that ends the file, so that a transcript closed
+// earlier goes on without the mark in the middle; a mark with anything
+// after it is not the end of this transcript and stays. Each game holds a
+// shared lock while its transcript is open, and the cut needs the file to
+// itself: another game writing the same file may add its text after the
+// mark at any moment. True when the mark was taken off.
+bool CutEndMark(int fd) {
+  bool cut = false;
+  // A file system without locks leaves the cut as it would be without them.
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {
+    off_t size = SizeBeforeEndMark(fd);
+    cut = size >= 0 && ::ftruncate(fd, size) == 0;
+  }
+  // Held until the file is closed; when another game is cutting just now,
+  // this game writes without it.
+  ::flock(fd, LOCK_SH | LOCK_NB);
+  return cut;
 }
 
 // The open append files, for the signal handler. A slot is filled before
@@ -459,10 +519,10 @@ class SignalsHeld {
 
 bool AppendFile::Open(const std::string& path) {
   Close();
-  if (!CutAtEndMark(path)) return false;
-  fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  fd_ = OpenTranscript(path);
   failed_ = false;
   if (fd_ < 0) return false;
+  CutEndMark(fd_);  // a mark left in place loses nothing
   for (auto& slot : g_openAppendFiles) {
     AppendFile* empty = nullptr;
     if (slot.compare_exchange_strong(empty, this)) break;

@@ -14,6 +14,12 @@
 
 namespace plove {
 
+// Opens /dev/null on each of descriptors 0, 1 and 2 that the caller left
+// closed, before any other file is opened: the first file would otherwise
+// take its number, and a game file would be read as typed commands or
+// written over as output. False when one cannot be opened.
+bool OpenClosedStandardStreams();
+
 // True when path names an ordinary file that can be opened for reading.
 bool FileExists(const std::string& path);
 
@@ -172,8 +178,11 @@ class AppendFile {
   AppendFile& operator=(const AppendFile&) = delete;
   ~AppendFile() { Close(); }
 
-  // Opens for appending (creating the file when missing). When the last 128
-  // bytes hold an end mark (26), the file is cut at the first of them.
+  // Opens for appending (creating the file when missing); false, at once,
+  // when path is anything but an ordinary file with that one name (a FIFO,
+  // a device, a symbolic link, a file with other names). When the file
+  // ends with an end mark (26) and its line end, as UNSCRIPT leaves it,
+  // they are taken off, unless another AppendFile has the file open.
   bool Open(const std::string& path);
   bool IsOpen() const { return fd_ >= 0; }
   void Write(std::string_view bytes);

@@ -15,7 +15,8 @@ std::vector<Finding> CheckGame(const GameDescription& d) {
   std::vector<Finding> out;
   for (auto find : {check::FindExitsToNowhere, check::FindUnreachable, check::FindMissingNumbers,
                     check::FindUnusedState, check::FindBadQuestions, check::FindDeadCommands,
-                    check::FindScoreMismatch, check::FindNoWayToWin})
+                    check::FindScoreMismatch, check::FindNoWayToWin, check::FindBadSubstitutions,
+                    check::FindLightTestsThatNeverChange, check::FindTreasureRoomNowhere})
     find(facts, out);
   return out;
 }
@@ -159,10 +160,11 @@ Located LocateInDescription(const Document& doc, const Finding& f) {
   const Node* at = Locate(doc, f.place);
   if (!at) at = &doc.root;
   Located l;
+  l.note = f.note;
   l.line = at->line;
   l.column = at->column;
   l.text = doc.file + ":" + std::to_string(l.line) + ":" + std::to_string(l.column) +
-           ": warning: " + BytesToUtf8(f.what);
+           (f.note ? ": note: " : ": warning: ") + BytesToUtf8(f.what);
   return l;
 }
 
@@ -172,6 +174,7 @@ Located LocateInGameFiles(const GameFilePaths& path, const GameDescription& d, c
   const char* extension = ".DA1";
   std::string entry;
   Located l;
+  l.note = f.note;
   l.column = p.number;
   switch (p.kind) {
     case K::Game:
@@ -211,7 +214,7 @@ Located LocateInGameFiles(const GameFilePaths& path, const GameDescription& d, c
       break;
   }
   l.text = path(extension) + ": " + (entry.empty() ? "" : entry + ": ") +
-           "warning: " + BytesToUtf8(f.what);
+           (f.note ? "note: " : "warning: ") + BytesToUtf8(f.what);
   return l;
 }
 

@@ -28,6 +28,8 @@ struct Place {
 struct Finding {
   Place place;
   std::string what;
+  // A note tells what was found out, not something to mend.
+  bool note = false;
 };
 
 // Every finding, grouped by kind.
@@ -38,6 +40,7 @@ std::vector<Finding> CheckGame(const GameDescription& d);
 struct Located {
   std::string text;
   int line = 0, column = 0;
+  bool note = false;
 };
 // "FILE:LINE:COLUMN: warning: what", at the place of its field in the
 // description doc was read from.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -87,5 +88,11 @@ void FindBadQuestions(const Facts& f, std::vector<Finding>& out);
 void FindDeadCommands(const Facts& f, std::vector<Finding>& out);
 void FindScoreMismatch(const Facts& f, std::vector<Finding>& out);
 void FindNoWayToWin(const Facts& f, std::vector<Finding>& out);
+void FindBadSubstitutions(const Facts& f, std::vector<Finding>& out);
+void FindLightTestsThatNeverChange(const Facts& f, std::vector<Finding>& out);
+void FindTreasureRoomNowhere(const Facts& f, std::vector<Finding>& out);
+
+// Every author text with its place.
+void EachText(const Facts& f, const std::function<void(const Text&, const Place&)>& visit);
 
 }  // namespace plove::toolkit::check

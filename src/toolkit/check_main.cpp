@@ -12,13 +12,14 @@
 #include "toolkit/check.h"
 #include "toolkit/dumper.h"
 #include "toolkit/format.h"
+#include "toolkit/play_check.h"
 #include "toolkit/program.h"
 
 namespace {
 
 constexpr const char* kHelp =
-    "Usage: plove-check [--quiet] GAME.yaml\n"
-    "       plove-check [--quiet] GAME\n"
+    "Usage: plove-check [--quiet] [--play [--states N] [--time S] [--walkthrough FILE]] GAME.yaml\n"
+    "       plove-check [--quiet] [--play ...] GAME\n"
     "\n"
     "Reads a game description (GAME.yaml) or a compiled game (GAME, the name\n"
     "of its files, with a directory in front when it is elsewhere) and prints\n"
@@ -35,7 +36,20 @@ constexpr const char* kHelp =
     "game is reasoned about on its map and its commands without playing it:\n"
     "findings are warnings, not proofs.\n"
     "\n"
+    "With --play it also plays the game, with the interpreter itself and the\n"
+    "random numbers of --seed 1, trying every sensible command in every state\n"
+    "it reaches, breadth first: it reports the shortest way to win or why\n"
+    "there is none, the best score, what no state ever shows and the deaths\n"
+    "the player can reach. What it cannot decide within its bounds it says\n"
+    "as \"not decided\".\n"
+    "\n"
     "  --quiet    print only the number of findings\n"
+    "  --play     play the game as well (a progress line on a terminal)\n"
+    "  --states N stop playing after N states (default 200000)\n"
+    "  --time S   stop playing after S seconds (default 30)\n"
+    "  --walkthrough FILE\n"
+    "             write the way to win to FILE, one command a line, for\n"
+    "             plove --plain --seed 1 GAME < FILE\n"
     "  --help     print this text\n"
     "  --version  print the version\n"
     "\n"
@@ -45,6 +59,16 @@ constexpr const char* kHelp =
     "cannot be written), 2 a game that cannot be read or a wrong command line.\n";
 
 constexpr std::string_view kProgram = "plove-check";
+
+struct Options {
+  bool quiet = false;
+  bool play = false;
+  plove::toolkit::PlayRequest request;
+};
+
+void Append(std::vector<plove::toolkit::Finding>& to, std::vector<plove::toolkit::Finding> more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
 
 bool EndsWith(const std::string& s, const std::string& end) {
   if (s.size() < end.size()) return false;
@@ -58,21 +82,24 @@ std::string Upper(std::string s) {
 }
 
 // The findings of a description, at their lines; throws on a mistake.
-std::vector<plove::toolkit::Located> CheckDescription(const std::string& file) {
+std::vector<plove::toolkit::Located> CheckDescription(const std::string& file, const Options& opt) {
   using namespace plove::toolkit;
   const std::string text = plove::ReadInput(file);
   const std::string name = plove::InputName(file);
   GameDescription d;
   ReadDescription(name, text, d);
   Document doc = ParseYaml(name, text);
+  std::vector<Finding> all = CheckGame(d);
+  if (opt.play) Append(all, PlayDescription(d, opt.request));
   std::vector<Located> found;
-  for (const Finding& f : CheckGame(d)) found.push_back(LocateInDescription(doc, f));
+  for (const Finding& f : all) found.push_back(LocateInDescription(doc, f));
   return found;
 }
 
 // The findings of compiled files, by file and record; throws when the
 // game is not there or cannot be read.
-std::vector<plove::toolkit::Located> CheckCompiled(const std::string& argument) {
+std::vector<plove::toolkit::Located> CheckCompiled(const std::string& argument,
+                                                   const Options& opt) {
   using namespace plove::toolkit;
   std::string game = argument;
   // A game file named in full stands for its game.
@@ -91,8 +118,14 @@ std::vector<plove::toolkit::Located> CheckCompiled(const std::string& argument) 
                              "compiled files GAME.D$$, GAME.DA1 ...)");
   GameDescription d;
   DumpGame(game, d);
+  std::vector<Finding> all = CheckGame(d);
+  if (opt.play) {
+    PlayRequest r = opt.request;
+    r.game = argument;
+    Append(all, PlayCompiled(game, d, r));
+  }
   std::vector<Located> found;
-  for (const Finding& f : CheckGame(d)) found.push_back(LocateInGameFiles(path, d, f));
+  for (const Finding& f : all) found.push_back(LocateInGameFiles(path, d, f));
   return found;
 }
 
@@ -101,10 +134,16 @@ bool IsDescription(const std::string& game) {
 }
 
 int Check(int argc, char** argv) {
-  bool quiet = false;
+  Options opt;
   std::vector<std::string> games;
-  for (const plove::Argument& a :
-       plove::ReadArguments(argc, argv, {{"-h", "--help"}, {"", "--version"}, {"-q", "--quiet"}})) {
+  for (const plove::Argument& a : plove::ReadArguments(argc, argv,
+                                                       {{"-h", "--help"},
+                                                        {"", "--version"},
+                                                        {"-q", "--quiet"},
+                                                        {"", "--play"},
+                                                        {"", "--states", true},
+                                                        {"", "--time", true},
+                                                        {"", "--walkthrough", true}})) {
     if (a.option == "--help") {
       std::fputs(kHelp, stdout);
       return 0;
@@ -114,22 +153,28 @@ int Check(int argc, char** argv) {
       return 0;
     }
     if (a.option == "--quiet")
-      quiet = true;
+      opt.quiet = true;
+    else if (a.option == "--play")
+      opt.play = true;
+    else if (!a.option.empty())
+      plove::toolkit::SetPlayOption(a.option, a.value, opt.request);
     else
       games.push_back(a.value);
   }
   if (games.size() != 1)
     throw plove::toolkit::WrongArguments(kProgram, "plove-check [--quiet] GAME.yaml|GAME");
   std::vector<plove::toolkit::Located> found =
-      IsDescription(games[0]) ? CheckDescription(games[0]) : CheckCompiled(games[0]);
+      IsDescription(games[0]) ? CheckDescription(games[0], opt) : CheckCompiled(games[0], opt);
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
     return a.line != b.line ? a.line < b.line : a.column < b.column;
   });
-  if (quiet)
+  bool warned = false;
+  for (const auto& f : found) warned = warned || !f.note;
+  if (opt.quiet)
     std::printf("%zu\n", found.size());
   else
     for (const auto& f : found) std::printf("%s\n", f.text.c_str());
-  return found.empty() ? 0 : 1;
+  return warned ? 1 : 0;
 }
 
 }  // namespace

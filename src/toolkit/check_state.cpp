@@ -32,9 +32,9 @@ void NoteTextReferences(const Text& t, const std::string& tag, const Place& p, F
   }
 }
 
-// Every author text with its place, for the references in them.
-template <typename F>
-void EachText(const Facts& f, F visit) {
+}  // namespace
+
+void EachText(const Facts& f, const std::function<void(const Text&, const Place&)>& visit) {
   const GameDescription& d = f.d;
   visit(d.intro, Place{Place::Kind::Game, 0, "intro", 0});
   for (int m = 1; m <= kMaxMessages; ++m)
@@ -57,6 +57,8 @@ void EachText(const Facts& f, F visit) {
   for (int n = kFirstCreature; f.g.IsCreature(n); ++n)
     visit(d.creatureTexts[n - kFirstCreature], Place{Place::Kind::Creature, n, "description", 0});
 }
+
+namespace {
 
 Place TokenPlace(const TokenUse& t) {
   return {Place::Kind::Command, t.command, "", t.word};
@@ -98,6 +100,10 @@ void FindUnusedState(const Facts& f, std::vector<Finding>& out) {
   Report(flagWrites, flagTests, "flag", 1, 255, " is set or cleared but no command tests it", out);
   Report(counterTests, counterStarts, "counter", 0, 25,
          " is used but no command starts it (start_counter), so it is always 0", out);
+  Report(counterStarts, counterTests, "counter", 0, 25,
+         " is started but no command tests it (counter_is, counter_above, counter_below) and no "
+         "text shows it, so its running changes nothing",
+         out);
   Report(variableReads, variableWrites, "variable", 0, 25,
          " is read but no command writes it, so it is always 0", out);
 }

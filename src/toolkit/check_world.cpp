@@ -1,6 +1,7 @@
 // The map and the end of the game: exits that lead nowhere, what cannot be
 // reached, the possible score and the ways to win.
 #include <algorithm>
+#include <set>
 
 #include "toolkit/check_facts.h"
 #include "toolkit/fields.h"
@@ -8,6 +9,8 @@
 namespace plove::toolkit::check {
 
 namespace {
+
+constexpr int kDestroy = 128, kDestroyNoun = 129;
 
 constexpr int kMessageExitBase = 1000;
 constexpr int kAddScore = CodeOf(Token::AddScore), kWinGame = CodeOf(Token::WinGame);
@@ -92,6 +95,34 @@ void FindScoreMismatch(const Facts& f, std::vector<Finding>& out) {
                           : "the points the game gives add up to " + std::to_string(total)) +
       parts;
   out.push_back({{Place::Kind::Header, 0, "max_score", 0}, what});
+}
+
+// The treasure room 0 is "nowhere": every noun there counts as stored,
+// the ones destroyed, eaten or not yet brought in among them.
+void FindTreasureRoomNowhere(const Facts& f, std::vector<Finding>& out) {
+  const Game& g = f.g;
+  if (g.TreasureRoom != 0) return;
+  std::set<int> destroyed;
+  bool destroysTypedNoun = false;
+  for (const TokenUse& t : f.tokens) {
+    if (t.code == kDestroy) destroyed.insert(t.p1);
+    if (t.code == kDestroyNoun) destroysTypedNoun = true;
+  }
+  for (int n = kFirstNoun; g.IsNoun(n); ++n) {
+    const NounRecord& x = g.Nouns[n - kFirstNoun];
+    if (x.Points <= 0 || f.IsBlankObject(n)) continue;
+    std::string how = x.Location == LOC_NOWHERE                 ? "before it comes into play"
+                      : x.Edible || x.Drinkable                 ? "once it is eaten or drunk"
+                      : destroyed.count(n) || destroysTypedNoun ? "once a command destroys it"
+                                                                : "";
+    if (how.empty()) continue;
+    out.push_back({{Place::Kind::Header, 0, "treasure_room", 0},
+                   "treasure_room is 0 (nowhere), so a noun that lies nowhere counts as stored "
+                   "treasure: " +
+                       Labelled(n, x.Name.view()) + " scores its " + std::to_string(x.Points) +
+                       " points " + how});
+    return;
+  }
 }
 
 void FindNoWayToWin(const Facts& f, std::vector<Finding>& out) {

@@ -65,14 +65,7 @@ int Map(int argc, char** argv) {
   std::size_t games = 0;
   for (const plove::Argument& a :
        plove::ReadArguments(argc, argv, {{"-h", "--help"}, {"", "--version"}, {"-o", "", true}})) {
-    if (a.option == "--help") {
-      std::fputs(kHelp, stdout);
-      return 0;
-    }
-    if (a.option == "--version") {
-      std::printf("plove-map %s\n", PLOVE_VERSION);
-      return 0;
-    }
+    if (PrintedHelpOrVersion(a, kProgram, kHelp)) return 0;
     if (a.option == "-o") {
       if (outputGiven) throw plove::UsageError("-o given twice");
       output = a.value;

@@ -31,14 +31,7 @@ int Pack(int argc, char** argv) {
   std::vector<std::string> operands;
   for (const plove::Argument& a :
        plove::ReadArguments(argc, argv, {{"-h", "--help"}, {"", "--version"}})) {
-    if (a.option == "--help") {
-      std::fputs(kHelp, stdout);
-      return 0;
-    }
-    if (a.option == "--version") {
-      std::fputs("plove-pack " PLOVE_VERSION "\n", stdout);
-      return 0;
-    }
+    if (PrintedHelpOrVersion(a, kProgram, kHelp)) return 0;
     operands.push_back(a.value);
   }
   if (operands.empty() || operands.size() > 2)

@@ -25,6 +25,18 @@ int RunTool(std::string_view program, const std::function<int()>& body, int fail
   return FinishStandardOutput(program, status);
 }
 
+bool PrintedHelpOrVersion(const Argument& a, std::string_view program, const char* help) {
+  if (a.option == "--help") {
+    std::fputs(help, stdout);
+    return true;
+  }
+  if (a.option == "--version") {
+    std::printf("%.*s %s\n", static_cast<int>(program.size()), program.data(), PLOVE_VERSION);
+    return true;
+  }
+  return false;
+}
+
 UsageError WrongArguments(std::string_view program, std::string_view usage) {
   return UsageError("usage: " + std::string(usage) + " (see " + std::string(program) + " --help)");
 }

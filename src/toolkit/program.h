@@ -17,6 +17,10 @@ namespace plove::toolkit {
 int RunTool(std::string_view program, const std::function<int()>& body,
             int failureStatus = kExitFailure);
 
+// --help and --version, which every tool takes: prints the help text or
+// "PROGRAM VERSION" to standard output and gives true when a was one.
+bool PrintedHelpOrVersion(const Argument& a, std::string_view program, const char* help);
+
 // The usage line of a program and a pointer to its help, for a wrong
 // number of arguments.
 UsageError WrongArguments(std::string_view program, std::string_view usage);

@@ -15,6 +15,13 @@ namespace plove::toolkit {
 
 namespace {
 
+// What an unknown verb should have been: a new verb is a DUMMY_VERB with
+// the player's words for it under verbs:.
+constexpr const char* kVerbsAre =
+    "a verb is a built-in verb (NORTH, GET, OPEN ... the list is in docs/game-format.md), ANY, or "
+    "one of the author's verbs DUMMY_VERB1 to DUMMY_VERB50, typed by the words given under "
+    "verbs:, as DUMMY_VERB1: [JUMP, LEAP]";
+
 using Kind = Node::Kind;
 
 constexpr std::size_t kLineCapacity = 80;
@@ -277,7 +284,7 @@ class Reader {
       int verb = ParseWhole(key.value, number) ? static_cast<int>(Int(key, 0, LastVerbIndex))
                                                : VerbNumber(key.value);
       if (verb == 0 && key.value != "ANY" && key.value != "0")
-        Fail(key, "unknown verb \"" + key.value + "\"");
+        Fail(key, "unknown verb \"" + key.value + "\" (" + kVerbsAre + ")");
       g_.VerbSynonyms[verb] = WordList(words);
     }
   }
@@ -328,6 +335,8 @@ class Reader {
     for (const Field<R>& f : fields) {
       if (key != f.name) continue;
       given.insert(key);
+      if (v.kind != Kind::Scalar && f.use != FieldUse::WordList)
+        Fail(v, "\"" + key + "\" takes one value, not a list or a mapping: " + key + ": VALUE");
       std::visit(
           [&](auto member) {
             auto& field = r.*member;
@@ -352,9 +361,13 @@ class Reader {
   }
 
   long Location(const Node& v) const {
-    long loc = Int(v, 0, LOC_WORN);
-    if (loc > kLastCreature && loc != LOC_WORN)
-      Fail(v, "a location is 0, 1 (carried), 1000 (worn), a room, a noun or a creature");
+    constexpr const char* kLocations =
+        "a location is a number: 0 (nowhere), 1 (carried), 1000 (worn), a room 2..199, a noun "
+        "200..299 (inside it) or a creature 300..399";
+    long loc = 0;
+    if (!ParseWhole(Scalar(v), loc))
+      Fail(v, std::string(kLocations) + "; found \"" + v.value + "\"");
+    if (loc < 0 || (loc > kLastCreature && loc != LOC_WORN)) Fail(v, kLocations);
     return loc;
   }
 
@@ -510,7 +523,7 @@ class Reader {
       return static_cast<int>(n);
     }
     int verb = VerbNumber(s);
-    if (verb == 0 && s != "ANY") Fail(v, "unknown verb \"" + s + "\"");
+    if (verb == 0 && s != "ANY") Fail(v, "unknown verb \"" + s + "\" (" + kVerbsAre + ")");
     return verb;
   }
 

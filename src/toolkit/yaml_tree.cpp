@@ -3,6 +3,7 @@
 #include <yaml.h>
 
 #include <memory>
+#include <string_view>
 
 namespace plove::toolkit {
 
@@ -15,7 +16,7 @@ constexpr int kMaxDepth = 64;
 
 class Parser {
  public:
-  Parser(const std::string& file, const std::string& text) : file_(file) {
+  Parser(const std::string& file, const std::string& text) : file_(file), text_(text) {
     yaml_parser_initialize(&parser_);
     yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(text.data()),
                                  text.size());
@@ -103,10 +104,20 @@ class Parser {
     if (!yaml_parser_parse(&parser_, &event_)) {
       const yaml_mark_t& m = parser_.problem_mark;
       std::string what = parser_.problem ? parser_.problem : "YAML syntax error";
+      if (IndentedWithTab(m.index)) what += " (a tab: YAML indents with spaces)";
       throw DescriptionError(file_, static_cast<int>(m.line) + 1, static_cast<int>(m.column) + 1,
                              what);
     }
     haveEvent_ = true;
+  }
+
+  // Whether the line of a place begins with blanks among which is a tab.
+  bool IndentedWithTab(std::size_t index) const {
+    std::size_t start = text_.rfind('\n', index == 0 ? 0 : index - 1);
+    start = start == std::string_view::npos || index == 0 ? 0 : start + 1;
+    for (std::size_t i = start; i < text_.size() && (text_[i] == ' ' || text_[i] == '\t'); ++i)
+      if (text_[i] == '\t') return true;
+    return false;
   }
 
   [[noreturn]] void Fail(const std::string& what) {
@@ -115,6 +126,7 @@ class Parser {
   }
 
   std::string file_;
+  std::string_view text_;
   yaml_parser_t parser_;
   yaml_event_t event_{};
   bool haveEvent_ = false;

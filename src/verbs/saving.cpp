@@ -18,11 +18,18 @@ namespace {
 constexpr std::uint64_t kSpaceNeeded = 21 * 1024;
 constexpr std::size_t kListedFiles = 31;
 constexpr std::string_view kExtension = ".SAV";
+constexpr std::string_view kNotSaved = "Error writing save file - game not saved.";
 
 // A save name names a file in the save directory and nothing else.
 bool HasDirectoryPart(std::string_view name) {
   return name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos ||
          name.find("..") != std::string_view::npos;
+}
+
+// RESTORE lists and finds only a file with a name before its extension,
+// and a name too long for the extension to fit in a line would lose it.
+bool CanBeFoundAgain(const Line& name) {
+  return !name.empty() && name.size() + kExtension.size() <= Line::kCapacity;
 }
 
 Line AskSaveName(Game& g) {
@@ -71,6 +78,10 @@ void SaveGame(Game& g) {
     return;
   }
   Line name(answer.view().substr(0, answer.find(".")));
+  if (!CanBeFoundAgain(name)) {
+    PrintLine(g, {kNotSaved});
+    return;
+  }
   name += kExtension;
   if (FreeSpace(g.SaveDir.empty() ? "." : g.SaveDir) < kSpaceNeeded) {
     PrintLine(g, {"Insufficient space on disk - game not saved."});
@@ -78,7 +89,7 @@ void SaveGame(Game& g) {
   }
   // A failed write leaves the old save file and the game as they were.
   if (!WriteSaveFile(g, LocalFilePath(g, name))) {
-    PrintLine(g, {"Error writing save file - game not saved."});
+    PrintLine(g, {kNotSaved});
     return;
   }
   PrintLine(g, {"Saved."});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -145,9 +147,13 @@ TEST(FilesTest, AtomicWriterFailureLeavesNothingBehind) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
-TEST(FilesTest, AppendFileCutsAtAnEndMarkNearTheEnd) {
+// Only the end UNSCRIPT leaves, at the very end of the file, is taken
+// off; a mark anywhere else belongs to what follows it and stays.
+TEST(FilesTest, AppendFileCutsOnlyTheEndMarkThatEndsTheFile) {
   TempDir dir;
   std::string body(200, 'x');
+  // Not a transcript: a file with the mark inside (it once lost its last 66 bytes).
+  std::string other = std::string(73, 'a') + "\x1A" + std::string(66, 'b');
   struct Case {
     std::string before, after;
   };
@@ -155,13 +161,20 @@ TEST(FilesTest, AppendFileCutsAtAnEndMarkNearTheEnd) {
       {"", "new"},                // created
       {"abc", "abcnew"},          // no mark
       {"abc\x1A\r\n", "abcnew"},  // cut at the mark
+      {"abc\x1A\n", "abcnew"},    // as we write it
       {"ab\x1A"
        "cd\x1A\r\n",
-       "abnew"},                                              // at the first one
-      {"\x1A" + body, "\x1A" + body + "new"},                 // mark too far back
-      {body + "\x1A" + std::string(127, 'y'), body + "new"},  // just within 128 bytes
+       "ab\x1A"
+       "cdnew"},                               // the last one only
+      {"abc\x1A", "abc\x1Anew"},               // no line end: not our end
+      {"abc\x1A\n\n", "abc\x1A\n\nnew"},       // something after it
+      {"\x1A" + body, "\x1A" + body + "new"},  // mark far back
+      {body + "\x1A" + std::string(127, 'y'), body + "\x1A" + std::string(127, 'y') + "new"},
+      {other, other + "new"},
+      {"\x1A\n", "new"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
     std::remove(dir.File("G.SCR").c_str());
     if (!c.before.empty()) dir.Write("G.SCR", c.before);
     AppendFile f;
@@ -174,6 +187,67 @@ TEST(FilesTest, AppendFileCutsAtAnEndMarkNearTheEnd) {
   AppendFile bad;
   EXPECT_FALSE(bad.Open(dir.File("NO/G.SCR")));
   EXPECT_FALSE(bad.IsOpen());
+}
+
+enum class Opening { Opened, Refused, Hung };
+
+// Opens path in a child process that may not take long, so that an open
+// that would wait for ever fails the test instead of hanging it.
+Opening OpenInTime(const std::string& path) {
+  pid_t child = fork();
+  if (child == 0) {
+    alarm(5);
+    AppendFile f;
+    _exit(f.Open(path) ? 0 : 1);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return Opening::Hung;
+  if (!WIFEXITED(status)) return Opening::Hung;
+  return WEXITSTATUS(status) == 0 ? Opening::Opened : Opening::Refused;
+}
+
+// Anything in the transcript's place that is not a file of its own is
+// refused at once and left as it was: a FIFO (which nobody reads), a
+// directory, a symbolic link, a second name of another file.
+TEST(FilesTest, AppendFileRefusesWhatIsNotAFileOfItsOwn) {
+  TempDir dir;
+  const std::string other = "keep\x1A\nthis";
+  dir.Write("OTHER", other);
+  ASSERT_EQ(mkfifo(dir.File("FIFO.SCR").c_str(), 0666), 0);
+  std::filesystem::create_directory(dir.File("DIR.SCR"));
+  std::filesystem::create_symlink(dir.File("OTHER"), dir.File("LINK.SCR"));
+  std::filesystem::create_symlink(dir.File("NOWHERE"), dir.File("DANGLING.SCR"));
+  std::filesystem::create_hard_link(dir.File("OTHER"), dir.File("HARD.SCR"));
+  for (const char* name : {"FIFO.SCR", "DIR.SCR", "LINK.SCR", "DANGLING.SCR", "HARD.SCR"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(OpenInTime(dir.File(name)), Opening::Refused);
+  }
+  EXPECT_EQ(dir.Read("OTHER"), other);
+  EXPECT_FALSE(dir.Exists("NOWHERE"));
+  EXPECT_EQ(OpenInTime(dir.File("NEW.SCR")), Opening::Opened);
+}
+
+// Two games writing one transcript: an end mark is taken off only while no
+// other game has the file open, as that game's text may follow it.
+TEST(FilesTest, AppendFileKeepsTheEndMarkWhileAnotherHasTheFileOpen) {
+  TempDir dir;
+  const std::string path = dir.File("G.SCR");
+  AppendFile a, b;
+  ASSERT_TRUE(a.Open(path));
+  ASSERT_TRUE(b.Open(path));
+  a.Write("a\x1A\n");  // UNSCRIPT in the first game
+  ASSERT_TRUE(a.Close());
+  ASSERT_TRUE(a.Open(path));  // SCRIPT again while the second records
+  a.Write("A");
+  ASSERT_TRUE(a.Flush());
+  b.Write("b\x1A\n");
+  ASSERT_TRUE(b.Close());
+  EXPECT_EQ(dir.Read("G.SCR"), "a\x1A\nAb\x1A\n");
+  ASSERT_TRUE(a.Close());
+  ASSERT_TRUE(b.Open(path));  // alone now: the mark at the end goes
+  b.Write("B");
+  ASSERT_TRUE(b.Close());
+  EXPECT_EQ(dir.Read("G.SCR"), "a\x1A\nAbB");
 }
 
 TEST(FilesTest, FreeSpaceOfARealDirectory) {

@@ -275,11 +275,19 @@ TEST_F(LoaderTest, NounFileIsNeededEvenWithoutNouns) {
 TEST_F(LoaderTest, BadHeaderValuesNameTheLine) {
   struct Case {
     int index;
-    const char* text;
+    std::string text;
     std::string message;
   };
+  const std::string x40(40, 'x');
   const Case cases[] = {
       {hl::kStartRoom, "abc", "TEST.DA1 line 1: expected a number, found \"abc\""},
+      // a damaged line is quoted short, with no byte that would steer a terminal
+      {hl::kStartRoom, "\x1b]0;HACKED\x07",
+       "TEST.DA1 line 1: expected a number, found \"\\x1B]0;HACKED\\x07\""},
+      {hl::kStartRoom, x40 + std::string(1000000, 'y'),
+       "TEST.DA1 line 1: expected a number, found \"" + x40 + "\"..."},
+      {hl::kCarried, "7" + std::string(99, '0'),
+       "TEST.DA1 line 10: number out of range, found \"7" + std::string(39, '0') + "\"..."},
       {hl::kCarried, "", "TEST.DA1 line 10: expected a number, found \"\""},
       {hl::kCarried, "- 4", "TEST.DA1 line 10: expected a number, found \"- 4\""},
       {hl::kCarried, "40000", "TEST.DA1 line 10: number out of range, found \"40000\""},

@@ -80,5 +80,22 @@ TEST(TextTest, ParseIntegerAndWordLists) {
   EXPECT_FALSE(ListHasWord("LAMP", "LAMP"));  // words stand between blanks
 }
 
+TEST(TextTest, QuoteExcerptShowsOnlyPrintableTextAndNotMuchOfIt) {
+  struct Case {
+    std::string text, quoted;
+  };
+  const Case cases[] = {
+      {"", "\"\""},
+      {"- 4", "\"- 4\""},
+      {"say \"hi\" \\ there", "\"say \\\"hi\\\" \\\\ there\""},
+      {"\x1b[2J\r\n\t", "\"\\x1B[2J\\x0D\\x0A\\x09\""},
+      {"\x7f\x80\x9b\xff", "\"\\x7F\\x80\\x9B\\xFF\""},  // C1 controls and UTF-8 bytes too
+      {std::string(40, 'a'), "\"" + std::string(40, 'a') + "\""},
+      {std::string(41, 'a'), "\"" + std::string(40, 'a') + "\"..."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(QuoteExcerpt(c.text), c.quoted) << c.text;
+  EXPECT_EQ(QuoteExcerpt("abcdef", 3), "\"abc\"...");
+}
+
 }  // namespace
 }  // namespace plove

@@ -135,6 +135,35 @@ TEST_F(RunGameTest, EndOfInputAtEveryPromptEndsTheGameInOrder) {
   }
 }
 
+// QUIT with a word the parser does not know is still a QUIT: the same
+// question, and a confirmed one counts the turns as a plain QUIT does.
+TEST_F(RunGameTest, QuitWithAnUnknownWordAsksAsAPlainQuit) {
+  struct Case {
+    std::string_view keys;
+    bool ends;
+    int turns;
+  };
+  const Case cases[] = {
+      {"quit beach\ry\r", true, 0},
+      {"north\rquit beach\ry\r", true, 1},
+      {"north\rq beach\ryes\r", true, 1},
+      {"north\rsouth then quit beach\ry\r", true, 2},
+      {"quit beach\rn\rnorth\r", false, 1},
+      {"north\rquit beach\r", false, 1},  // input ends at the question
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    NewGame();
+    std::string out = Run(c.keys);
+    EXPECT_NE(out.find("Are you sure you want to quit now? (y/n) "), std::string::npos) << out;
+    EXPECT_EQ(out.find("OK - quitting game.") != std::string::npos, c.ends) << out;
+    EXPECT_EQ(screen.KeysLeft(), 0u);
+    EXPECT_NE(LastLine(out).find(", in " + std::to_string(c.turns) + " turn(s)."),
+              std::string::npos)
+        << out;
+  }
+}
+
 TEST_F(RunGameTest, RestartStartsAfreshAndKeepsTheScript) {
   std::string out = Run("script\rnorth\rrestart\ry\rlook\r");
   EXPECT_EQ(game->PlayerRoom, 2);

@@ -96,6 +96,24 @@ TEST_F(DiskFaultsTest, ACurrentDirectoryThatCannotBeWritten) {
     EXPECT_NE(run.output.find(message), std::string::npos) << message << "\n" << run.output;
 }
 
+// A transcript in the place of something that is not a file of its own
+// (a FIFO nobody reads, a link to another file) is refused at once with
+// the usual message, and the other file is left as it was.
+TEST_F(DiskFaultsTest, ATranscriptThatIsNotAFileOfItsOwnIsRefused) {
+  const std::string other = std::string(73, 'a') + "\x1A" + std::string(66, 'b');
+  game_.Dir().Write("OTHER", other);
+  // timeout: an open that waits for a reader fails the test, not hangs it
+  for (const char* before : {"mkfifo TINY.SCR && timeout 20", "ln -s OTHER TINY.SCR &&"}) {
+    SCOPED_TRACE(before);
+    std::remove(game_.Dir().File("TINY.SCR").c_str());
+    ProgramRun run = game_.Play("script\nlook\nunscript\nquit\ny\n", "", before);
+    ExpectPlayedToTheEnd(run);
+    EXPECT_NE(run.output.find("Sorry, the script file could not be opened.\n"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(game_.Dir().Read("OTHER"), other);
+  }
+}
+
 // Permissions do not stop root, so these run only for other users.
 bool RunsAsRoot() {
   return geteuid() == 0;

@@ -1,7 +1,9 @@
 // Input that ends at any kind of prompt ends the game in order: the final
 // score as the last line, exit code 0, nothing on standard error.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "database/model.h"
@@ -97,6 +99,27 @@ TEST(EndOfInputTest, AtTheMorePauseTheGameEndsInOrder) {
     EXPECT_EQ(LastLine(out).rfind("Your score is ", 0), 0u) << out;
     EXPECT_FALSE(g.DescrFile.IsOpen());
   }
+}
+
+// Standard input or output that the caller left closed is the empty
+// device: the game's first file must not take its number and be read as
+// typed commands or written over as output.
+TEST(EndOfInputTest, AClosedStandardInputOrOutputIsTheEmptyDevice) {
+  GameDir game(PackYaml(kTinyYaml), "TINY");
+  const std::string expected = game.Play("").output;
+  const std::string data = game.Dir().Read("TINY.D$$");
+  auto run = [&](const std::string& closing) {
+    std::string command = "cd '" + game.Dir().Path() +
+                          "' && '" PLOVE_BINARY "' --plain --seed 1 TINY > .stdout 2> .stderr " +
+                          closing;
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(run("<&-"), 0);
+  EXPECT_EQ(game.Dir().Read(".stdout"), expected);
+  EXPECT_EQ(run("<&- >&-"), 0);
+  EXPECT_EQ(game.Dir().Read(".stderr"), "");
+  EXPECT_EQ(game.Dir().Read("TINY.D$$"), data);
 }
 
 }  // namespace

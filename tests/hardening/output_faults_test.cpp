@@ -2,10 +2,12 @@
 // written, a reader that goes away, and a transcript that cannot be kept.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 
 #include "flow/main_loop.h"
@@ -24,6 +26,29 @@ bool HaveFullDevice() {
 }
 
 constexpr const char* kDiskFull = "plove: cannot write standard output: No space left on device\n";
+
+// A full disk for this process while it lasts: no file may grow, and a
+// write that would fails (SIGXFSZ ignored) instead of ending the tests.
+// A transcript is an ordinary file, so /dev/full cannot stand in for one.
+class FullDisk {
+ public:
+  FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit none = before_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  void (*handler_)(int);
+  rlimit before_{};
+};
 
 TEST(StandardOutputTest, AFullDiskIsReportedOnStandardError) {
   if (!HaveFullDevice()) GTEST_SKIP() << "this machine has no /dev/full";
@@ -104,10 +129,14 @@ TEST_F(ScriptThroughTest, TheFileHoldsEverythingBeforeEachRead) {
 
 // A script file on a full disk: one message, and play goes on.
 TEST_F(ScriptThroughTest, AFullDiskIsToldOnceAndPlayGoesOn) {
-  if (!HaveFullDevice()) GTEST_SKIP() << "this machine has no /dev/full";
-  ASSERT_EQ(symlink("/dev/full", dir.File("TEST.SCR").c_str()), 0);
-  EXPECT_NE(Play("script").find("Script file open."), std::string::npos);
-  EXPECT_EQ(Play("look"),
+  std::string script, look;
+  {
+    FullDisk full;
+    script = Play("script");
+    look = Play("look");
+  }
+  EXPECT_NE(script.find("Script file open."), std::string::npos);
+  EXPECT_EQ(look,
             " \n>look\nSorry, the script file could not be written.\nHall\n"
             "Sorry, I can't describe that.\n");
   EXPECT_FALSE(g.ScriptOpen);
@@ -135,13 +164,21 @@ TEST(AppendFileTest, ASignalHandlerWritesWhatIsHeld) {
 }
 
 TEST(AppendFileTest, FlushAndCloseTellOfAFailedWrite) {
-  if (!HaveFullDevice()) GTEST_SKIP() << "this machine has no /dev/full";
+  testing::TempDir dir;
   AppendFile f;
-  ASSERT_TRUE(f.Open("/dev/full"));
-  f.Write("x");
-  EXPECT_FALSE(f.Failed());
-  EXPECT_FALSE(f.Flush());
-  EXPECT_TRUE(f.Failed());
+  bool opened = false, failedBefore = true, flushed = true, failedAfter = false;
+  {
+    FullDisk full;
+    opened = f.Open(dir.File("G.SCR"));
+    f.Write("x");
+    failedBefore = f.Failed();
+    flushed = f.Flush();
+    failedAfter = f.Failed();
+  }
+  ASSERT_TRUE(opened);
+  EXPECT_FALSE(failedBefore);
+  EXPECT_FALSE(flushed);
+  EXPECT_TRUE(failedAfter);
   EXPECT_FALSE(f.Close());
 }
 

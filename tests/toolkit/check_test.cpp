@@ -224,6 +224,65 @@ INSTANTIATE_TEST_SUITE_P(
              Winnable("messages:\n  1: 'You have #VAR4# coins.'\n" + kCommand +
                       "variable_above 7 1, message 1, set_variable 4 2, remember_room 7]\n")}));
 
+// Mistakes that show in play, found in the description alone.
+const std::string kDarkGarden =
+    "  2: {name: Hall, description: A hall., exits: {north: 3}}\n"
+    "  3: {name: Garden, description: Green., wins_game: true, light_needed: 1}\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    TimersTextsAndLight, Findings,
+    ::testing::Values(
+        Case{"a counter started that nothing tests",
+             Winnable(kCommand + "start_counter 4]\n"),
+             {"7:14: warning: counter 4 is started but no command tests it (counter_is, "
+              "counter_above, counter_below) and no text shows it, so its running changes nothing"},
+             Winnable(kCommand + "counter_above 4 3, start_counter 4]\n")},
+        Case{"a message naming a counter the game has not got",
+             Winnable("messages:\n  1: 'Turn #CTR30#.'\n" + kCommand +
+                      "start_counter 3, counter_is 3 1, message 1]\n"),
+             {"6:3: warning: #CTR30# names counter 30, but the counters are 0 to 25: it prints 0"},
+             Winnable("messages:\n  1: 'Turn #CTR3#.'\n" + kCommand +
+                      "start_counter 3, counter_is 3 1, message 1]\n")},
+        Case{"a variable substitution without its number",
+             Winnable("messages:\n  1: 'You have #VARx# coins.'\n" + kCommand + "message 1]\n"),
+             {"6:3: warning: #VARx is no substitution: #VAR takes a variable number 0 to 25 and a "
+              "closing # (#VAR5#)"},
+             Winnable("messages:\n  1: 'You have coins.'\n" + kCommand + "message 1]\n")},
+        Case{
+            "a $WORD$ the engine does not know",
+            Winnable("messages:\n  1: '$Noun$ falls. $THING$ breaks.'\n" + kCommand +
+                     "message 1]\n"),
+            {"6:3: warning: $THING$ is no substitution ($ADJECTIVE$, $NOUN$, $OBJECT$, "
+             "$PREPOSITION$, $VERB$, $NAME$): it and the rest of its line print as written"},
+            Winnable("messages:\n  1: '$Noun$ falls. It costs $5.'\n" + kCommand + "message 1]\n")},
+        Case{"room_is_dark in rooms that all need light, to mean that no lamp is lit",
+             Game(kDarkGarden,
+                  "commands:\n  - verb: LOOK\n    tokens: [player_in_room 3, room_is_dark, "
+                  "describe_room]\n"),
+             {"7:32: warning: room_is_dark is always true here: every room this command runs in "
+              "needs light (room 3 (Garden)), lit lamp or not; to test for no light, use NOT "
+              "room_is_lit"},
+             Game(kDarkGarden,
+                  "commands:\n  - verb: LOOK\n    tokens: [player_in_room 3, NOT room_is_lit, "
+                  "describe_room]\n")},
+        Case{"room_is_dark in a room that needs no light",
+             Game(kDarkGarden,
+                  "commands:\n  - verb: LOOK\n    tokens: [player_in_room 2, room_is_dark, "
+                  "describe_room]\n"),
+             {"7:32: warning: room_is_dark is never true here: no room this command runs in "
+              "needs light"},
+             Game(kDarkGarden,
+                  "commands:\n  - verb: LOOK\n    tokens: [player_in_room 3, NOT room_is_lit, "
+                  "describe_room]\n")},
+        Case{
+            "treasure_room 0 with a noun that can come to lie nowhere",
+            Winnable(
+                "nouns: {200: {name: BUN, location: 2, points: 5, edible: true, movable: true}}\n"),
+            {"1:1: warning: treasure_room is 0 (nowhere), so a noun that lies nowhere counts as "
+             "stored treasure: noun 200 (BUN) scores its 5 points once it is eaten or drunk"},
+            Winnable("header: {treasure_room: 3}\nnouns: {200: {name: BUN, location: 2, points: "
+                     "5, edible: true, movable: true}}\n")}));
+
 INSTANTIATE_TEST_SUITE_P(
     Questions, Findings,
     ::testing::Values(

@@ -105,5 +105,42 @@ TEST_F(CheckTool, TheDemoChecksCleanAsDescriptionAndAsFiles) {
   EXPECT_EQ(dir.Read("out"), "");
 }
 
+// The walkthrough --play writes is played by plove itself to the win, from
+// the description and from the compiled files alike.
+TEST_F(CheckTool, PlayWritesAWalkthroughThatPlovePlaysToTheWin) {
+  const std::string demo = std::string(PLOVE_SOURCE_DIR) + "/games/demo/demo.yaml";
+  ASSERT_EQ(Shell(std::string(PLOVE_PACK) + " " + demo + " " + dir.Path()), 0);
+  for (const std::string& game : {demo, std::string("DEMO")}) {
+    SCOPED_TRACE(game);
+    EXPECT_EQ(Run("--play --walkthrough walk.txt " + game), 0);
+    EXPECT_NE(dir.Read("out").find("note: in play, the game is won in 30 commands; the "
+                                   "walkthrough is in walk.txt (plove --plain --seed 1 "),
+              std::string::npos)
+        << dir.Read("out");
+    EXPECT_EQ(dir.Read("err"), "");  // no progress line in a pipe
+    ASSERT_EQ(Shell("cd " + dir.Path() + " && " + PLOVE_BINARY +
+                    " --plain --seed 1 DEMO < walk.txt > played"),
+              0);
+    EXPECT_NE(dir.Read("played").find("You have won"), std::string::npos);
+  }
+}
+
+TEST_F(CheckTool, PlayTellsAnUnwinnableGameAndTakesItsBounds) {
+  dir.Write("t.yaml",
+            "game: T\nrooms:\n  2: {name: Hall, description: A hall.}\n"
+            "  3: {name: Garden, description: Green., wins_game: true}\n");
+  EXPECT_EQ(Run("--play t.yaml"), 1);
+  EXPECT_NE(dir.Read("out").find("t.yaml:1:7: warning: in play, the game cannot be won"),
+            std::string::npos)
+      << dir.Read("out");
+  EXPECT_EQ(Run("--play --states 1 --time 5 t.yaml"), 1);  // the static findings remain
+  EXPECT_NE(dir.Read("out").find("note: in play, not decided: 1 state, "), std::string::npos)
+      << dir.Read("out");
+  for (const char* bad : {"--states 0", "--states x", "--time -1", "--states 2.5"}) {
+    EXPECT_EQ(Run(std::string("--play ") + bad + " t.yaml"), 2) << bad;
+    EXPECT_NE(dir.Read("err").find("bad value"), std::string::npos) << bad;
+  }
+}
+
 }  // namespace
 }  // namespace plove::toolkit::testing

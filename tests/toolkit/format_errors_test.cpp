@@ -51,7 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"not a number", kGame + "nouns:\n  200: {weight: heavy}\n",
                 "5:17: expected a whole number, found \"heavy\""},
         Mistake{"not a location", kGame + "nouns:\n  200: {location: 500}\n",
-                "5:19: a location is 0, 1 (carried), 1000 (worn), a room, a noun or a creature"},
+                "5:19: a location is a number: 0 (nowhere), 1 (carried), 1000 (worn), a room "
+                "2..199, a noun 200..299 (inside it) or a creature 300..399"},
+        Mistake{"a location as a word", kGame + "nouns:\n  200: {location: carried}\n",
+                "5:19: a location is a number: 0 (nowhere), 1 (carried), 1000 (worn), a room "
+                "2..199, a noun 200..299 (inside it) or a creature 300..399; found \"carried\""},
+        Mistake{"a list where one value is expected",
+                kGame + "nouns:\n  200: {name: [LAMP, OIL]}\n",
+                "5:15: \"name\" takes one value, not a list or a mapping: name: VALUE"},
+        Mistake{"indented with a tab", "game: BAD\nrooms:\n\t2: {name: Hall}\n",
+                "3:1: found character that cannot start any token (a tab: YAML indents with "
+                "spaces)"},
         Mistake{"word too long", kGame + "nouns:\n  200: {name: ABCDEFGHIJKLMNOPQRSTUVW}\n",
                 "5:15: text longer than 22 characters"},
         Mistake{"unknown token", kGame + "commands:\n  - {verb: GET, tokens: [fly 3]}\n",
@@ -72,7 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"redirect without its target",
                 kGame + "commands:\n  - {verb: GET, tokens: [redirect]}\n",
                 "5:25: the redirect token needs a redirect entry (its target command)"},
-        Mistake{"unknown verb", kGame + "verbs:\n  JUMP: [LEAP]\n", "5:3: unknown verb \"JUMP\""},
+        Mistake{"unknown verb", kGame + "verbs:\n  JUMP: [LEAP]\n",
+                "5:3: unknown verb \"JUMP\" (a verb is a built-in verb (NORTH, GET, OPEN ... the "
+                "list is in docs/game-format.md), ANY, or one of the author's verbs DUMMY_VERB1 "
+                "to DUMMY_VERB50, typed by the words given under verbs:, as DUMMY_VERB1: [JUMP, "
+                "LEAP])"},
         Mistake{"text line too long", kGame + "messages:\n  1: |\n    ok\n    " + k79 + "bc\n",
                 "7:85: text line longer than 80 characters"},
         Mistake{"character that reads back as a blank",

@@ -260,6 +260,12 @@ TEST_F(SavesTest, NamesAndExtensions) {
   EXPECT_TRUE(Restore("CASTLE.OLD"));  // an explicit extension is kept
   EXPECT_FALSE(Restore("CASTLE"));
   EXPECT_THAT(Output(), HasSubstr("File not found, can't restore CASTLE.SAV."));
+  // The longest name that leaves room for ".SAV" is listed and found again.
+  const std::string longest(76, 'L');
+  Save(longest);
+  EXPECT_THAT(Output(), HasSubstr("Saved.\n"));
+  EXPECT_TRUE(Restore(longest));
+  EXPECT_THAT(Output(), HasSubstr(longest + " \n"));  // in the list
 }
 
 TEST_F(SavesTest, CountsOfSavesAndRestores) {
@@ -372,9 +378,15 @@ TEST_F(SavesTest, RefusedSavesLeaveTheOldFileAndTheGame) {
     const char* message;
   };
   std::filesystem::create_directory(dir.File("BUSY.SAV"));  // cannot be replaced
+  const std::string tooLong(77, 'L'), lineLong(80, 'L');    // no room left for ".SAV"
   for (Case c : {Case{"../MYGAME", "Save file names cannot contain a directory - game not saved."},
                  Case{"X/MYGAME", "Save file names cannot contain a directory - game not saved."},
-                 Case{"BUSY", "Error writing save file - game not saved."}}) {
+                 Case{"BUSY", "Error writing save file - game not saved."},
+                 // names RESTORE could never list or find
+                 Case{".hidden", "Error writing save file - game not saved."},
+                 Case{".SAV", "Error writing save file - game not saved."},
+                 Case{tooLong.c_str(), "Error writing save file - game not saved."},
+                 Case{lineLong.c_str(), "Error writing save file - game not saved."}}) {
     Output();
     Save(c.answer);
     EXPECT_THAT(Output(), HasSubstr(std::string(c.message) + "\n")) << c.answer;

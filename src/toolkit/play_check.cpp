@@ -1,0 +1,97 @@
+#include "toolkit/play_check.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/command_line.h"
+#include "toolkit/play_report.h"
+
+namespace plove::toolkit {
+
+namespace {
+
+// The progress line, on a terminal only: a pipe or a file gets the report
+// alone.
+class ProgressLine {
+ public:
+  ProgressLine() : shown_(isatty(STDERR_FILENO) == 1) {}
+  ~ProgressLine() {
+    if (drawn_) std::fputs("\r\033[K", stderr);
+  }
+  ProgressLine(const ProgressLine&) = delete;
+  ProgressLine& operator=(const ProgressLine&) = delete;
+
+  void Show(const play::Progress& p) {
+    if (!shown_) return;
+    std::fprintf(stderr, "\rplaying: %ld states, depth %d, best score %d\033[K", p.states, p.depth,
+                 p.bestScore);
+    std::fflush(stderr);
+    drawn_ = true;
+  }
+
+ private:
+  bool shown_;
+  bool drawn_ = false;
+};
+
+void WriteWay(const std::string& file, const play::Way& way) {
+  std::FILE* out = std::fopen(file.c_str(), "w");
+  if (!out) throw std::runtime_error("cannot write " + file + ": " + std::strerror(errno));
+  for (const std::string& line : way) std::fprintf(out, "%s\n", line.c_str());
+  bool failed = std::ferror(out) != 0;
+  if (std::fclose(out) != 0 || failed)
+    throw std::runtime_error("cannot write " + file + ": " + std::strerror(errno));
+}
+
+std::vector<Finding> Reported(const GameDescription& d, const play::Outcome& o,
+                              const PlayRequest& r, bool compiled) {
+  play::ReportContext c{r.walkthrough, compiled ? r.game : "", r.limits.seed};
+  if (o.won && o.checked && !r.walkthrough.empty()) WriteWay(r.walkthrough, o.walkthrough);
+  if (!o.won || !o.checked) c.walkthroughFile.clear();
+  return play::Report(d, o, c);
+}
+
+}  // namespace
+
+void SetPlayOption(std::string_view option, const std::string& value, PlayRequest& r) {
+  if (option == "--walkthrough") {
+    if (value.empty()) throw UsageError("--walkthrough needs a file name");
+    r.walkthrough = value;
+    return;
+  }
+  char* end = nullptr;
+  errno = 0;
+  double v = std::strtod(value.c_str(), &end);
+  bool whole = v == static_cast<double>(static_cast<long>(v));
+  if (value.empty() || *end != '\0' || errno != 0 || !(v > 0) || v > 1e9 ||
+      (option == "--states" && !whole))
+    throw UsageError("bad value \"" + value + "\" for " + std::string(option) + " (" +
+                     (option == "--states" ? "a whole number of states above 0"
+                                           : "a number of seconds above 0") +
+                     ")");
+  if (option == "--states")
+    r.limits.states = static_cast<long>(v);
+  else
+    r.limits.seconds = v;
+}
+
+std::vector<Finding> PlayDescription(const GameDescription& d, const PlayRequest& r) {
+  ProgressLine line;
+  play::Outcome o =
+      play::SearchDescription(d, r.limits, [&](const play::Progress& p) { line.Show(p); });
+  return Reported(d, o, r, false);
+}
+
+std::vector<Finding> PlayCompiled(const std::string& path, const GameDescription& d,
+                                  const PlayRequest& r) {
+  ProgressLine line;
+  play::Outcome o = play::Search(path, d, r.limits, [&](const play::Progress& p) { line.Show(p); });
+  return Reported(d, o, r, true);
+}
+
+}  // namespace plove::toolkit

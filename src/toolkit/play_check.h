@@ -1,0 +1,30 @@
+// plove-check --play: the search run for the checker, with its progress
+// line, its walkthrough file and its findings.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/check.h"
+#include "toolkit/play_search.h"
+
+namespace plove::toolkit {
+
+struct PlayRequest {
+  play::Limits limits;
+  std::string walkthrough;  // the file for the way to win, or ""
+  std::string game;         // the game as the author named it
+};
+
+// Takes the value of --states, --time or --walkthrough; throws UsageError
+// when it is no value the option takes.
+void SetPlayOption(std::string_view option, const std::string& value, PlayRequest& r);
+
+// Plays a description, or compiled files at path (a directory and the game
+// name); throws std::runtime_error when the walkthrough cannot be written.
+std::vector<Finding> PlayDescription(const GameDescription& d, const PlayRequest& r);
+std::vector<Finding> PlayCompiled(const std::string& path, const GameDescription& d,
+                                  const PlayRequest& r);
+
+}  // namespace plove::toolkit

@@ -1,0 +1,168 @@
+#include "toolkit/play_report.h"
+
+#include <cstdio>
+
+#include "toolkit/check_facts.h"
+#include "toolkit/command_walk.h"
+
+namespace plove::toolkit::play {
+
+namespace {
+
+constexpr int kSetFlag = 164, kToggleFlag = 166;
+constexpr std::size_t kWayShown = 12;  // commands of a way written out in full
+
+using K = Place::Kind;
+
+Finding Warn(Place p, std::string what) {
+  return Finding{std::move(p), "in play, " + what};
+}
+Finding Note(Place p, std::string what) {
+  return Finding{std::move(p), "in play, " + what, true};
+}
+
+std::string Count(long n, const char* what) {
+  return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
+std::string Seconds(double s) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, s < 10 ? "%.1f s" : "%.0f s", s);
+  return buf;
+}
+
+std::string Rooms(const Game& g, const std::set<int>& rooms) {
+  std::string out;
+  for (int r : rooms) {
+    if (!out.empty()) out += ", ";
+    out += check::Labelled(r, g.Rooms[r].Name.view());
+  }
+  return out;
+}
+
+// The way written out, its start and end when it is long.
+std::string Spelt(const Way& way) {
+  std::string out;
+  for (std::size_t i = 0; i < way.size(); ++i) {
+    if (way.size() > kWayShown && i == kWayShown / 2) {
+      out += ", ...";
+      i = way.size() - kWayShown / 2;
+    }
+    if (!out.empty()) out += ", ";
+    out += way[i];
+  }
+  return out;
+}
+
+void ReportWin(const GameDescription& d, const Outcome& o, const ReportContext& c,
+               std::vector<Finding>& out) {
+  const Game& g = *d.game;
+  const Place game{K::Game, 0, "", 0};
+  if (o.won && !o.checked) {
+    out.push_back(Warn(game, "a way to win was found in " + Count(o.winCommands, "command") +
+                                 ", but it does not win when played again from the "
+                                 "start: " +
+                                 Spelt(o.walkthrough)));
+  } else if (o.won) {
+    std::string played = c.game.empty() ? d.name : c.game;
+    std::string packed = c.game.empty() ? ", the game packed from this description" : "";
+    std::string where = c.walkthroughFile.empty()
+                            ? ": " + Spelt(o.walkthrough)
+                            : "; the walkthrough is in " + c.walkthroughFile +
+                                  " (plove --plain --seed " + std::to_string(c.seed) + " " +
+                                  played + " < " + c.walkthroughFile + packed + ")";
+    out.push_back(Note(game, "the game is won in " + Count(o.winCommands, "command") + where));
+  } else if (o.exhausted) {
+    out.push_back(Warn(game, "the game cannot be won: play reaches " + Count(o.states, "state") +
+                                 " and none of them wins; the best score is " +
+                                 std::to_string(o.bestScore) + ", and every way stops in " +
+                                 Rooms(g, o.lastRooms)));
+  }
+  if (!o.exhausted) {
+    out.push_back(
+        Note(game, "not decided: " + Count(o.states, "state") + ", " + Seconds(o.seconds) +
+                       (o.won ? " (what no way reaches, and the best score: " +
+                                    std::to_string(o.bestScore) + " so far)"
+                              : " (no win within " + Count(o.depth, "command") +
+                                    "; the best score so far is " + std::to_string(o.bestScore) +
+                                    ", the deepest ways are in " + Rooms(g, o.lastRooms) + ")")));
+  }
+  if (g.MaxScore > 0 && (o.bestScore > g.MaxScore || (o.exhausted && o.bestScore < g.MaxScore)))
+    out.push_back(Warn({K::Header, 0, "max_score", 0},
+                       "the best score reached is " + std::to_string(o.bestScore) +
+                           ", but max_score is " + std::to_string(g.MaxScore)));
+}
+
+// What no state shows; only a search that played every state can say so.
+void ReportUnseen(const GameDescription& d, const Outcome& o, std::vector<Finding>& out) {
+  const Game& g = *d.game;
+  check::Facts facts(d);
+  for (int r = kFirstRoom; g.IsRoom(r); ++r)
+    if (!o.roomsEntered.count(r) && !facts.IsBlankRoom(r))
+      out.push_back(Warn({K::Room, r, "", 0},
+                         check::Labelled(r, g.Rooms[r].Name.view()) + " is never entered"));
+  for (int n = kFirstNoun; g.IsNoun(n); ++n) {
+    const NounRecord& x = g.Nouns[n - kFirstNoun];
+    std::string name = check::Labelled(n, x.Name.view());
+    if (facts.IsBlankObject(n)) continue;
+    if (x.WinsWhenTaken && !o.nounsTaken.count(n))
+      out.push_back(
+          Warn({K::Noun, n, "wins_when_taken", 0}, name + " wins when taken, but no way takes it" +
+                                                       (x.Movable ? "" : " (it is not movable)")));
+    else if (!o.nounsSeen.count(n))
+      out.push_back(Warn({K::Noun, n, "", 0}, name + " is never seen"));
+    else if (x.Movable && !o.nounsTaken.count(n))
+      out.push_back(Warn({K::Noun, n, "", 0}, name + " is seen but never taken"));
+  }
+  for (int c = kFirstCreature; g.IsCreature(c); ++c)
+    if (!o.creaturesMet.count(c) && !facts.IsBlankObject(c))
+      out.push_back(
+          Warn({K::Creature, c, "", 0},
+               check::Labelled(c, g.Creatures[c - kFirstCreature].Name.view()) + " is never met"));
+  for (int m = 1; m <= kMaxMessages; ++m)
+    if (!check::IsEmpty(d.messages[m]) && !o.messagesShown.count(m))
+      out.push_back(
+          Warn({K::Message, m, "", 0}, "message " + std::to_string(m) + " is never printed"));
+  for (int q = 1; q <= kMaxQuestions; ++q)
+    if (!(g.Questions[q] == "NONE") && !g.Questions[q].empty() && !o.questionsAsked.count(q))
+      out.push_back(
+          Warn({K::Question, q, "", 0}, "question " + std::to_string(q) + " is never asked"));
+  std::set<int> told;
+  for (std::size_t i = 0; i < d.commands.size(); ++i)
+    for (const WalkedToken& t : WalkCommand(g, d.commands[i].record))
+      if ((t.code == kSetFlag || t.code == kToggleFlag) && !t.negated && !o.flagsSet.count(t.p1) &&
+          told.insert(t.p1).second)
+        out.push_back(Warn({K::Command, static_cast<int>(i), "", t.word},
+                           "flag " + std::to_string(t.p1) + " is never set"));
+}
+
+// The deaths the player can reach and the ends without a win, each by its
+// shortest way.
+void ReportEndings(const GameDescription& d, const Outcome& o, std::vector<Finding>& out) {
+  const Game& g = *d.game;
+  if (!o.endings.empty())
+    out.push_back(
+        Note({K::Game, 0, "", 0}, "the game can end without a win; the shortest way there is " +
+                                      Count(static_cast<long>(o.endings[0].size()), "line") + ": " +
+                                      Spelt(o.endings[0])));
+  for (const Death& death : o.deaths) {
+    std::string said = death.cause.empty() ? "" : " (\"" + death.cause + "\")";
+    out.push_back(Note(
+        {K::Room, death.room, "", 0},
+        "the player can die in " + check::Labelled(death.room, g.Rooms[death.room].Name.view()) +
+            said + "; the shortest way there is " +
+            Count(static_cast<long>(death.way.size()), "line") + ": " + Spelt(death.way)));
+  }
+}
+
+}  // namespace
+
+std::vector<Finding> Report(const GameDescription& d, const Outcome& o, const ReportContext& c) {
+  std::vector<Finding> out;
+  ReportWin(d, o, c, out);
+  if (o.exhausted) ReportUnseen(d, o, out);
+  ReportEndings(d, o, out);
+  return out;
+}
+
+}  // namespace plove::toolkit::play

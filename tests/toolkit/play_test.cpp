@@ -1,0 +1,262 @@
+// plove-check --play: small games, each with one mistake that makes it
+// unwinnable in play, get exactly the findings that tell it, and their good
+// twins are won; the demo is won by a walkthrough that wins when played,
+// and a search cut short says it did not decide.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "toolkit/play_report.h"
+#include "toolkit/play_search.h"
+#include "toolkit_support.h"
+
+namespace plove::toolkit::testing {
+namespace {
+
+// What play finds in a description, one line a finding, with the other
+// checks left out.
+std::vector<std::string> Play(const std::string& yaml, play::Limits limits = {}) {
+  GameDescription d;
+  Read(yaml, d);
+  Document doc = ParseYaml("g.yaml", yaml);
+  play::Outcome o = play::SearchDescription(d, limits, nullptr);
+  std::vector<Located> found;
+  for (const Finding& f : play::Report(d, o, {})) found.push_back(LocateInDescription(doc, f));
+  std::stable_sort(found.begin(), found.end(),
+                   [](const Located& a, const Located& b) { return a.line < b.line; });
+  std::vector<std::string> lines;
+  for (const Located& l : found) lines.push_back(l.text);
+  return lines;
+}
+
+struct Case {
+  const char* what;
+  std::string shows;                       // a game with the mistake
+  std::vector<std::string> findings;       // what play says of it, after "g.yaml:"
+  std::string twin;                        // the same game mended
+  std::string won;                         // what play says of the twin, after "won in "
+  std::vector<std::string> twinAlso = {};  // and what else, after "g.yaml:"
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class Mistakes : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Mistakes, GetTheirFindingAndTheTwinIsWon) {
+  const Case& c = GetParam();
+  std::vector<std::string> expected;
+  for (const std::string& f : c.findings) expected.push_back("g.yaml:" + f);
+  EXPECT_EQ(Play(c.shows), expected) << c.what;
+  std::vector<std::string> won = {"g.yaml:1:7: note: in play, the game is won in " + c.won};
+  for (const std::string& f : c.twinAlso) won.push_back("g.yaml:" + f);
+  EXPECT_EQ(Play(c.twin), won) << c.what << " (twin)";
+}
+
+const std::string kChest =
+    "game: BOX\n"
+    "rooms:\n"
+    "  2: {name: Hall, description: A bare hall.}\n"
+    "nouns:\n"
+    "  200: {name: CHEST, short: A chest, location: 2, openable: true, lockable: true, locked: "
+    "true, key: 201}\n";
+const std::string kGemInChest =
+    "  202: {name: GEM, short: A gem, location: 200, movable: true, wins_when_taken: true}\n";
+
+// A door (a noun) that a command lets the player through only when open.
+std::string Door(const std::string& key) {
+  return "game: DOOR\n"
+         "messages:\n"
+         "  1: The door is locked.\n"
+         "rooms:\n"
+         "  2: {name: Hall, description: A hall., exits: {north: 3, east: 4}}\n"
+         "  3: {name: Study, description: A study., exits: {south: 2}, wins_game: true}\n"
+         "  4: {name: Yard, description: A yard., exits: {west: 2}}\n"
+         "nouns:\n"
+         "  200: {name: DOOR, short: INVISIBLE, location: 2, openable: true, lockable: true, "
+         "locked: true, key: 201}\n"
+         "  201: {name: KEY, short: A brass key, location: " +
+         key +
+         ", movable: true}\n"
+         "commands:\n"
+         "  - verb: NORTH\n"
+         "    tokens: [before_verb, player_in_room 2, NOT is_open 200, message 1, stop_verb]\n";
+}
+
+std::string Dark(const std::string& lamp, const std::string& test) {
+  return "game: DARK\n"
+         "messages:\n"
+         "  1: You cannot find the way in the dark.\n"
+         "rooms:\n"
+         "  2: {name: Hall, description: A bare hall., exits: {down: 3}}\n"
+         "  3: {name: Cellar, description: A damp cellar., light_needed: 1, exits: {up: 2, "
+         "north: 4}}\n"
+         "  4: {name: Vault, description: The vault., wins_game: true}\n"
+         "nouns:\n"
+         "  200: {name: LAMP, short: A lamp, location: " +
+         lamp +
+         ", movable: true, light_source: true}\n"
+         "commands:\n"
+         "  - verb: NORTH\n"
+         "    tokens: [before_verb, player_in_room 3, " +
+         test + ", message 1, stop_verb]\n";
+}
+
+std::string Troll(int flagSet) {
+  return "game: TROLL\n"
+         "verbs:\n"
+         "  DUMMY_VERB1: [PAY]\n"
+         "messages:\n"
+         "  1: The troll will not let you pass.\n"
+         "  2: The troll steps aside.\n"
+         "rooms:\n"
+         "  2: {name: Bridge, description: A rope bridge., exits: {north: 3}}\n"
+         "  3: {name: Castle, description: You made it., wins_game: true}\n"
+         "creatures:\n"
+         "  300: {name: TROLL, short: A troll guards the bridge., location: 2}\n"
+         "commands:\n"
+         "  - verb: NORTH\n"
+         "    tokens: [before_verb, player_in_room 2, flag_clear 5, message 1, stop_verb]\n"
+         "  - verb: DUMMY_VERB1\n"
+         "    tokens: [before_verb, present 300, set_flag " +
+         std::to_string(flagSet) + ", message 2, stop_verb]\n";
+}
+
+const std::string kRat =
+    "game: RAT\n"
+    "rooms:\n"
+    "  2: {name: Cave, description: A low cave., exits: {north: 3}}\n"
+    "  3: {name: Daylight, description: Out at last., wins_game: true}\n"
+    "creatures:\n"
+    "  300: {name: RAT, short: A huge rat bares its teeth., location: 2, hostile: true, "
+    "kill_weapon: 200, attack_after_turns: 3, anger_limit: 5}\n"
+    "nouns:\n"
+    "  200: {name: SWORD, short: A sword, location: ";
+
+const std::string kRatDies =
+    "3:3: note: in play, the player can die in room 2 (Cave) (\"The rat seems to calm down for a "
+    "moment but suddenly attacks...\"); the shortest way there is 3 lines: NORTH, NORTH, NORTH";
+
+INSTANTIATE_TEST_SUITE_P(
+    Unwinnable, Mistakes,
+    ::testing::Values(
+        Case{
+            "the key locked inside the box it opens",
+            kChest + "  201: {name: KEY, short: A key, location: 200, movable: true}\n" +
+                kGemInChest,
+            {"1:7: warning: in play, the game cannot be won: play reaches 3 states and none of "
+             "them wins; the best score is 0, and every way stops in room 2 (Hall)",
+             "6:3: warning: in play, noun 201 (KEY) is never seen",
+             "7:81: warning: in play, noun 202 (GEM) wins when taken, but no way takes it"},
+            kChest + "  201: {name: KEY, short: A key, location: 2, movable: true}\n" + kGemInChest,
+            "4 commands: GET KEY, UNLOCK CHEST WITH KEY, OPEN CHEST, GET GEM"},
+        Case{"the key behind the locked door it opens",
+             Door("3"),
+             {"1:7: warning: in play, the game cannot be won: play reaches 5 states and none of "
+              "them wins; the best score is 0, and every way stops in room 2 (Hall), room 4 "
+              "(Yard)",
+              "6:3: warning: in play, room 3 (Study) is never entered",
+              "10:3: warning: in play, noun 201 (KEY) is never seen"},
+             Door("4"),
+             "6 commands: EAST, GET KEY, WEST, UNLOCK DOOR WITH KEY, OPEN DOOR, NORTH"},
+        Case{"a locked door whose key is nowhere",
+             Door("0"),
+             {"1:7: warning: in play, the game cannot be won: play reaches 5 states and none of "
+              "them wins; the best score is 0, and every way stops in room 2 (Hall), room 4 "
+              "(Yard)",
+              "6:3: warning: in play, room 3 (Study) is never entered",
+              "10:3: warning: in play, noun 201 (KEY) is never seen"},
+             Door("4"),
+             "6 commands: EAST, GET KEY, WEST, UNLOCK DOOR WITH KEY, OPEN DOOR, NORTH"},
+        Case{"the lamp a dark room needs lies in that dark room",
+             Dark("3", "NOT room_is_lit"),
+             {"1:7: warning: in play, the game cannot be won: play reaches 5 states and none of "
+              "them wins; the best score is 0, and every way stops in room 2 (Hall), room 3 "
+              "(Cellar)",
+              "7:3: warning: in play, room 4 (Vault) is never entered",
+              "9:3: warning: in play, noun 200 (LAMP) is never seen"},
+             Dark("2", "NOT room_is_lit"),
+             "4 commands: GET LAMP, DOWN, LIGHT LAMP, NORTH"},
+        Case{"room_is_dark used to mean that no lamp is lit",
+             Dark("2", "room_is_dark"),
+             {"1:7: warning: in play, the game cannot be won: play reaches 13 states and none of "
+              "them wins; the best score is 0, and every way stops in room 3 (Cellar)",
+              "7:3: warning: in play, room 4 (Vault) is never entered"},
+             Dark("2", "NOT room_is_lit"),
+             "4 commands: GET LAMP, DOWN, LIGHT LAMP, NORTH"},
+        Case{"the noun that wins cannot be taken",
+             "game: FIXED\nrooms:\n  2: {name: Hall, description: A bare hall.}\nnouns:\n"
+             "  200: {name: GEM, short: A gem set in the floor, location: 2, wins_when_taken: "
+             "true}\n",
+             {"1:7: warning: in play, the game cannot be won: play reaches 3 states and none of "
+              "them wins; the best score is 0, and every way stops in room 2 (Hall)",
+              "5:81: warning: in play, noun 200 (GEM) wins when taken, but no way takes it (it "
+              "is not movable)"},
+             "game: FIXED\nrooms:\n  2: {name: Hall, description: A bare hall.}\nnouns:\n"
+             "  200: {name: GEM, short: A gem set in the floor, location: 2, wins_when_taken: "
+             "true, movable: true}\n",
+             "1 command: GET GEM"},
+        Case{"a creature that blocks the way for ever (its flag is never set)",
+             Troll(6),
+             {"1:7: warning: in play, the game cannot be won: play reaches 5 states and none of "
+              "them wins; the best score is 0, and every way stops in room 2 (Bridge)",
+              "9:3: warning: in play, room 3 (Castle) is never entered"},
+             Troll(5),
+             "2 commands: PAY, NORTH"},
+        Case{"a hostile creature with no weapon in the game",
+             kRat + "0, movable: true}\n",
+             {"1:7: warning: in play, the game cannot be won: play reaches 6 states and none of "
+              "them wins; the best score is 0, and every way stops in room 2 (Cave)",
+              kRatDies, "4:3: warning: in play, room 3 (Daylight) is never entered",
+              "8:3: warning: in play, noun 200 (SWORD) is never seen"},
+             kRat + "2, movable: true}\n",
+             "3 commands: GET SWORD, THROW SWORD AT RAT, NORTH",
+             {kRatDies}}));
+
+TEST(PlayTheDemo, WinsByAWalkthroughThatWinsAndFindsNothingAmiss) {
+  GameDescription d;
+  Read(ReadSource("games/demo/demo.yaml"), d);
+  play::Outcome o = play::SearchDescription(d, {}, nullptr);
+  ASSERT_TRUE(o.won);
+  EXPECT_TRUE(o.checked);
+  EXPECT_TRUE(o.exhausted);
+  EXPECT_EQ(o.bestScore, 100);
+  EXPECT_EQ(o.winCommands, 30);
+  for (const Finding& f : play::Report(d, o, {})) EXPECT_TRUE(f.note) << f.what;
+  // The poisoned mushroom, the crab and the tide.
+  EXPECT_GE(o.deaths.size(), 3u);
+}
+
+// The complete small game of the format's document, and the README's
+// mistake in it: its candle put in the dark cellar.
+TEST(PlayTheFormatExample, IsWonAndCannotBeWonWithItsCandleInTheCellar) {
+  std::string doc = ReadSource("docs/game-format.md");
+  std::size_t from = doc.find("```yaml\n") + 8;
+  std::string yaml = doc.substr(from, doc.find("```", from) - from);
+  EXPECT_EQ(Play(yaml), std::vector<std::string>{"g.yaml:1:7: note: in play, the game is won in 4 "
+                                                 "commands: GET CANDLE, LIGHT CANDLE, DOWN, GET "
+                                                 "WINE"});
+  const std::string candle = "    short: A candle stub\n    location: 2";
+  ASSERT_NE(yaml.find(candle), std::string::npos);
+  yaml.replace(yaml.find(candle), candle.size(), "    short: A candle stub\n    location: 3");
+  std::vector<std::string> lines = Play(yaml);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0],
+            "g.yaml:1:7: warning: in play, the game cannot be won: play reaches 3 states "
+            "and none of them wins; the best score is 0, and every way stops in room 2 "
+            "(Kitchen)");
+}
+
+// Only the deaths found so far are said besides: nothing is claimed of
+// what the search did not reach.
+TEST(PlayTheDemo, ABoundSaysWhatWasNotDecided) {
+  std::vector<std::string> lines = Play(ReadSource("games/demo/demo.yaml"), {50, 30, 1});
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].rfind("g.yaml:3:7: note: in play, not decided: 50 states, ", 0), 0u)
+      << lines[0];
+  for (const std::string& l : lines) EXPECT_NE(l.find(": note: "), std::string::npos) << l;
+}
+
+}  // namespace
+}  // namespace plove::toolkit::testing
