@@ -5,6 +5,7 @@
 //
 // writes OUT_DIR/TARGET/* (one seed a file) and OUT_DIR/TARGET.dict.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +16,7 @@
 
 #include "database/model.h"
 #include "flow/main_loop.h"
+#include "game_set.h"
 #include "platform/memory_console.h"
 #include "support.h"
 #include "toolkit/fields.h"
@@ -122,6 +124,121 @@ void SaveSeeds(const Sources& s, const fs::path& out) {
   for (const auto& entry : fs::directory_iterator(fuzz::Scratch()))
     if (entry.path().extension() == ".SAV")
       fs::copy_file(entry.path(), out / entry.path().filename());
+}
+
+// The games of the many-games target, packed into OUT/worlds/NN (NN in
+// the order the first byte of an input chooses them): the generated set,
+// the demo and the end-to-end cases' games. Each one's walkthroughs are
+// its seeds, behind the byte that chooses it.
+std::set<std::string> GameWords(const std::string& yaml);
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line + "\n");
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count && i < lines.size(); ++i) text += lines[i];
+  return text;
+}
+
+// A game's save after a few moves, played in its folder; empty when the
+// game made none.
+std::string SaveOf(const fs::path& folder, const std::string& name) {
+  MemoryConsole screen(true);
+  screen.TypeKeys("take lamp\rnorth\rsave\rGOOD\rquit\ry\r");
+  auto g = std::make_unique<Game>();
+  g->Io = &screen;
+  g->SaveDir = folder.string();
+  g->Opt.Plain = true;
+  g->Opt.HasSeed = true;
+  RunGame(*g, GameArguments{{(folder / name).string()}});
+  return ReadText(folder / "GOOD.SAV");
+}
+
+// Saves for RESTORE to find beside a game: its own, one of another game,
+// and damaged ones (cut short, a word for a number, a number out of
+// range, the wrong count of records, the player nowhere, empty).
+void WriteSaves(const fs::path& folder, const std::string& own, const std::string& other) {
+  std::vector<std::string> lines = Lines(own);
+  if (lines.size() < 20) return;
+  auto changed = [&](std::size_t at, const std::string& value) {
+    std::vector<std::string> l = lines;
+    l[at] = value + "\r\n";
+    return Joined(l, l.size());
+  };
+  Write(folder / "SHORT.SAV", Joined(lines, lines.size() / 2));
+  Write(folder / "WORD.SAV", changed(2, "many"));
+  Write(folder / "HUGE.SAV", changed(2, "40000"));
+  Write(folder / "RECORDS.SAV", changed(1, "9999"));
+  Write(folder / "NOWHERE.SAV", changed(18, "0"));
+  Write(folder / "EMPTY.SAV", "");
+  if (!other.empty()) Write(folder / "OTHER.SAV", other);
+}
+
+void GameSetSeeds(const Sources& s, const fs::path& worlds, const fs::path& out,
+                  std::set<std::string>& words) {
+  std::vector<fuzz::SetGame> games = fuzz::GeneratedGames();
+  games.push_back({"demo", s.descriptions.at("demo"), {s.inputs.at("walkthrough")}});
+  for (const auto& [name, yaml] : s.descriptions) {
+    if (name == "demo") continue;
+    fuzz::SetGame g{name, yaml, {}};
+    if (s.inputs.count(name)) g.walkthroughs.push_back(s.inputs.at(name));
+    games.push_back(std::move(g));
+  }
+  int index = 0;
+  std::string previousSave;
+  for (const fuzz::SetGame& game : games) {
+    GameDescription d;
+    try {
+      ReadDescription(game.name, game.description, d);
+      std::vector<GameFile> files = PackGame(d);
+      char dir[8];
+      std::snprintf(dir, sizeof dir, "%02d", index);
+      for (const GameFile& f : files) Write(worlds / dir / (d.name + f.extension), f.bytes);
+      std::string save = SaveOf(worlds / dir, d.name);
+      WriteSaves(worlds / dir, save, previousSave);
+      if (!save.empty()) previousSave = save;
+      std::set<std::string> own = GameWords(game.description);
+      words.insert(own.begin(), own.end());
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "fuzz_make_seeds: %s: %s\n", game.name.c_str(), e.what());
+      std::exit(1);
+    }
+    int n = 0;
+    // Each walkthrough in plain text, and on the full screen with Enter
+    // as the keyboard sends it.
+    for (const std::string& typed : game.walkthroughs) {
+      std::string keys = typed;
+      for (char& ch : keys) ch = ch == '\n' ? '\r' : ch;
+      Write(out / (game.name + "-" + std::to_string(n)), static_cast<char>(index) + typed);
+      Write(out / (game.name + "-screen-" + std::to_string(n++)),
+            static_cast<char>(index | 0x80) + keys);
+    }
+    ++index;
+  }
+}
+
+// Typed bytes for the terminal target: the walkthrough as a terminal
+// sends it (Enter as CR), with cursor and function keys, UTF-8 and Latin-1
+// letters, and resize events before some of them.
+void TerminalSeeds(const Sources& s, const fs::path& out) {
+  std::string walk;
+  for (char ch : s.inputs.at("walkthrough")) walk += ch == '\n' ? '\r' : ch;
+  const std::string none(1, '\x20');
+  Write(out / "walkthrough", none + walk.substr(0, 3000));
+  Write(out / "editing", none + "north\x1b[D\x1b[D\x1b[3~x\x1b[H\x1b[F\x1bOH\x1bOF\x7f\x08\r" +
+                             "keys\r\x1b[A\r\x1b[2~lo\x1b[Cok\r\x1bOP\x1b[15~\x1b[24~\r");
+  Write(out / "letters",
+        none + "say caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\x9a\r" + "get l\xe9mp\r\xc3(\xa9\r");
+  Write(out / "control", none + "look\x03\x1c\x1a\x04\x0b\x15\x1b\x1b\r");
+  Write(out / "more", none + "verbose\rlook\rlook\rlook\rlook\rlook\rlook\r \r \r");
+  Write(out / "colours", none + "color\r\x1b[B\x1b[B\r\x1b[A\x1b\r");
+  Write(out / "resize", std::string("\x0f\x00\x02\x05", 4) + "look\rinventory\rnorth\r");
 }
 
 void ColourSeeds(const fs::path& out) {
@@ -255,14 +372,55 @@ int main(int argc, char** argv) {
   fs::create_directories(out / "save");
   SaveSeeds(s, out / "save");
   ColourSeeds(out / "colours");
+  TerminalSeeds(s, out / "terminal");
 
   std::set<std::string> game = GameWords(s.descriptions.at("demo"));
   WriteDict(out / "session.dict", game);
+  std::set<std::string> gameSet = game;
+  GameSetSeeds(s, out / "worlds", out / "games", gameSet);
+  for (const char* save : {"GOOD", "SHORT", "WORD", "HUGE", "RECORDS", "NOWHERE", "EMPTY", "OTHER"})
+    gameSet.insert(save);
+  WriteDict(out / "games.dict", gameSet);
   WriteDict(out / "description.dict", DescriptionWords());
   std::set<std::string> loader = LoaderWords();
   loader.insert(game.begin(), game.end());
   WriteDict(out / "loader.dict", loader);
   WriteDict(out / "save.dict", SaveWords());
+  std::set<std::string> terminal = game;
+  for (const char* bytes : {"\x1b[A",
+                            "\x1b[1;5C",
+                            "\x1b[200~",
+                            "\x1b[201~",
+                            "\x1b[M",
+                            "\x1b[<0;1;1M",
+                            "\x1bO",
+                            "\x1b[",
+                            "\x1b]0;x\x07",
+                            "\x1bP",
+                            "\x9b",
+                            "\xc3",
+                            "\xc3\xa9",
+                            "\xe2\x82",
+                            "\xe2\x82\xac",
+                            "\xf0\x9f\x90",
+                            "\xf0\x9f\x90\x9a",
+                            "\xed\xa0\x80",
+                            "\xf4\x90\x80\x80",
+                            "\xc0\x80",
+                            "\xff",
+                            "\xfe",
+                            "\xe9",
+                            "\x80",
+                            "\x03",
+                            "\x1c",
+                            "\x1a",
+                            "\x04",
+                            "\x7f",
+                            "\x08",
+                            "\t"})
+    terminal.insert(bytes);
+  terminal.insert(std::string(1, '\0'));
+  WriteDict(out / "terminal.dict", terminal);
   WriteDict(out / "colours.dict", {"\r\n", "\x1a", "-", "+", "255", "256", "15", "7"});
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "database/header.h"
 #include "database/places.h"
 #include "database/records.h"
 #include "database/text.h"
@@ -110,71 +111,32 @@ void ResetGameState(Game& g) {
   g.Flags.fill(false);
 }
 
-// The highest numbers a header may declare are those the tables hold.
-void CheckDeclared(HeaderReader& h, const char* what, int value, bool fits, const char* limit) {
-  if (!fits)
-    h.Fail(std::string("the game declares ") + what + " " + std::to_string(value) +
-           ", the tables hold " + limit);
-}
+// The header's values read in the order of its field list.
+class HeaderFieldReader {
+ public:
+  explicit HeaderFieldReader(HeaderReader& h) : h_(h) {}
+  void Number(std::int16_t& v) { v = h_.Number(); }
+  void Byte(std::uint8_t& v) { v = h_.Byte(); }
+  void Text(Line& v) { v = h_.Text(); }
+  void Descr(DescrRef& v) { v = h_.Descr(); }
+  void SaysTrue(bool& v) { v = Word(h_.Text()) == "TRUE"; }
+  void NotFalse(bool& v) { v = h_.Text().substr(0, 255) != "FALSE"; }
+  void Unused() { h_.Number(); }
+  // The highest numbers a header may declare are those the tables hold.
+  void Declared(const char* what, int value, bool fits, const char* limit) {
+    if (!fits)
+      h_.Fail(std::string("the game declares ") + what + " " + std::to_string(value) +
+              ", the tables hold " + limit);
+  }
+
+ private:
+  HeaderReader& h_;
+};
 
 void ReadHeader(Game& g, const std::string& path) {
   HeaderReader h(path);
-  g.StartRoom = h.Number();
-  g.TreasureRoom = h.Number();
-  h.Number();  // two values the game does not use
-  h.Number();
-  g.MaxScore = h.Number();
-  g.MaxRoom = h.Number();
-  CheckDeclared(h, "rooms up to", g.MaxRoom, g.MaxRoom <= kLastRoom, "rooms up to 199");
-  g.MaxNoun = h.Number();
-  CheckDeclared(h, "nouns up to", g.MaxNoun, g.MaxNoun <= kLastNoun, "nouns up to 299");
-  g.MaxCreature = h.Number();
-  CheckDeclared(
-      h, "creatures up to", g.MaxCreature,
-      g.MaxCreature <= 0 || (g.MaxCreature >= kFirstCreature && g.MaxCreature <= kLastCreature),
-      "creatures 300 to 399 (0 for none)");
-  g.CommandCount = h.Number();
-  CheckDeclared(h, "author commands:", g.CommandCount,
-                g.CommandCount >= 0 && g.CommandCount <= kMaxCommands, "0 to 400");
-  g.CarriedCount = h.Number();
-  g.WornCount = h.Number();
-  g.IntroDescr = h.Descr();
-  for (int q = 1; q <= kMaxQuestions; ++q) {
-    g.Questions[q] = h.Text();
-    g.Answers[q] = h.Text();
-  }
-  g.HasAuthorCommands = Word(h.Text()) == "TRUE";
-  if (g.HasAuthorCommands) {
-    for (int v = 0; v < kIndexCount; ++v) {
-      g.StartIndex[v] = h.Number();
-      g.EndIndex[v] = h.Number();
-    }
-  }
-  for (auto& synonyms : g.VerbSynonyms) synonyms = h.Text();
-  for (int m = 1; m <= kMaxMessages; ++m) g.MessageDescr[m] = h.Descr();
-  for (int r = kFirstRoom; r <= g.MaxRoom; ++r) {
-    g.RoomDescr[r] = h.Descr();
-    g.HelpDescr[r] = h.Descr();
-    g.SpecialDescr[r] = h.Descr();
-  }
-  for (int n = kFirstNoun; n <= g.MaxNoun; ++n) {
-    int i = n - kFirstNoun;
-    g.NounDescr[i] = h.Descr();
-    g.PushDescr[i] = h.Descr();
-    g.PullDescr[i] = h.Descr();
-    g.ReadText[i] = h.Descr();
-    g.TurnDescr[i] = h.Descr();
-    g.PlayDescr[i] = h.Descr();
-  }
-  if (g.MaxCreature > 0)
-    for (int c = kFirstCreature; c <= g.MaxCreature; ++c)
-      g.CreatureDescr[c - kFirstCreature] = h.Descr();
-  g.StatusMode = h.Byte();
-  g.Hour = h.Number();
-  g.Minute = h.Number();
-  g.IsPM = h.Text().substr(0, 255) != "FALSE";
-  g.Clock24 = h.Text().substr(0, 255) != "FALSE";
-  g.MaxMinutesPerTurn = h.Byte();
+  HeaderFieldReader fields(h);
+  HeaderFields(g, g, fields);
   g.PlayerRoom = g.StartRoom;
 }
 

@@ -272,7 +272,7 @@ struct Game {
   Word NounAdjective, ObjectAdjective;
   ObjectNumber NounNum = 0, ObjectNum = 0;
   Word TypedVerb;
-  bool CommandFailed = false;
+  bool CommandFailed = false;  // the rest of the typed line is dropped
   Word PreviousVerb;
   Word LastNounWord, LastNounAdjective;
   Word MatchAdjective;

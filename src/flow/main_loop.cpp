@@ -186,10 +186,13 @@ void SplitOffSubCommand(Game& g) {
   g.InputLine = Line(g.InputLine.view().substr(p + 5));
 }
 
-void Parse(Game& g) {
+// A sub-command not understood drops the rest of the line.
+bool Parse(Game& g) {
   Line sub = g.SubCommand;
-  ParseSentence(g, sub);
+  const bool understood = ParseSentence(g, sub);
   g.PreviousVerb = g.VerbWord;
+  if (!understood) g.CommandFailed = true;
+  return understood;
 }
 
 void TakeEndConditions(Game& g) {
@@ -253,13 +256,8 @@ void PlayTurn(Game& g) {
   DescribeRoom(g);
   HostileCreaturesTurn(g);
   // The world may have changed: the words are resolved again, silently.
-  // A verb that refused in a way that drops the rest of the line (PUT,
-  // LOCK, UNLOCK) keeps that effect through the new parse, which would
-  // otherwise clear it.
-  bool verbDropsRest = g.CommandFailed;
   g.AskAllowed = false;
   Parse(g);
-  g.CommandFailed = g.CommandFailed || verbDropsRest;
   if (g.HasAuthorCommands) {
     g.StandardVerbPending = true;
     AuthorCommandPass(g);
@@ -284,7 +282,7 @@ void CountTurnTheScoreGivesBack(Game& g) {
 // QUIT with a word the parser refused is still the player's QUIT: it is
 // asked as a plain QUIT is, or a typing slip would end the game unasked.
 void ConfirmRefusedQuit(Game& g) {
-  ConfirmQuit(g);
+  g.QuitWithdrawn = !ConfirmQuit(g);
   if (!g.QuitWithdrawn) CountTurnTheScoreGivesBack(g);
 }
 
@@ -297,8 +295,8 @@ void PlaySubCommand(Game& g) {
   SplitOffSubCommand(g);
   g.StandardVerbPending = true;
   g.AskAllowed = true;
-  Parse(g);
-  if (!g.CommandFailed) {
+  g.CommandFailed = false;
+  if (Parse(g)) {
     PlayTurn(g);
   } else if (IsQuitVerb(g.VerbWord)) {
     ConfirmRefusedQuit(g);
@@ -330,21 +328,24 @@ void EndOfInputEndsGame(Game& g) {
   g.CursorKeysEnabled = false;
 }
 
-void PlayGame(Game& g, const GameArguments& args) {
+}  // namespace
+
+bool PlayGame(Game& g, const GameArguments& args, const GameSteps& steps) {
   bool firstStart = true;
   do {
     g.RestartRequested = false;
-    if (!StartGame(g, args)) return;
-    if (firstStart && !g.Opt.RestoreName.empty()) RestoreFromFile(g, g.Opt.RestoreName);
+    if (!StartGame(g, args)) return false;
+    if (steps.started) steps.started(g, firstStart);
     firstStart = false;
-    do {
+    for (;;) {
       PlayTypedLine(g);
-    } while (!MainLoopEnds(g));
+      if (MainLoopEnds(g)) break;
+      if (steps.linePlayed) steps.linePlayed(g);
+    }
   } while (g.RestartRequested);
   EndGame(g);
+  return true;
 }
-
-}  // namespace
 
 bool ParseCommandLine(const GameArguments& args, std::string& game) {
   const std::vector<std::string>& a = args.args;
@@ -443,7 +444,11 @@ int RunGame(Game& g, const GameArguments& args) {
   }
   g.ScriptOpen = false;
   try {
-    PlayGame(g, args);
+    GameSteps steps;
+    steps.started = [](Game& game, bool first) {
+      if (first && !game.Opt.RestoreName.empty()) RestoreFromFile(game, game.Opt.RestoreName);
+    };
+    PlayGame(g, args, steps);
   } catch (const EndOfInput&) {
     EndOfInputEndsGame(g);
     EndGame(g);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,17 @@ bool ParseCommandLine(const GameArguments& args, std::string& game);
 // Plays a whole game on g (whose Io and Opt are set) and returns the exit
 // code. Prints the usage text for a bad command line.
 int RunGame(Game& g, const GameArguments& args);
+
+// What a front end adds to the loop of a whole game: a step after each
+// start (first: the program's first start, not a RESTART) and one after
+// each typed line that leaves the game going.
+struct GameSteps {
+  std::function<void(Game&, bool first)> started;
+  std::function<void(Game&)> linePlayed;
+};
+// The loop of a whole game, through every RESTART, to EndGame; false when
+// the game's description file is missing (the message has been printed).
+bool PlayGame(Game& g, const GameArguments& args, const GameSteps& steps);
 
 // Pieces of the loop, exposed for tests.
 // The start sequence (also entered by RESTART); false when the game's

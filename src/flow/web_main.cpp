@@ -91,28 +91,21 @@ void ResumeKeptGame(plove::Game& g, const KeptFiles& files) {
   plove::TellPage("resumed");
 }
 
-// The main loop of RunGame, with the game kept after each turn.
+// The game's loop, with the game kept after each line. A game is kept once
+// a line has been played: until then the next visit would start the same,
+// and the first screen comes sooner.
 void PlayKeptGame(plove::Game& g, const plove::GameArguments& args, const KeptFiles& files) {
-  bool firstStart = true;
-  do {
-    g.RestartRequested = false;
-    if (!plove::StartGame(g, args)) return;
-    if (firstStart) {
-      ResumeKeptGame(g, files);
+  plove::GameSteps steps;
+  steps.started = [&files](plove::Game& game, bool first) {
+    if (first) {
+      ResumeKeptGame(game, files);
     } else {
       DropKeptGame(files);  // RESTART: the next visit starts afresh too
     }
-    firstStart = false;
-    // A game is kept once a turn has been played: until then the next
-    // visit would start the same, and the first screen comes sooner.
-    for (;;) {
-      plove::PlayTypedLine(g);
-      if (plove::MainLoopEnds(g)) break;
-      KeepGame(g, files);
-    }
-  } while (g.RestartRequested);
-  DropKeptGame(files);  // won, lost or quit: the next visit starts afresh
-  plove::EndGame(g);
+  };
+  steps.linePlayed = [&files](plove::Game& game) { KeepGame(game, files); };
+  // Won, lost or quit: the next visit starts afresh.
+  if (plove::PlayGame(g, args, steps)) DropKeptGame(files);
 }
 
 // The page's play: gamePath is the folder and name of the game without

@@ -114,7 +114,7 @@ ObjectNumber FindCreature(Game& g, std::string_view word) {
   return g.IsCreature(n) ? n : 0;
 }
 
-void AskWhich(Game& g, bool forObject) {
+bool AskWhich(Game& g, bool forObject) {
   g.DisambiguationPending = false;
   Word word = forObject ? g.ObjectWord : g.NounWord;
   ObjectNumber chosen = 0;
@@ -125,10 +125,10 @@ void AskWhich(Game& g, bool forObject) {
   if (chosen == 0) {
     PrintLine(g, {"Please repeat your command again and this time try to be more specific about",
                   " which \"", word, "\" you mean."});
-    g.CommandFailed = true;
-    return;
+    return false;
   }
   (forObject ? g.ObjectNum : g.NounNum) = chosen;
+  return true;
 }
 
 }  // namespace plove

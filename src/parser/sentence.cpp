@@ -51,24 +51,32 @@ struct WordList {
 
 // --- Messages -------------------------------------------------------------
 
-// Prints the message and fails the command; false, for the callers' return.
-bool Fail(Game& g, std::initializer_list<std::string_view> pieces) {
-  PrintLine(g, pieces);
-  g.CommandFailed = true;
+// One parse of a sub-command: the game, and whether the parse has refused
+// it. A refusal prints its message at once, and the parse may still go on
+// to read the rest of the words.
+struct Parse {
+  Game& g;
+  bool refused = false;
+};
+
+// Prints the message and refuses the command; false, for the callers' return.
+bool Fail(Parse& p, std::initializer_list<std::string_view> pieces) {
+  PrintLine(p.g, pieces);
+  p.refused = true;
   return false;
 }
 
 // A message that quotes a word: text, the word in lower case in quotation
 // marks, text.
-bool FailQuoting(Game& g, std::string_view before, std::string_view word, std::string_view after) {
-  return Fail(g, {before, "\"", LowerLine(word), "\"", after});
+bool FailQuoting(Parse& p, std::string_view before, std::string_view word, std::string_view after) {
+  return Fail(p, {before, "\"", LowerLine(word), "\"", after});
 }
 
-bool FailNeedsPrepObject(Game& g, std::string_view verb, std::string_view noun) {
+bool FailNeedsPrepObject(Parse& p, std::string_view verb, std::string_view noun) {
   Line both(verb);
   both += ' ';
   both += noun;
-  return FailQuoting(g, "You need a preposition and object whenever you try to ", both, "");
+  return FailQuoting(p, "You need a preposition and object whenever you try to ", both, "");
 }
 
 // --- Splitting ------------------------------------------------------------
@@ -80,7 +88,7 @@ bool ContinuesWord(char c) {
   return !IsSeparator(c) || c == '-' || c == '\'';
 }
 
-void SplitWords(Game& g, std::string_view text, WordList& list) {
+void SplitWords(Parse& p, std::string_view text, WordList& list) {
   list = WordList{};
   std::size_t pos = 0;
   auto skipSeparators = [&] {
@@ -93,7 +101,7 @@ void SplitWords(Game& g, std::string_view text, WordList& list) {
     while (pos < text.size() && ContinuesWord(text[pos])) w += text[pos++];
     skipSeparators();
   }
-  if (pos < text.size()) Fail(g, {"Too many words in sentence."});
+  if (pos < text.size()) Fail(p, {"Too many words in sentence."});
   for (int i = list.count; i >= 1; --i) {
     if (IsNoiseWord(list[i])) list.Delete(i);
   }
@@ -231,9 +239,10 @@ Word StripAdjective(Game& g, WordList& list, int p) {
 }
 
 // The first preposition in text and the noun or creature after it.
-bool FindPrepObject(Game& g, std::string_view text, Word& prep, Word& object) {
+bool FindPrepObject(Parse& p, std::string_view text, Word& prep, Word& object) {
+  Game& g = p.g;
   WordList list;
-  SplitWords(g, text, list);
+  SplitWords(p, text, list);
   prep.clear();
   object.clear();
   for (int i = 1; i <= list.count; ++i) {
@@ -251,28 +260,30 @@ bool FindPrepObject(Game& g, std::string_view text, Word& prep, Word& object) {
 // A sub-command of a compound line that starts with a noun: the verb of the
 // sub-command before it applies ("GET LAMP AND SWORD"). False when a word
 // is rejected.
-bool ParseNounFirst(Game& g, WordList& list) {
+bool ParseNounFirst(Parse& p, WordList& list) {
+  Game& g = p.g;
   g.NounAdjective = StripAdjective(g, list, 1);
   if (!IsNounOrCreature(g, list[1])) {
-    return FailQuoting(g, "I don't understand ", list[1], " as either a verb or a noun.");
+    return FailQuoting(p, "I don't understand ", list[1], " as either a verb or a noun.");
   }
   if (!NeedsPrepObject(g.PreviousVerb)) {
     list.InsertFront(g.PreviousVerb);
     return true;
   }
   Word prep, object;
-  if (!FindPrepObject(g, g.InputLine, prep, object)) {
-    return FailNeedsPrepObject(g, g.PreviousVerb, list[1]);
+  if (!FindPrepObject(p, g.InputLine, prep, object)) {
+    return FailNeedsPrepObject(p, g.PreviousVerb, list[1]);
   }
   list = WordList::Of(g.PreviousVerb, list[1], prep, object);
   return true;
 }
 
 // VERB PREP OBJECT: the object is the noun too ("LOOK UNDER BED").
-bool ParsePrepFirst(Game& g, WordList& list) {
+bool ParsePrepFirst(Parse& p, WordList& list) {
+  Game& g = p.g;
   Word adjective = StripAdjective(g, list, 3);
   if (!IsNounOrCreature(g, list[3])) {
-    return FailQuoting(g, "I don't understand ", list[3], " as the object of a preposition.");
+    return FailQuoting(p, "I don't understand ", list[3], " as the object of a preposition.");
   }
   list = WordList::Of(list[1], list[3], list[2], list[3]);
   g.NounAdjective = adjective;
@@ -281,27 +292,29 @@ bool ParsePrepFirst(Game& g, WordList& list) {
 }
 
 // VERB NOUN [PREP [OBJECT]]
-bool ParseNounPhrase(Game& g, WordList& list) {
+bool ParseNounPhrase(Parse& p, WordList& list) {
+  Game& g = p.g;
   if (list.count == 2) return true;
   if (!IsPreposition(list[3])) {
-    return FailQuoting(g, "I don't understand ", list[3], " as a preposition.");
+    return FailQuoting(p, "I don't understand ", list[3], " as a preposition.");
   }
   g.ObjectAdjective = StripAdjective(g, list, 4);
   if (!list[4].empty() && !IsNounOrCreature(g, list[4])) {
-    return FailQuoting(g, "I don't understand ", list[4], " as the object of a preposition.");
+    return FailQuoting(p, "I don't understand ", list[4], " as the object of a preposition.");
   }
   return true;
 }
 
 // The words after a verb; false when one is rejected.
-bool ParseAfterVerb(Game& g, WordList& list) {
+bool ParseAfterVerb(Parse& p, WordList& list) {
+  Game& g = p.g;
   // Words after a direction are passed on unchecked.
   if (list.count == 1 || IsMovementVerb(g, list[1])) return true;
   g.NounAdjective = StripAdjective(g, list, 2);
-  if (IsNounOrCreature(g, list[2])) return ParseNounPhrase(g, list);
-  if (IsPreposition(list[2])) return ParsePrepFirst(g, list);
-  if (list[1] == "EXAMINE") return Fail(g, {"You see nothing unusual."});
-  return FailQuoting(g, "I don't understand ", list[2], " as a noun.");
+  if (IsNounOrCreature(g, list[2])) return ParseNounPhrase(p, list);
+  if (IsPreposition(list[2])) return ParsePrepFirst(p, list);
+  if (list[1] == "EXAMINE") return Fail(p, {"You see nothing unusual."});
+  return FailQuoting(p, "I don't understand ", list[2], " as a noun.");
 }
 
 // --- After the words ------------------------------------------------------
@@ -315,12 +328,13 @@ void StoreWords(Game& g, const WordList& list) {
 
 // "PUT LAMP AND SWORD IN BOX": the preposition and object come from the rest
 // of the line.
-void CompletePrepObject(Game& g) {
+void CompletePrepObject(Parse& p) {
+  Game& g = p.g;
   if (!(g.CompoundLine || g.CompoundSeen) || !g.PrepWord.empty() || !NeedsPrepObject(g.VerbWord))
     return;
   Word prep, object;
-  if (!FindPrepObject(g, g.InputLine, prep, object)) {
-    FailNeedsPrepObject(g, g.VerbWord, g.NounWord);
+  if (!FindPrepObject(p, g.InputLine, prep, object)) {
+    FailNeedsPrepObject(p, g.VerbWord, g.NounWord);
     return;
   }
   g.PrepWord = prep;
@@ -346,17 +360,20 @@ void ReplacePronouns(Game& g) {
   }
 }
 
-void ResolveNouns(Game& g) {
+// The numbers of the noun and the object; false when the player could not
+// say which one was meant.
+bool ResolveNouns(Game& g) {
   g.MatchAdjective = g.NounAdjective;
   if (!g.NounWord.empty()) {
     g.NounNum = FindObject(g, g.NounWord);
-    if (g.DisambiguationPending && g.AskAllowed) AskWhich(g, false);
+    if (g.DisambiguationPending && g.AskAllowed && !AskWhich(g, false)) return false;
   }
   g.MatchAdjective = g.ObjectAdjective;
-  if (!g.ObjectWord.empty() && !g.CommandFailed) {
+  if (!g.ObjectWord.empty()) {
     g.ObjectNum = FindObject(g, g.ObjectWord);
-    if (g.DisambiguationPending && g.AskAllowed) AskWhich(g, true);
+    if (g.DisambiguationPending && g.AskAllowed && !AskWhich(g, true)) return false;
   }
+  return true;
 }
 
 // A synonym the player typed gives way to the object's own name.
@@ -375,38 +392,35 @@ void ClearParse(Game& g) {
   g.ObjectAdjective.clear();
   g.NounNum = 0;
   g.ObjectNum = 0;
-  g.CommandFailed = false;
   g.DisambiguationPending = false;
 }
 
 }  // namespace
 
-void ParseSentence(Game& g, std::string_view subCommand) {
+bool ParseSentence(Game& g, std::string_view subCommand) {
   ClearParse(g);
-  if (subCommand.empty()) {
-    Fail(g, {"Eh?"});
-    return;
-  }
+  Parse p{g};
+  if (subCommand.empty()) return Fail(p, {"Eh?"});
   WordList list;
-  SplitWords(g, subCommand, list);
+  SplitWords(p, subCommand, list);
   bool wordsAccepted;
   if (ExpandVerb(g, list)) {
-    wordsAccepted = ParseAfterVerb(g, list);
+    wordsAccepted = ParseAfterVerb(p, list);
   } else if (g.CompoundLine || g.CompoundSeen) {
-    wordsAccepted = ParseNounFirst(g, list);
+    wordsAccepted = ParseNounFirst(p, list);
   } else {
-    wordsAccepted = FailQuoting(g, "I don't understand ", list[1], " as a verb.");
+    wordsAccepted = FailQuoting(p, "I don't understand ", list[1], " as a verb.");
   }
   StoreWords(g, list);
   // At most one message about the words, even after a too-many one.
-  if (wordsAccepted) CompletePrepObject(g);
-  if (g.CommandFailed) return;
+  if (wordsAccepted) CompletePrepObject(p);
+  if (p.refused) return false;
 
   ReplacePronouns(g);
-  ResolveNouns(g);
-  if (g.CommandFailed) return;
+  if (!ResolveNouns(g)) return false;
   UseProperName(g, g.NounWord, g.NounNum);
   UseProperName(g, g.ObjectWord, g.ObjectNum);
+  return true;
 }
 
 }  // namespace plove

@@ -7,6 +7,8 @@
 
 namespace plove {
 
-void ParseSentence(Game& g, std::string_view subCommand);
+// Parses a sub-command into the words and numbers of the parsed command;
+// false, after saying why, when the sub-command is not understood.
+bool ParseSentence(Game& g, std::string_view subCommand);
 
 }  // namespace plove

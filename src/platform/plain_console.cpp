@@ -1,5 +1,6 @@
 #include "platform/plain_console.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -132,6 +133,13 @@ void InstallExitPaths() {
   for (int sig : {SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
 }
 
+// A terminal is a character device: the web build's C library, run by
+// Node, calls every standard stream a terminal, even a file.
+bool IsTerminal(int fd) {
+  struct stat info {};
+  return isatty(fd) == 1 && fstat(fd, &info) == 0 && S_ISCHR(info.st_mode);
+}
+
 // A player at a terminal (with a screen reader, say) keeps the game on
 // Ctrl-C and Ctrl-\, as in the full screen; in a pipe they keep their
 // usual meaning.
@@ -147,7 +155,7 @@ void IgnoreTerminalInterrupts() {
 // A terminal echoes what is typed on its own screen, but not into a file
 // or pipe that standard output goes to: that needs the echo in the text.
 PlainConsole::PlainConsole(int inFd, int outFd)
-    : inFd_(inFd), outFd_(outFd), echoes_(isatty(inFd) == 1 && isatty(outFd) == 1) {
+    : inFd_(inFd), outFd_(outFd), echoes_(IsTerminal(inFd) && IsTerminal(outFd)) {
   out_.reserve(kOutLimit + 8);
 }
 
@@ -306,7 +314,7 @@ void PlainConsole::DecodeEscape() {
 
 std::unique_ptr<Console> MakePlainConsole(int inFd, int outFd) {
   InstallExitPaths();
-  if (isatty(inFd) == 1) IgnoreTerminalInterrupts();
+  if (IsTerminal(inFd)) IgnoreTerminalInterrupts();
   return std::make_unique<PlainConsole>(inFd, outFd);
 }
 

@@ -622,12 +622,18 @@ std::unique_ptr<Console> MakeTerminalConsole(std::string& whyNot) {
     whyNot = "standard input and output are not a terminal";
     return nullptr;
   }
+  std::unique_ptr<Console> console = MakeTerminalConsoleOn(stdin, stdout, whyNot);
+  if (console != nullptr) InstallExitPaths();
+  return console;
+}
+
+std::unique_ptr<Console> MakeTerminalConsoleOn(std::FILE* in, std::FILE* out, std::string& whyNot) {
   if (g_active != nullptr) {
     whyNot = "the terminal is already in use";
     return nullptr;
   }
   winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 &&
+  if (ioctl(fileno(out), TIOCGWINSZ, &size) == 0 && size.ws_col > 0 &&
       !TerminalIsLargeEnough(size.ws_col, size.ws_row, whyNot)) {
     return nullptr;
   }
@@ -640,7 +646,7 @@ std::unique_ptr<Console> MakeTerminalConsole(std::string& whyNot) {
   TerminalTraits traits;
   traits.utf8 = UseShellCharacters();
   traits.ownColours = WantsOwnColours();
-  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  SCREEN* screen = newterm(nullptr, out, in);
   if (screen == nullptr) {
     whyNot = std::string("the terminal type \"") + term + "\" is not known";
     return nullptr;
@@ -656,7 +662,6 @@ std::unique_ptr<Console> MakeTerminalConsole(std::string& whyNot) {
   keypad(stdscr, TRUE);
   DefineKeypadSequences();
   set_escdelay(25);
-  InstallExitPaths();
   CursorShapeSequences cursor = CursorShapeSequencesOf(TerminfoString("Ss"), TerminfoString("Se"));
   if (!KeepCursorReset(cursor.reset)) cursor = {};
   auto console = std::make_unique<TerminalConsole>(screen, cursor.underline, traits);

@@ -69,7 +69,7 @@ bool OnlyZerosFrom(const CommandRecord& rec, int k) {
 // stopping code makes it false, and NOT turns that round: a negated action
 // ends the command, a negated stop lets it go on.
 Result ResultOf(const Game& g, const WalkedToken& t, const Result& before) {
-  if (IsCondition(t.code))
+  if (IsConditionCode(t.code))
     return {true, Both(before.rooms, RoomsWhere(g, t.code, t.p1, t.negated))};
   if (IsStopping(t.code)) return t.negated ? before : kFalse;
   if (t.negated) return kFalse;
@@ -108,14 +108,6 @@ struct Walk {
 };
 
 }  // namespace
-
-bool IsCondition(int code) {
-  return IsConditionCode(code);
-}
-
-bool IsAction(int code) {
-  return IsActionCode(code);
-}
 
 bool IsStopping(int code) {
   const TokenSpec* t = FindToken(code);

@@ -29,8 +29,6 @@ struct WalkedToken {
   RoomSet where;  // the rooms the player can be in when it runs; empty: never
 };
 
-bool IsCondition(int code);
-bool IsAction(int code);
 // Ends the command (and for most the scan) unless NOT or an OR group
 // lets it go on.
 bool IsStopping(int code);

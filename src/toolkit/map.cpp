@@ -197,7 +197,7 @@ void AddCommandEffects(const GameDescription& d, GameMap& map, WayList& ways) {
   const Game& g = *d.game;
   for (const AuthorCommand& c : d.commands) {
     for (const WalkedToken& e : WalkCommand(g, c.record)) {
-      if (!IsAction(e.code)) continue;
+      if (!IsActionCode(e.code)) continue;
       for (int from : Sources(g, e.where)) {
         if (e.code == kGoTo && g.IsRoom(e.p1)) {
           ways.Add(from, e.p1, WayKind::CommandMove, TypedWords(g, c), "");

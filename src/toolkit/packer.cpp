@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "database/header.h"
 #include "database/records.h"
 #include "platform/files.h"
 
@@ -45,72 +46,34 @@ std::string DescriptionFile(const std::vector<std::string>& lines) {
 
 // ---- The header file ----
 
+// The header's values written in the order of its field list, one a line.
 class HeaderWriter {
  public:
   void Number(long v) { Line(std::to_string(v)); }
-  void Ref(const DescrRef& r) {
+  void Byte(std::uint8_t v) { Number(v); }
+  void Text(const plove::Line& v) { Line(v.view()); }
+  void Descr(const DescrRef& r) {
     Number(r.Start);
     Number(r.Lines);
   }
-  void Truth(bool b) { Line(b ? "TRUE" : "FALSE"); }
+  void SaysTrue(bool b) { Line(b ? "TRUE" : "FALSE"); }
+  void NotFalse(bool b) { SaysTrue(b); }
+  void Unused() { Number(0); }
+  void Declared(const char*, int, bool, const char*) {}  // the loader refuses what does not fit
+  const std::string& Bytes() const { return out_; }
+
+ private:
   void Line(std::string_view text) {
     out_.append(text);
     out_ += "\r\n";
   }
-  const std::string& Bytes() const { return out_; }
 
- private:
   std::string out_;
 };
 
 std::string HeaderFile(const Game& g, const Game& laid) {
   HeaderWriter h;
-  h.Number(g.StartRoom);
-  h.Number(g.TreasureRoom);
-  h.Number(0);
-  h.Number(0);
-  h.Number(g.MaxScore);
-  h.Number(g.MaxRoom);
-  h.Number(g.MaxNoun);
-  h.Number(g.MaxCreature);
-  h.Number(laid.CommandCount);
-  h.Number(g.CarriedCount);
-  h.Number(g.WornCount);
-  h.Ref(laid.IntroDescr);
-  for (int q = 1; q <= kMaxQuestions; ++q) {
-    h.Line(g.Questions[q].view());
-    h.Line(g.Answers[q].view());
-  }
-  h.Truth(laid.HasAuthorCommands);
-  if (laid.HasAuthorCommands) {
-    for (int k = 0; k < kIndexCount; ++k) {
-      h.Number(laid.StartIndex[k]);
-      h.Number(laid.EndIndex[k]);
-    }
-  }
-  for (const auto& synonyms : g.VerbSynonyms) h.Line(synonyms.view());
-  for (int m = 1; m <= kMaxMessages; ++m) h.Ref(laid.MessageDescr[m]);
-  for (int r = kFirstRoom; r <= g.MaxRoom; ++r) {
-    h.Ref(laid.RoomDescr[r]);
-    h.Ref(laid.HelpDescr[r]);
-    h.Ref(laid.SpecialDescr[r]);
-  }
-  for (int i = 0; i <= g.MaxNoun - kFirstNoun; ++i) {
-    h.Ref(laid.NounDescr[i]);
-    h.Ref(laid.PushDescr[i]);
-    h.Ref(laid.PullDescr[i]);
-    h.Ref(laid.ReadText[i]);
-    h.Ref(laid.TurnDescr[i]);
-    h.Ref(laid.PlayDescr[i]);
-  }
-  if (g.MaxCreature > 0)
-    for (int i = 0; i <= g.MaxCreature - kFirstCreature; ++i) h.Ref(laid.CreatureDescr[i]);
-  h.Number(g.StatusMode);
-  h.Number(g.Hour);
-  h.Number(g.Minute);
-  h.Truth(g.IsPM);
-  h.Truth(g.Clock24);
-  h.Number(g.MaxMinutesPerTurn);
+  HeaderFields(g, laid, h);
   return h.Bytes();
 }
 

@@ -138,7 +138,7 @@ bool VerbChangesNothing(int verb) {
 
 bool OnlyTells(const Game& g, const CommandRecord& rec) {
   for (const WalkedToken& w : WalkCommand(g, rec)) {
-    if (!IsAction(w.code)) continue;
+    if (!IsActionCode(w.code)) continue;
     if (w.code == 189 && VerbChangesNothing(rec.VerbNumber)) continue;
     if (!OnlyPrints(w.code)) return false;
   }

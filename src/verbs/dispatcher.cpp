@@ -84,7 +84,8 @@ constexpr Row kRowsWithoutNoun[] = {
     {"SHOW", "EXITS", [](Game& g, const Command&) { ListExits(g, g.PlayerRoom); }},
     {"VERBOSE", "", [](Game& g, const Command&) { SetVerbose(g, true); }},
     {"BRIEF", "", [](Game& g, const Command&) { SetVerbose(g, false); }},
-    {"QUIT", "", [](Game& g, const Command&) { ConfirmQuit(g); }},
+    // A QUIT ends the game at the end of its sub-command unless taken back here.
+    {"QUIT", "", [](Game& g, const Command&) { g.QuitWithdrawn = !ConfirmQuit(g); }},
     {"ATTACK", "", [](Game& g, const Command& c) { AttackVerb(g, c.noun, c.prep, c.object); }},
     {"FIRE", "", [](Game& g, const Command& c) { ShootAt(g, c.noun, c.prep, c.object); }},
     {"SAVE", "", [](Game& g, const Command&) { SaveGame(g); }},

@@ -37,16 +37,12 @@ void Banner(Game& g, std::string_view text) {
 
 }  // namespace
 
-void ConfirmQuit(Game& g) {
+bool ConfirmQuit(Game& g) {
   PrintPrompt(g, {"Are you sure you want to quit now? (y/n) "});
   Line answer = ReadCommandLine(g);
-  if (answer.front() == 'Y') {
-    PrintLine(g, {"OK - quitting game."});
-    return;
-  }
-  // "qwerty" is no verb; the flag keeps the re-parse from bringing QUIT back.
-  g.VerbWord = "qwerty";
-  g.QuitWithdrawn = true;
+  if (answer.front() != 'Y') return false;
+  PrintLine(g, {"OK - quitting game."});
+  return true;
 }
 
 void ShowFinalScore(Game& g) {

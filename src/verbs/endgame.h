@@ -5,7 +5,8 @@
 
 namespace plove {
 
-void ConfirmQuit(Game& g);
+// QUIT's question; true when the player quits.
+bool ConfirmQuit(Game& g);
 void ShowFinalScore(Game& g);
 
 }  // namespace plove

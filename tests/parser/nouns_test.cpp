@@ -52,9 +52,11 @@ class NounsTest : public GameFixture {
   std::string ParseAnswering(std::string_view command, std::string_view answer) {
     screen.TypeLine(answer);
     g.AskAllowed = true;
-    ParseSentence(g, command);
+    understood = ParseSentence(g, command);
     return Output();
   }
+
+  bool understood = false;  // what the last parse gave
 };
 
 TEST_F(NounsTest, FindObjectChoosesAmongMatches) {
@@ -183,7 +185,7 @@ TEST_F(NounsTest, AskWhichQuestionAndAnswers) {
     EXPECT_EQ(printed, "Which \"lamp\": the brass lamp or the rusty lamp?\n>>" +
                            std::string(c.answer) + "\n \n")
         << c.command << " / " << c.answer;
-    EXPECT_FALSE(g.CommandFailed);
+    EXPECT_TRUE(understood);
     EXPECT_EQ(g.NounNum, c.noun);
     EXPECT_EQ(g.ObjectNum, c.object);
     EXPECT_EQ(g.NounWord, c.object ? "BOX" : "LAMP");
@@ -207,7 +209,7 @@ TEST_F(NounsTest, AnUnhelpfulAnswerFailsTheCommand) {
   EXPECT_EQ(g.OutLine,
             "Please repeat your command again and this time try to be more specific about which "
             "\"lamp\" you mean.");
-  EXPECT_TRUE(g.CommandFailed);
+  EXPECT_FALSE(understood);
   EXPECT_EQ(g.NounWord, "LAMP");
 }
 
@@ -216,12 +218,11 @@ TEST_F(NounsTest, SixCandidatesAreNotOffered) {
   screen.TypeLine("gold");
   std::size_t keys = screen.KeysLeft();
   g.AskAllowed = true;
-  ParseSentence(g, "GET COIN");
+  EXPECT_FALSE(ParseSentence(g, "GET COIN"));
   EXPECT_EQ(g.OutLine,
             "Please repeat your command again and this time try to be more specific about "
             "which \"COIN\" you mean.");
   EXPECT_EQ(Output().find("Which"), std::string::npos);
-  EXPECT_TRUE(g.CommandFailed);
   EXPECT_EQ(screen.KeysLeft(), keys);  // no answer was read
 }
 
@@ -244,25 +245,23 @@ TEST_F(NounsTest, BlankAndEmptyAdjectivesInTheAnswer) {
     ASSERT_EQ(FindObject(g, "LAMP"), 201);
     ASSERT_TRUE(g.DisambiguationPending);
     g.NounWord = "LAMP";
-    g.CommandFailed = false;
     screen.TypeLine(c.answer);
-    AskWhich(g, false);
+    const bool chose = AskWhich(g, false);
     std::string printed = Output();
     std::string question =
         std::string("Which \"lamp\": the ") + c.adjective + " lamp or the brass lamp?\n";
     EXPECT_EQ(printed.substr(0, question.size()), question) << c.answer;
     EXPECT_FALSE(g.DisambiguationPending);
     EXPECT_EQ(g.NounNum, c.chosen) << c.answer;
-    EXPECT_EQ(g.CommandFailed, c.chosen == 0) << c.answer;
+    EXPECT_EQ(chose, c.chosen != 0) << c.answer;
   }
 }
 
 TEST_F(NounsTest, NoQuestionWhenAskingIsNotAllowed) {
   Build({{200, "LAMP", "BRASS", kHere}, {201, "LAMP", "RUSTY", kHere}});
   g.AskAllowed = false;
-  ParseSentence(g, "GET LAMP");
+  EXPECT_TRUE(ParseSentence(g, "GET LAMP"));
   EXPECT_EQ(Output(), "");
-  EXPECT_FALSE(g.CommandFailed);
   EXPECT_EQ(g.NounNum, 201);
 }
 

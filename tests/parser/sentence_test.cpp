@@ -56,10 +56,10 @@ class SentenceTest : public GameFixture {
       g.PreviousVerb = c.previousVerb;
       g.InputLine = c.rest.empty() ? c.typed : c.rest;
       g.LastNounWord.clear();
-      ParseSentence(g, c.typed);
+      const bool understood = ParseSentence(g, c.typed);
       EXPECT_EQ(Words(), c.words) << c.typed;
       EXPECT_EQ(Output(), c.printed) << c.typed;
-      EXPECT_EQ(g.CommandFailed, !c.printed.empty()) << c.typed;
+      EXPECT_EQ(understood, c.printed.empty()) << c.typed;
       if (!c.typedVerb.empty()) {
         EXPECT_EQ(g.TypedVerb.str(), c.typedVerb) << c.typed;
       }
