@@ -112,7 +112,8 @@ TEST_F(CheckTool, PlayWritesAWalkthroughThatPlovePlaysToTheWin) {
   ASSERT_EQ(Shell(std::string(PLOVE_PACK) + " " + demo + " " + dir.Path()), 0);
   for (const std::string& game : {demo, std::string("DEMO")}) {
     SCOPED_TRACE(game);
-    EXPECT_EQ(Run("--play --walkthrough walk.txt " + game), 0);
+    // Bounded by states alone, so that a slow machine finds the same.
+    EXPECT_EQ(Run("--play --time 1000000 --walkthrough walk.txt " + game), 0);
     EXPECT_NE(dir.Read("out").find("note: in play, the game is won in 30 commands; the "
                                    "walkthrough is in walk.txt (plove --plain --seed 1 "),
               std::string::npos)

@@ -15,7 +15,16 @@ namespace {
 
 // What play finds in a description, one line a finding, with the other
 // checks left out.
-std::vector<std::string> Play(const std::string& yaml, play::Limits limits = {}) {
+// The bounds of a search in these tests: states alone, so that what is
+// found does not depend on the speed of the machine (or a sanitizer).
+play::Limits Untimed(long states = play::Limits{}.states) {
+  play::Limits limits;
+  limits.states = states;
+  limits.seconds = 1e9;
+  return limits;
+}
+
+std::vector<std::string> Play(const std::string& yaml, play::Limits limits = Untimed()) {
   GameDescription d;
   Read(yaml, d);
   Document doc = ParseYaml("g.yaml", yaml);
@@ -217,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlayTheDemo, WinsByAWalkthroughThatWinsAndFindsNothingAmiss) {
   GameDescription d;
   Read(ReadSource("games/demo/demo.yaml"), d);
-  play::Outcome o = play::SearchDescription(d, {}, nullptr);
+  play::Outcome o = play::SearchDescription(d, Untimed(), nullptr);
   ASSERT_TRUE(o.won);
   EXPECT_TRUE(o.checked);
   EXPECT_TRUE(o.exhausted);
@@ -251,7 +260,7 @@ TEST(PlayTheFormatExample, IsWonAndCannotBeWonWithItsCandleInTheCellar) {
 // Only the deaths found so far are said besides: nothing is claimed of
 // what the search did not reach.
 TEST(PlayTheDemo, ABoundSaysWhatWasNotDecided) {
-  std::vector<std::string> lines = Play(ReadSource("games/demo/demo.yaml"), {50, 30, 1});
+  std::vector<std::string> lines = Play(ReadSource("games/demo/demo.yaml"), Untimed(50));
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0].rfind("g.yaml:3:7: note: in play, not decided: 50 states, ", 0), 0u)
       << lines[0];
