@@ -141,19 +141,22 @@ ObjectSet ObjectsWithin(Game& g, int root) {
   return Below(g, root, Through::Everything);
 }
 
-// Each object in the set of its place and recorded there, and no other
-// bits: as many in all as there are objects.
+// Each object in the set of its place and recorded there, and the sets of
+// the places in use holding no others: as many in them as there are
+// objects. Cheap enough to run after every command of a debug build.
 bool PlacesMatchRecords(Game& g) {
   const PlaceIndex& index = g.Places;
   if (!index.Built) return true;
   bool match = true;
-  int objects = 0;
+  int objects = 0, members = 0;
+  std::array<bool, PlaceIndex::kSlots> counted{};
   ForEachObject(g, [&](int n, int loc) {
+    const int slot = SlotOf(loc);
     ++objects;
-    match = match && index.SlotOf[n - kFirstNoun] == SlotOf(loc) && index.At[SlotOf(loc)].Has(n);
+    match = match && index.SlotOf[n - kFirstNoun] == slot && index.At[slot].Has(n);
+    if (!counted[slot]) members += index.At[slot].Count();
+    counted[slot] = true;
   });
-  int members = 0;
-  for (const ObjectSet& set : index.At) members += set.Count();
   return match && members == objects;
 }
 
