@@ -108,6 +108,7 @@ TEST_F(CheckTool, TheDemoChecksCleanAsDescriptionAndAsFiles) {
 // The walkthrough --play writes is played by plove itself to the win, from
 // the description and from the compiled files alike.
 TEST_F(CheckTool, PlayWritesAWalkthroughThatPlovePlaysToTheWin) {
+  PLOVE_SKIP_WHOLE_DEMO_SEARCH_WHEN_SANITIZED();
   const std::string demo = std::string(PLOVE_SOURCE_DIR) + "/games/demo/demo.yaml";
   ASSERT_EQ(Shell(std::string(PLOVE_PACK) + " " + demo + " " + dir.Path()), 0);
   for (const std::string& game : {demo, std::string("DEMO")}) {

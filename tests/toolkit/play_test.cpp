@@ -224,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
              {kRatDies}}));
 
 TEST(PlayTheDemo, WinsByAWalkthroughThatWinsAndFindsNothingAmiss) {
+  PLOVE_SKIP_WHOLE_DEMO_SEARCH_WHEN_SANITIZED();
   GameDescription d;
   Read(ReadSource("games/demo/demo.yaml"), d);
   play::Outcome o = play::SearchDescription(d, Untimed(), nullptr);

@@ -17,6 +17,23 @@
 
 namespace plove::toolkit::testing {
 
+// A build with AddressSanitizer runs the engine several times slower; the
+// search through every state of the demo is then left to the other build
+// (the small games of the play tests still run here).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+#define PLOVE_SKIP_WHOLE_DEMO_SEARCH_WHEN_SANITIZED() \
+  if (kSanitized) GTEST_SKIP() << "the whole search of the demo runs in the optimised build"
+
 inline std::string ReadSource(const std::string& relative) {
   std::ifstream in(std::string(PLOVE_SOURCE_DIR) + "/" + relative, std::ios::binary);
   std::stringstream s;
