@@ -16,6 +16,9 @@ namespace plove {
 namespace {
 
 constexpr int kRedirectBase = 2000;
+// "ANY" heads the verb table, so its commands are filed under 0 in every
+// game; the pass that runs them needs no lookup.
+constexpr int kAnyVerbNumber = 0;
 // A redirect chain that comes back on itself would scan for ever.
 constexpr int kMaxRedirects = 400;
 
@@ -213,7 +216,7 @@ void AuthorCommandPass(Game& g) {
   const ObjectNumber addressee = g.Addressee;
   // The ANY commands run as if the line were addressed to nobody.
   Word anyVerb = "ANY", anyNoun = "ANY", anyObject = "ANY";
-  RunAuthorCommands(g, VerbIndex(g, anyVerb), 0, anyVerb, anyNoun, anyObject);
+  RunAuthorCommands(g, kAnyVerbNumber, 0, anyVerb, anyNoun, anyObject);
 
   if (addressee != 0 && addressee != ADDRESSEE_ANYONE)
     RunAuthorCommands(g, ADDRESSEE_ANYONE, addressee, g.VerbWord, g.NounWord, g.ObjectWord);
