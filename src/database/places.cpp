@@ -110,6 +110,13 @@ int NextObjectAt(Game& g, int loc, int after) {
   return Ready(g).At[SlotOf(loc)].NextAfter(after);
 }
 
+ObjectSet ObjectsAt(Game& g, int loc) {
+  if (SlotOf(loc) != kOtherSlot) return Ready(g).At[SlotOf(loc)];
+  ObjectSet found;
+  for (int n = ScanNextAt(g, loc, 0); n != 0; n = ScanNextAt(g, loc, n)) found.Add(n);
+  return found;
+}
+
 int NextNounAt(Game& g, int loc, int after) {
   int n = NextObjectAt(g, loc, after);
   return n < kFirstCreature ? n : 0;

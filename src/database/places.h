@@ -33,6 +33,10 @@ int NextObjectAt(Game& g, int loc, int after);
 int NextNounAt(Game& g, int loc, int after);
 int NextCreatureAt(Game& g, int loc, int after);
 
+// The nouns and creatures whose Location is loc, as they are now: for a
+// walk that moves nothing, such as a listing.
+ObjectSet ObjectsAt(Game& g, int loc);
+
 // The nouns and creatures whose LocationOf is root.
 ObjectSet ObjectsReachableAt(Game& g, int root);
 // The nouns and creatures IsPresent holds present: those reachable at the

@@ -93,7 +93,8 @@ void ListContents(Game& g, int location, int level) {
   if (ContentsOf(g, location) < 1 || level > kMaxListLevel) return;
   Word indent;
   for (int i = 0; i < 2 * level; ++i) indent += ' ';
-  for (int i = NextNounAt(g, location, 0); i != 0; i = NextNounAt(g, location, i)) {
+  const ObjectSet here = ObjectsAt(g, location);
+  for (int i = here.NextAfter(0); g.IsNoun(i); i = here.NextAfter(i)) {
     const NounRecord& n = g.Noun(i);
     if (IsInvisible(n.ShortDescr)) continue;
     if (level == 1 && !(n.Position == "none")) {
@@ -108,7 +109,8 @@ void ListContents(Game& g, int location, int level) {
 }
 
 void ListCreatures(Game& g, int location) {
-  for (int c = NextCreatureAt(g, location, 0); c != 0; c = NextCreatureAt(g, location, c)) {
+  const ObjectSet here = ObjectsAt(g, location);
+  for (int c = here.NextAfter(kFirstCreature - 1); c != 0; c = here.NextAfter(c)) {
     const CreatureRecord& r = g.Creature(c);
     if (!IsInvisibleCreature(r.ShortDescr)) PrintLine(g, {"  ", r.ShortDescr});
   }

@@ -56,6 +56,11 @@ TEST_F(PlacesTest, AnswersAsTheLocationFields) {
   EXPECT_EQ(NextCreatureAt(g, kHall, 0), 300);
   EXPECT_EQ(NextNounAt(g, kYard, 205), 0);
   EXPECT_EQ(At(g, 4321), std::vector<int>{});  // a place outside the index is scanned
+  // The set of a place holds what the walk finds, from the index or a scan.
+  SetLocation(g, 205, -7);
+  const int places[] = {kHall, kYard, 200, 201, LOC_CARRIED, LOC_WORN, 301, -7, 4321};
+  for (int loc : places) EXPECT_EQ(Members(ObjectsAt(g, loc)), At(g, loc)) << loc;
+  SetLocation(g, 205, kYard);
   // Reachable: through the open bag, not into the closed box.
   EXPECT_EQ(Members(ObjectsReachableAt(g, LOC_CARRIED)), (std::vector<int>{200, 201, 203}));
   EXPECT_EQ(Members(PresentObjects(g)), (std::vector<int>{200, 201, 203, 204, 300}));
