@@ -63,7 +63,9 @@ enum class Through { OpenNouns, Everything };
 
 ObjectSet Below(Game& g, int root, Through through) {
   ObjectSet found, opened;
-  std::array<int, ObjectSet::kLast - ObjectSet::kFirst + 2> stack{};
+  // Each container goes on once, so this holds them all; left unset, as
+  // it is asked so often that clearing it would cost more than the walk.
+  std::array<int, ObjectSet::kLast - ObjectSet::kFirst + 2> stack;
   int depth = 0;
   stack[depth++] = root;
   while (depth > 0) {
