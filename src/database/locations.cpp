@@ -48,16 +48,6 @@ ObjectNumber OutermostLocation(Game& g, int x) {
 
 namespace {
 
-// A noun's outermost location is the player's exactly when it lies
-// somewhere inside what the player carries.
-template <typename Field>
-std::int16_t SumCarried(Game& g, Field field) {
-  long sum = 0;
-  const ObjectSet carried = ObjectsWithin(g, LOC_CARRIED);
-  for (int n = carried.NextAfter(0); g.IsNoun(n); n = carried.NextAfter(n)) sum += field(g.Noun(n));
-  return Wrap16(sum);
-}
-
 std::int16_t* CountFor(Game& g, int loc) {
   if (loc == LOC_WORN) return &g.WornCount;
   if (loc == LOC_CARRIED) return &g.CarriedCount;
@@ -69,12 +59,24 @@ std::int16_t* CountFor(Game& g, int loc) {
 
 }  // namespace
 
+// A noun's outermost location is the player's exactly when it lies
+// somewhere inside what the player carries.
+Load CarriedLoad(Game& g) {
+  long weight = 0, size = 0;
+  const ObjectSet carried = ObjectsWithin(g, LOC_CARRIED);
+  for (int n = carried.NextAfter(0); g.IsNoun(n); n = carried.NextAfter(n)) {
+    weight += g.Noun(n).Weight;
+    size += g.Noun(n).Size;
+  }
+  return {Wrap16(weight), Wrap16(size)};
+}
+
 std::int16_t CarriedWeight(Game& g) {
-  return SumCarried(g, [](const NounRecord& r) { return r.Weight; });
+  return CarriedLoad(g).Weight;
 }
 
 std::int16_t CarriedSize(Game& g) {
-  return SumCarried(g, [](const NounRecord& r) { return r.Size; });
+  return CarriedLoad(g).Size;
 }
 
 void AdjustCount(Game& g, int loc, int delta) {

@@ -9,6 +9,11 @@ namespace plove {
 ObjectNumber LocationOf(Game& g, int n);
 bool IsPresent(Game& g, int n);
 ObjectNumber OutermostLocation(Game& g, int x);
+// The weight and the size of all the player carries, in one walk.
+struct Load {
+  std::int16_t Weight = 0, Size = 0;
+};
+Load CarriedLoad(Game& g);
 std::int16_t CarriedWeight(Game& g);
 std::int16_t CarriedSize(Game& g);
 void AdjustCount(Game& g, int loc, int delta);

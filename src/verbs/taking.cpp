@@ -35,11 +35,16 @@ bool RefuseLoad(Game& g, int n, std::string_view word, std::string_view action) 
   const NounRecord& noun = g.Noun(n);
   if (noun.Weight > LOAD_LIMIT) {
     PrintLine(g, {"Too heavy. You aren't strong enough to ", action, " the ", word, "."});
-  } else if (noun.Size > LOAD_LIMIT) {
+    return true;
+  }
+  if (noun.Size > LOAD_LIMIT) {
     PrintLine(g, {"The ", word, " ", IsAreFor(g, n), " far too bulky to ", action, "."});
-  } else if (CarriedWeight(g) + noun.Weight > LOAD_LIMIT) {
+    return true;
+  }
+  const Load load = CarriedLoad(g);
+  if (load.Weight + noun.Weight > LOAD_LIMIT) {
     PrintLine(g, {"You aren't strong enough to carry your current load plus the ", word, "."});
-  } else if (CarriedSize(g) + noun.Size > LOAD_LIMIT) {
+  } else if (load.Size + noun.Size > LOAD_LIMIT) {
     PrintLine(g, {"Your load would be too bulky to manage if you took the ", word, "."});
   } else {
     return false;

@@ -24,10 +24,13 @@ TEST_F(LocationsTest, ClosedBoxInOpenCarriedBag) {
   AddNoun(201, "BOX", 200);  // closed
   NounRecord& coin = AddNoun(202, "COIN", 201);
   coin.Weight = 3;
+  coin.Size = 5;
+  bag.Size = 7;
   EXPECT_EQ(LocationOf(g, 202), 201);
   EXPECT_FALSE(IsPresent(g, 202));
   EXPECT_EQ(OutermostLocation(g, 202), LOC_CARRIED);
   EXPECT_EQ(CarriedWeight(g), 3);
+  EXPECT_EQ(CarriedSize(g), 5 + 7);  // the closed box's coin counts too
   EXPECT_TRUE(IsPresent(g, 201));  // the box is seen through the open bag
 }
 
