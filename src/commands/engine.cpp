@@ -190,25 +190,32 @@ void ExecuteCommand(Game& g, Scan& s) {
   RunTokenLoop(rec, run);
 }
 
-}  // namespace
-
-void RunAuthorCommands(Game& g, int filedUnder, ObjectNumber addressee, Word& verb, Word& noun,
-                       Word& object) {
-  const int v = filedUnder;
-  TraceCall(g, v, verb, noun, object);
-
+// The commands filed under v whose words match, from the first of its
+// index range to end, each run as it is met.
+void ScanCommands(Game& g, int v, int end, const TokenContext& words) {
   Scan s;
-  s.words = TokenContext{&verb, &noun, &object, addressee};
-  s.end = EndOf(g, v);
-  if (s.end < 0) return;
+  s.words = words;
+  s.end = end;
   s.i = ScanStart(g, v);
   // The first position is examined even when the range is empty.
   do {
     ++s.i;
     if (s.i > LastCommand(g)) return;
-    if (Matches(g.Commands[s.i], verb, noun, object)) ExecuteCommand(g, s);
+    if (Matches(g.Commands[s.i], *words.verb, *words.noun, *words.object)) ExecuteCommand(g, s);
     if (s.finished) return;
   } while (s.i < s.end && s.i < kMaxCommands);
+}
+
+}  // namespace
+
+void RunAuthorCommands(Game& g, int filedUnder, ObjectNumber addressee, Word& verb, Word& noun,
+                       Word& object) {
+  TraceCall(g, filedUnder, verb, noun, object);
+  // Most keys have nothing filed under them: they are told apart before
+  // any scan is set up.
+  const int end = EndOf(g, filedUnder);
+  if (end < 0) return;
+  ScanCommands(g, filedUnder, end, TokenContext{&verb, &noun, &object, addressee});
 }
 
 void AuthorCommandPass(Game& g) {
