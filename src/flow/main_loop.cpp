@@ -248,11 +248,9 @@ void PlayTurn(Game& g) {
   g.IsFirstTurn = g.FirstTurnPending;
   g.FirstTurnPending = false;
   if (g.HasAuthorCommands) AuthorCommandPass(g);
-  if (g.StandardVerbPending) CheckObjectsPresent(g, Word(g.NounWord), Word(g.ObjectWord));
-  if (g.StandardVerbPending) {
-    Word verb = g.VerbWord, noun = g.NounWord, prep = g.PrepWord, object = g.ObjectWord;
-    DoStandardVerb(g, verb, noun, prep, object);
-  }
+  // Both take their own copies of the words before anything can change them.
+  if (g.StandardVerbPending) CheckObjectsPresent(g, g.NounWord, g.ObjectWord);
+  if (g.StandardVerbPending) DoStandardVerb(g, g.VerbWord, g.NounWord, g.PrepWord, g.ObjectWord);
   DescribeRoom(g);
   HostileCreaturesTurn(g);
   // The world may have changed: the words are resolved again, silently.

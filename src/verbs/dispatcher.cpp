@@ -50,9 +50,11 @@ struct Row {
 // A named object that is not here stops the command with a complaint;
 // door words are exempt, so a door elsewhere still reaches the verb.
 bool WordIsHere(Game& g, std::string_view word) {
+  if (word.empty()) return true;  // most commands name no object
   const int n = FindObject(g, word);
+  if (n == 0 || IsPresent(g, n)) return true;
   Word lower = LowerWord(word);
-  if (n == 0 || lower == "door" || lower == "doors" || IsPresent(g, n)) return true;
+  if (lower == "door" || lower == "doors") return true;
   PrintLine(g, {"What ", lower, "?  There ", IsAreFor(g, n), " no ", lower, " here."});
   return false;
 }
