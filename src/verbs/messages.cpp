@@ -130,8 +130,10 @@ void StoreQuoteLine(Game& g, const Line& line) {
 }  // namespace
 
 void SubstituteLine(Game& g, Line& line) {
-  SubstituteNumbers(line, "#VAR", g.Variables);
-  SubstituteNumbers(line, "#CTR", g.Counters);
+  if (line.contains("#")) {  // most lines hold no reference: no search for each mark
+    SubstituteNumbers(line, "#VAR", g.Variables);
+    SubstituteNumbers(line, "#CTR", g.Counters);
+  }
   SubstituteWords(g, line);
 }
 
