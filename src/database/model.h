@@ -172,6 +172,13 @@ struct UndoSnapshot {
   std::vector<Creature> Creatures;
 };
 
+// A line of the description file as stored, and as decoded from it.
+using TextRecord = std::array<std::uint8_t, kTextLineSize>;
+struct DecodedLine {
+  TextRecord Record{};
+  Line Text;
+};
+
 struct Candidate {
   ObjectNumber Number = 0;
   Word Adjective;
@@ -313,6 +320,10 @@ struct Game {
   std::string GameDir;        // where the game's files are ("." by default)
   std::string SaveDir = ".";  // save, colour and script files
   RecordFile DescrFile;
+  // Lines of it as last decoded, a few slots by line number
+  // (verbs/messages.cpp): a room's text is shown at every visit, and a
+  // record read again as it was needs no decoding.
+  std::vector<DecodedLine> DecodedLines;
 
   // ---- Derived from the records, never saved ----
   WordIndex Words;

@@ -122,6 +122,22 @@ void SubstituteWords(Game& g, Line& line) {
   }
 }
 
+// The decoded text of description line index, read as record. A slot
+// keeps the record it decoded and answers only for those very bytes, so
+// what is shown is always what the file holds now.
+constexpr std::size_t kDecodedSlots = 32;
+
+const Line& DecodedText(Game& g, std::int32_t index, const TextRecord& record) {
+  if (g.DecodedLines.empty()) g.DecodedLines.resize(kDecodedSlots);
+  DecodedLine& slot = g.DecodedLines[static_cast<std::size_t>(index) % kDecodedSlots];
+  if (slot.Record != record) {
+    slot.Record = record;
+    std::size_t length = std::min<std::size_t>(record[0], 80);
+    slot.Text = DecodeLine(std::string_view(reinterpret_cast<const char*>(&record[1]), length));
+  }
+  return slot.Text;
+}
+
 void StoreQuoteLine(Game& g, const Line& line) {
   if (g.QuoteLineCount < 10) ++g.QuoteLineCount;
   g.QuoteLines[g.QuoteLineCount] = line;
@@ -142,15 +158,14 @@ void PrintMessage(Game& g, MessageKind kind, int n) {
   if (ref == nullptr || ref->Start <= 0) {
     PrintFallback(g, kind, n);
   } else {
-    std::uint8_t record[kTextLineSize];
+    TextRecord record;
     for (int k = 0; k < ref->Lines; ++k) {
       std::int32_t index = static_cast<std::int32_t>(ref->Start) + k;
-      if (!g.DescrFile.Read(index, record)) {
+      if (!g.DescrFile.Read(index, record.data())) {
         throw GameFileError(g.DescrFile.Path() + ": description line " + std::to_string(index) +
                             " lies past the end of the file");
       }
-      std::size_t length = std::min<std::size_t>(record[0], 80);
-      Line line = DecodeLine(std::string_view(reinterpret_cast<const char*>(record + 1), length));
+      Line line = DecodedText(g, index, record);
       SubstituteLine(g, line);
       if (kind == MessageKind::Quote) {
         StoreQuoteLine(g, line);

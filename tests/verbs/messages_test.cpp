@@ -21,6 +21,30 @@ TEST_F(MessagesTest, PrintsEachLineAsAParagraph) {
   EXPECT_EQ(Output(), "The kitchen.\nIt smells of bread.\n");
 }
 
+// Decoded lines are kept for the next showing: what is shown must still
+// be what the file holds now, for lines that share a place among the kept
+// ones and for a file written again under the same line numbers.
+TEST_F(MessagesTest, EveryShowingReadsTheFileAsItIsNow) {
+  std::vector<std::string> lines;
+  for (int k = 1; k <= 200; ++k) lines.push_back("Line " + std::to_string(k) + ".");
+  WriteDescriptions(lines);
+  std::string expected;
+  for (int round = 0; round < 2; ++round) {
+    for (int k = 1; k <= 200; k += 3) {
+      g.MessageDescr[1] = {static_cast<std::int16_t>(k), 1};
+      PrintMessage(g, MessageKind::Message, 1);
+      expected += "Line " + std::to_string(k) + ".\n";
+    }
+  }
+  EXPECT_EQ(Output(), expected);
+  WriteDescriptions({"The old text.", "A new text."});
+  g.MessageDescr[1] = {2, 1};
+  PrintMessage(g, MessageKind::Message, 1);
+  WriteDescriptions({"The old text.", "Another text, longer."});
+  PrintMessage(g, MessageKind::Message, 1);
+  EXPECT_EQ(Output(), "A new text.\nAnother text, longer.\n");
+}
+
 TEST_F(MessagesTest, FallbackTexts) {
   AddRoom(2, "Kitchen");
   AddNoun(200, "LAMP", 2).ShortDescr = "A brass lamp.";
