@@ -27,13 +27,15 @@ class ObjectSet {
 
   // The lowest number in the set above `after`; 0 when there is none.
   int NextAfter(int after) const {
-    int from = after < kFirst ? 0 : after - kFirst + 1;
-    for (int w = from / 64; w < kWords; ++w) {
-      std::uint64_t bits = bits_[w];
-      if (w == from / 64) bits &= ~std::uint64_t{0} << (from % 64);
-      if (bits != 0) return kFirst + 64 * w + std::countr_zero(bits);
+    const unsigned from = after < kFirst ? 0 : static_cast<unsigned>(after - kFirst + 1);
+    unsigned w = from / 64;
+    if (w >= kWords) return 0;
+    std::uint64_t bits = bits_[w] & (~std::uint64_t{0} << (from % 64));  // those above after
+    while (bits == 0) {
+      if (++w == kWords) return 0;
+      bits = bits_[w];
     }
-    return 0;
+    return kFirst + 64 * static_cast<int>(w) + std::countr_zero(bits);
   }
 
  private:
