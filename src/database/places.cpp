@@ -69,9 +69,10 @@ ObjectSet Below(Game& g, int root, Through through) {
   int depth = 0;
   stack[depth++] = root;
   while (depth > 0) {
-    const int at = stack[--depth];
-    for (int n = NextObjectAt(g, at, 0); n != 0; n = NextObjectAt(g, at, n)) {
-      found.Add(n);
+    // The walk moves nothing: each place's set is taken whole.
+    const ObjectSet here = ObjectsAt(g, stack[--depth]);
+    found.AddAll(here);
+    for (int n = here.NextAfter(0); n != 0; n = here.NextAfter(n)) {
       const bool goesIn = through == Through::Everything || (g.IsNoun(n) && g.Noun(n).Open);
       if (!goesIn || opened.Has(n)) continue;
       opened.Add(n);
