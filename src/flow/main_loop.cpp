@@ -248,7 +248,7 @@ void PlayTurn(Game& g) {
   g.IsFirstTurn = g.FirstTurnPending;
   g.FirstTurnPending = false;
   if (g.HasAuthorCommands) AuthorCommandPass(g);
-  // Both take their own copies of the words before anything can change them.
+  // Each copies the words it needs before anything it runs can change them.
   if (g.StandardVerbPending) CheckObjectsPresent(g, g.NounWord, g.ObjectWord);
   if (g.StandardVerbPending) DoStandardVerb(g, g.VerbWord, g.NounWord, g.PrepWord, g.ObjectWord);
   DescribeRoom(g);

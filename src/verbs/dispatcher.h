@@ -9,6 +9,8 @@
 namespace plove {
 
 void CheckObjectsPresent(Game& g, std::string_view noun, std::string_view object);
+// The words may be the parsed words themselves: they are copied before any
+// verb runs, as the verbs change those.
 void DoStandardVerb(Game& g, std::string_view verb, std::string_view noun, std::string_view prep,
                     std::string_view object);
 bool IsLit(Game& g);
