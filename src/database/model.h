@@ -57,6 +57,13 @@ struct DescrRef {
   bool Exists() const { return Start > 0; }
 };
 
+// A line of the description file as stored, and as decoded from it.
+using TextRecord = std::array<std::uint8_t, kTextLineSize>;
+struct DecodedLine {
+  TextRecord Record{};
+  Line Text;
+};
+
 struct RoomRecord {
   PString<30> Name;
   Word RoomVerb;
@@ -170,13 +177,6 @@ struct UndoSnapshot {
   std::vector<Room> Rooms;  // room kFirstRoom + i at [i]
   std::vector<Noun> Nouns;
   std::vector<Creature> Creatures;
-};
-
-// A line of the description file as stored, and as decoded from it.
-using TextRecord = std::array<std::uint8_t, kTextLineSize>;
-struct DecodedLine {
-  TextRecord Record{};
-  Line Text;
 };
 
 struct Candidate {
@@ -320,12 +320,12 @@ struct Game {
   std::string GameDir;        // where the game's files are ("." by default)
   std::string SaveDir = ".";  // save, colour and script files
   RecordFile DescrFile;
-  // Lines of it as last decoded, a few slots by line number
-  // (verbs/messages.cpp): a room's text is shown at every visit, and a
-  // record read again as it was needs no decoding.
-  std::vector<DecodedLine> DecodedLines;
 
   // ---- Derived from the records, never saved ----
+  // Lines of the description file as last decoded, a few slots by line
+  // number (verbs/messages.cpp): a room's text is shown at every visit, and
+  // a record read again as it was needs no decoding.
+  std::vector<DecodedLine> DecodedLines;
   WordIndex Words;
   PlaceIndex Places;
 
