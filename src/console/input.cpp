@@ -45,11 +45,11 @@ int NextKey(Game& g) {
   return g.Io->ReadKey();
 }
 
-// Typed keys are shown through the prompt printer, so they reach the
-// script too. A device that echoes by itself only needs the script copy.
+// Typed keys are shown as the prompt is, so they reach the script too. A
+// device that echoes by itself only needs the script copy.
 void Echo(Game& g, std::string_view text) {
   if (!g.Io->EchoesTyping()) {
-    PrintPrompt(g, {text});
+    WriteTyped(g, text);
   } else if (g.ScriptOpen) {
     g.Script.Write(text);
   }
@@ -57,7 +57,7 @@ void Echo(Game& g, std::string_view text) {
 
 void EchoEnter(Game& g) {
   if (!g.Io->EchoesTyping()) {
-    PrintPrompt(g, {"\r"});
+    WriteTyped(g, "\r");
     WriteLineEnd(g);
   } else if (g.ScriptOpen) {
     g.Script.Write("\r\n");

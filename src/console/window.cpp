@@ -1,5 +1,7 @@
 #include "console/window.h"
 
+#include <cassert>
+
 namespace plove {
 
 namespace {
@@ -42,6 +44,12 @@ void WriteHighlighted(Game& g, std::string_view text) {
 void WriteChar(Game& g, char c) {
   g.Io->Put(static_cast<std::uint8_t>(c), g.TextColour);
   if (g.ScriptOpen) g.Script.Write(c);
+}
+
+void WriteTyped(Game& g, std::string_view typed) {
+  assert(!typed.empty() && typed.find('\\') == std::string_view::npos);
+  SelectColoursForHighlight(g);
+  WriteRun(g, typed);
 }
 
 void WriteLineEnd(Game& g) {

@@ -23,6 +23,10 @@ void PrintPrompt(Game& g, std::initializer_list<std::string_view> pieces);
 void EmitLine(Game& g, std::string_view piece);
 // Writes one character to the text stream and the script (no highlighting).
 void WriteChar(Game& g, char c);
+// Shows what the player typed (or the "\b \b" of a backspace, the "\r" of
+// Enter) as the prompt printer would, in the colours the prompt's
+// highlighting left: a typed backslash is a blank by then.
+void WriteTyped(Game& g, std::string_view typed);
 // Ends the row in the text stream and the script.
 void WriteLineEnd(Game& g);
 // The paging pause: "[More]", one key, the prompt erased.
