@@ -40,9 +40,18 @@ std::string_view CursorKeyCommand(int scanCode) {
   }
 }
 
+// The next key, or kInputEnded.
 int NextKey(Game& g) {
   FlushOutput(g);
-  return g.Io->ReadKey();
+  return g.Io->ReadKeyOrEnd();
+}
+
+// The scan code after the 0 of an extended key: input that ends there
+// leaves no line to finish.
+int ScanCode(Game& g) {
+  int scanCode = NextKey(g);
+  if (scanCode == kInputEnded) throw EndOfInput();
+  return scanCode;
 }
 
 // Typed keys are shown as the prompt is, so they reach the script too. A
@@ -74,11 +83,9 @@ void EchoBackspace(Game& g) {
 // belongs to this line and must not become the next one.
 void DropRestOfDeviceLine(Game& g) {
   if (!g.Io->IsPlain() && !g.Io->EchoesTyping()) return;
-  try {
-    while (NextKey(g) != kEnter) {
-    }
-  } catch (const EndOfInput&) {
-    // The line was finished anyway; the next read sees the end.
+  // At the end of input the line was finished anyway; the next read sees
+  // the end.
+  for (int key = NextKey(g); key != kEnter && key != kInputEnded; key = NextKey(g)) {
   }
 }
 
@@ -98,11 +105,13 @@ class LineEditor {
     char c = static_cast<char>(key);
     switch (key) {
       case kEnter:
+        ShowTyped();
         EchoEnter(g_);
         return true;
       case kBackspace:
         if (!line_.empty()) {
           line_.pop_back();
+          ShowTyped();
           EchoBackspace(g_);
         }
         return false;
@@ -110,10 +119,12 @@ class LineEditor {
         c = ' ';  // a backslash would switch highlighting
         break;
       case '+':
+        ShowTyped();
         line_ = FinishWithCommand(g_, "DOWN");
         return true;
       case '-':
         if (line_.empty()) {
+          ShowTyped();
           line_ = FinishWithCommand(g_, "UP");
           return true;
         }
@@ -121,9 +132,28 @@ class LineEditor {
       default:
         break;
     }
-    Echo(g_, std::string_view(&c, 1));
+    Hold(c);
     line_.append(ToUpper(c));
     return false;
+  }
+
+  // The next key, or kInputEnded. Before a wait for it, everything is
+  // shown: the typed characters held back and what was printed.
+  int ReadKey() {
+    if (!g_.Io->KeyWaiting()) {
+      ShowTyped();
+      FlushOutput(g_);
+    }
+    return g_.Io->ReadKeyOrEnd();
+  }
+
+  // Shows the typed characters held back. Called before anything else is
+  // shown and before every wait for a key, so the screen is as if each had
+  // been shown at once.
+  void ShowTyped() {
+    if (unshown_.empty()) return;
+    Echo(g_, unshown_);
+    unshown_.clear();
   }
 
   // An extended key at the main prompt; true when it finished the line.
@@ -139,6 +169,7 @@ class LineEditor {
 
   // Input ended in the middle of a line: what was typed is the line.
   bool EndOfInputFinishes() {
+    ShowTyped();
     if (line_.empty()) return false;
     EchoEnter(g_);
     return true;
@@ -147,8 +178,16 @@ class LineEditor {
   const Line& Typed() const { return line_; }
 
  private:
+  // A typed character's echo waits while more keys are waiting, so that a
+  // line that came in one piece goes out in one piece.
+  void Hold(char c) {
+    if (unshown_.size() == unshown_.kCapacity) ShowTyped();
+    unshown_.append(c);
+  }
+
   Game& g_;
   Line line_;
+  Line unshown_;  // typed, not yet echoed
 };
 
 // Centres text in a box cell.
@@ -211,15 +250,14 @@ Line ReadCommandLine(Game& g) {
   LineEditor editor(g);
   bool finished = false;
   while (!finished) {
-    int key = 0;
-    try {
-      key = NextKey(g);
-    } catch (const EndOfInput&) {
-      if (!editor.EndOfInputFinishes()) throw;
+    int key = editor.ReadKey();
+    if (key == kInputEnded) {
+      if (!editor.EndOfInputFinishes()) throw EndOfInput();
       break;
     }
     if (key == 0 && g.CursorKeysEnabled) {
-      finished = editor.CursorKey(NextKey(g));
+      editor.ShowTyped();  // before the read of the scan code, which may end the input
+      finished = editor.CursorKey(ScanCode(g));
     } else if (key >= 0 && key <= 255) {
       finished = editor.Key(key);
     }
@@ -232,11 +270,9 @@ Line ReadWholeLine(Game& g) {
   g.LinesSincePause = 0;
   Line line;
   for (;;) {
-    int key = 0;
-    try {
-      key = NextKey(g);
-    } catch (const EndOfInput&) {
-      if (line.empty()) throw;
+    int key = NextKey(g);
+    if (key == kInputEnded) {
+      if (line.empty()) throw EndOfInput();
       key = kEnter;
     }
     if (key == kEnter) {
@@ -244,7 +280,7 @@ Line ReadWholeLine(Game& g) {
       break;
     }
     if (key == 0) {
-      NextKey(g);  // an extended key means nothing here
+      ScanCode(g);  // an extended key means nothing here
     } else if (key == kBackspace) {
       if (!line.empty()) {
         line.pop_back();

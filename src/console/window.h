@@ -33,7 +33,7 @@ void WriteLineEnd(Game& g);
 void MorePause(Game& g);
 // Makes everything printed so far visible and writes it through to the
 // script, so that nothing is lost if the program is ended while it waits;
-// called before every read.
+// called before every read that may wait.
 void FlushOutput(Game& g);
 // A script that could not be written (a full disk) is closed with one
 // message at the end of a line, and play goes on without it.

@@ -42,6 +42,9 @@ struct EndOfInput : std::runtime_error {
   EndOfInput() : std::runtime_error("end of input") {}
 };
 
+// What ReadKeyOrEnd gives once the input has ended.
+constexpr int kInputEnded = -1;
+
 class Console {
  public:
   virtual ~Console() = default;
@@ -78,6 +81,20 @@ class Console {
   // The next character typed; an extended key gives 0 and then, at the
   // next call, its scan code. Throws EndOfInput when input has ended.
   virtual int ReadKey() = 0;
+  // As ReadKey, but the end of input is kInputEnded, not an exception: the
+  // line reader meets it at the end of every piped game, where unwinding
+  // would cost more than the rest of a small game's start.
+  virtual int ReadKeyOrEnd() {
+    try {
+      return ReadKey();
+    } catch (const EndOfInput&) {
+      return kInputEnded;
+    }
+  }
+  // True when the next ReadKey gives a key at once, without waiting for
+  // input or reading any: what is written until then need not be visible
+  // yet, so the echo of a line typed ahead may go out in one piece.
+  virtual bool KeyWaiting() const { return false; }
 
   // --- Speaker and clock. ---
   virtual void Tone(int hertz) = 0;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/files.h"
@@ -212,7 +213,7 @@ void PlainConsole::Flush() {
 }
 
 bool PlainConsole::InputWaiting() const {
-  return !keys_.empty() || !unread_.empty() || inPos_ < inLen_;
+  return heldKey_ != kNoKey || !unread_.empty() || inPos_ < inLen_;
 }
 
 void PlainConsole::WriteOut() {
@@ -227,13 +228,31 @@ std::string PlainConsole::OutputFailure() const {
 }
 
 int PlainConsole::ReadKey() {
-  // What is held is written before a wait for input.
-  while (keys_.empty() && DecodeNextKey()) continue;
-  // When nobody can see the game any more, it ends as at the end of input.
-  if (writeError_ != 0 || keys_.empty()) throw EndOfInput();
-  int key = keys_.front();
-  keys_.pop_front();
+  int key = ReadKeyOrEnd();
+  if (key == kInputEnded) throw EndOfInput();
   return key;
+}
+
+int PlainConsole::ReadKeyOrEnd() {
+  // What is held is written before a wait for input.
+  int key = std::exchange(heldKey_, kNoKey);
+  while (key == kNoKey) key = DecodeNextKey();
+  // When nobody can see the game any more, it ends as at the end of input.
+  // A key read meanwhile stays held, so that no more input is waited for.
+  if (writeError_ != 0) {
+    if (key != kInputEnded && heldKey_ == kNoKey) heldKey_ = key;
+    return kInputEnded;
+  }
+  return key;
+}
+
+bool PlainConsole::KeyWaiting() const {
+  if (heldKey_ != kNoKey) return true;
+  // A byte read ahead that is a key by itself. An ESC or a NUL may need
+  // more input to make one, and so may a line feed that only ends a "\r".
+  if (!unread_.empty() || inPos_ == inLen_) return false;
+  std::uint8_t next = in_[inPos_];
+  return next != kEsc && next != 0 && !(next == '\n' && afterReturn_);
 }
 
 int PlainConsole::ReadByte() {
@@ -259,28 +278,23 @@ int PlainConsole::ReadByte() {
   return in_[inPos_++];
 }
 
-bool PlainConsole::DecodeNextKey() {
+int PlainConsole::DecodeNextKey() {
   int byte = ReadByte();
   if (byte == '\n' && afterReturn_) byte = ReadByte();
   afterReturn_ = byte == '\r';
-  if (byte < 0) return false;
-  if (byte == 0) {
-    // A stray NUL is no key: as the first of an extended key it would take
-    // the next key with it.
-  } else if (byte == '\r' || byte == '\n') {
-    keys_.push_back(13);
-  } else if (byte == kEsc) {
-    DecodeEscape();
-  } else {
-    keys_.push_back(byte);
-  }
-  return true;
+  if (byte < 0) return kInputEnded;
+  // A stray NUL is no key: as the first of an extended key it would take
+  // the next key with it.
+  if (byte == 0) return kNoKey;
+  if (byte == '\r' || byte == '\n') return 13;
+  if (byte == kEsc) return DecodeEscape();
+  return byte;
 }
 
 // Reads what follows an ESC. A known sequence becomes 0 and its scan code;
 // anything else is the ESC itself, and the bytes read after it are read
 // again as ordinary input.
-void PlainConsole::DecodeEscape() {
+int PlainConsole::DecodeEscape() {
   std::string seen;
   auto next = [&] {
     int b = ReadByte();
@@ -304,12 +318,11 @@ void PlainConsole::DecodeEscape() {
     }
   }
   if (scanCode != 0) {
-    keys_.push_back(0);
-    keys_.push_back(scanCode);
-    return;
+    heldKey_ = scanCode;
+    return 0;
   }
-  keys_.push_back(kEsc);
   unread_.insert(0, seen);
+  return kEsc;
 }
 
 std::unique_ptr<Console> MakePlainConsole(int inFd, int outFd) {

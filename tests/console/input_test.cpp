@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "console/window.h"
 #include "database/text.h"
@@ -143,6 +144,60 @@ TEST_F(LineDeviceInputTest, RestOfTheLineAfterAFinishingKeyIsDropped) {
   EXPECT_EQ(ReadCommandLine(g).str(), "UP");
   EXPECT_EQ(ReadCommandLine(g).str(), "DOWN");
   EXPECT_EQ(ReadCommandLine(g).str(), "LOOK");
+}
+
+// A front end whose keys were typed ahead, as a piped script's are: the
+// echo may wait for the keys after it.
+class TypedAheadConsole : public MemoryConsole {
+ public:
+  TypedAheadConsole() : MemoryConsole(false) {}
+  bool KeyWaiting() const override { return KeysLeft() > 0; }
+  int ReadKey() override {
+    if (KeysLeft() == 0) shownAtWait.push_back(Transcript());
+    return MemoryConsole::ReadKey();
+  }
+  std::vector<std::string> shownAtWait;  // the transcript at each wait for a key
+};
+
+TEST_F(LineInputTest, KeysTypedAheadShowAsKeysTypedOneByOne) {
+  std::vector<int> long85(85, 'x');
+  long85.push_back('\r');
+  const std::vector<std::vector<int>> lines = {
+      Chars("Look n\r"),
+      {'a', 'b', 0, scan::kF1, 'c', '\r'},
+      {'g', 'e', 0, scan::kUp},
+      Chars("ab+"),
+      Chars("a\\b\r"),
+      Chars("ab\bc\r"),
+      Chars("-"),
+      long85,
+      Chars("lo\b\bloo"),
+  };
+  TypedAheadConsole ahead;
+  for (const std::vector<int>& keys : lines) {
+    for (int k : keys) {
+      screen.TypeKey(k);
+      ahead.TypeKey(k);
+    }
+  }
+  g.CursorKeysEnabled = true;
+  std::vector<std::string> oneByOne, typedAhead;
+  for (std::size_t i = 0; i < lines.size(); ++i) oneByOne.push_back(ReadCommandLine(g).str());
+  g.Io = &ahead;
+  for (std::size_t i = 0; i < lines.size(); ++i) typedAhead.push_back(ReadCommandLine(g).str());
+  g.Io = &screen;
+  EXPECT_EQ(typedAhead, oneByOne);
+  EXPECT_EQ(ahead.Transcript(), screen.Transcript());
+  for (int row = 1; row <= kScreenRows; ++row) {
+    EXPECT_EQ(ahead.Row(row), screen.Row(row)) << row;
+    for (int col = 1; col <= kScreenCols; ++col) {
+      EXPECT_EQ(ahead.ColourAt(col, row), screen.ColourAt(col, row)) << col << "," << row;
+    }
+  }
+  // The last line ended with the input: what was typed was shown before
+  // the wait that found the end.
+  ASSERT_EQ(ahead.shownAtWait.size(), 1u);
+  EXPECT_TRUE(ahead.shownAtWait[0].ends_with("\nlo\b \b\b \bloo")) << ahead.shownAtWait[0];
 }
 
 std::string Utf8(std::string_view cp437) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/front_ends.h"
@@ -101,6 +102,37 @@ TEST(PlainConsoleTest, DecodesLineEndsAndKeySequences) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(KeysOf(c.input), c.keys) << "input: " << c.input.substr(1);
+  }
+}
+
+// Before each read until the end: whether a key was waiting, which means
+// the read will neither wait nor read.
+std::vector<bool> WaitingOf(std::string_view input) {
+  int in = InputPipe(input);
+  int out = open("/dev/null", O_WRONLY);
+  std::vector<bool> waiting;
+  {
+    PlainConsole con(in, out);
+    do {
+      waiting.push_back(con.KeyWaiting());
+    } while (con.ReadKeyOrEnd() != kInputEnded);
+  }
+  close(in);
+  close(out);
+  return waiting;
+}
+
+TEST(PlainConsoleTest, AKeyWaitsOnlyWhenItNeedsNoMoreInput) {
+  const std::vector<std::pair<std::string, std::vector<bool>>> cases = {
+      {"ab\n", {false, true, true, false}},
+      // The line feed of "\r\n" is no key: the key after it may need a read.
+      {"a\r\nb", {false, true, false, false}},
+      // The rest of an escape may be still to come; its scan code is not.
+      {"a\x1b[Ab", {false, false, true, true, false}},
+      {"a\0b"s, {false, false, false}},
+  };
+  for (const auto& [input, waiting] : cases) {
+    EXPECT_EQ(WaitingOf(input), waiting) << "input: " << input;
   }
 }
 
