@@ -245,6 +245,12 @@ void PrintCells(Game& g, std::initializer_list<std::string_view> texts) {
 }  // namespace
 
 Line ReadCommandLine(Game& g) {
+  std::optional<Line> line = ReadCommandLineUnlessEnded(g);
+  if (!line) throw EndOfInput();
+  return *line;
+}
+
+std::optional<Line> ReadCommandLineUnlessEnded(Game& g) {
   g.LinesSincePause = 0;
   ShowCursor(g);
   LineEditor editor(g);
@@ -252,7 +258,7 @@ Line ReadCommandLine(Game& g) {
   while (!finished) {
     int key = editor.ReadKey();
     if (key == kInputEnded) {
-      if (!editor.EndOfInputFinishes()) throw EndOfInput();
+      if (!editor.EndOfInputFinishes()) return std::nullopt;
       break;
     }
     if (key == 0 && g.CursorKeysEnabled) {

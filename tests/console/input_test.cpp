@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,13 @@ TEST_F(LineInputTest, InputEndingMidLineGivesWhatWasTyped) {
   EXPECT_EQ(ReadCommandLine(g).str(), "LOO");
   EXPECT_THROW(ReadCommandLine(g), EndOfInput);
   EXPECT_THROW(ReadWholeLine(g), EndOfInput);
+}
+
+TEST_F(LineInputTest, InputEndingBeforeALineGivesNoLineAndNoException) {
+  screen.TypeKeys("loo");
+  EXPECT_EQ(ReadCommandLineUnlessEnded(g), Line("LOO"));
+  EXPECT_EQ(ReadCommandLineUnlessEnded(g), std::nullopt);
+  EXPECT_EQ(Output(), "loo\n");
 }
 
 // A front end that hands over whole lines: a key that finishes the line
