@@ -70,6 +70,13 @@ void EmitLine(Game& g, std::string_view piece) {
 }
 
 void PrintLine(Game& g) {
+  // A line that fits is written from OutLine itself: nothing that writes
+  // one screen line changes OutLine before the line is out. A longer one is
+  // cut from a copy, as a message at a line end is printed through OutLine.
+  if (g.OutLine.size() <= kWrapWidth) {
+    EmitLine(g, g.OutLine.view());
+    return;
+  }
   OutText rest = g.OutLine;
   for (;;) {
     std::string_view text = rest.view();
@@ -115,8 +122,7 @@ void MorePause(Game& g) {
   HideCursor(g);
   int col = g.Io->CursorCol();
   int row = g.Io->CursorRow();
-  g.OutLine = "\\[More]\\";
-  PrintPrompt(g);
+  WriteHighlighted(g, "\\[More]\\");  // OutLine may hold the line being printed
   FlushOutput(g);
   g.Io->ReadKey();
   g.Io->GoTo(col, row);
