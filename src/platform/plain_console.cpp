@@ -261,21 +261,24 @@ int PlainConsole::ReadByte() {
     unread_.erase(0, 1);
     return byte;
   }
-  if (ended_) return -1;
-  if (inPos_ == inLen_) {
-    WriteOut();  // the reader sees everything before we wait for the answer
-    ssize_t n;
-    do {
-      n = read(inFd_, in_.data(), in_.size());
-    } while (n < 0 && errno == EINTR);
-    if (n <= 0) {
-      ended_ = true;
-      return -1;
-    }
-    inPos_ = 0;
-    inLen_ = static_cast<std::size_t>(n);
-  }
+  if (inPos_ == inLen_ && !ReadMore()) return -1;
   return in_[inPos_++];
+}
+
+bool PlainConsole::ReadMore() {
+  if (ended_) return false;
+  WriteOut();  // the reader sees everything before we wait for the answer
+  ssize_t n;
+  do {
+    n = read(inFd_, in_.data(), in_.size());
+  } while (n < 0 && errno == EINTR);
+  if (n <= 0) {
+    ended_ = true;
+    return false;
+  }
+  inPos_ = 0;
+  inLen_ = static_cast<std::size_t>(n);
+  return true;
 }
 
 int PlainConsole::DecodeNextKey() {

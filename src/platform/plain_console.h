@@ -64,6 +64,8 @@ class PlainConsole : public Console {
 
   // The next input byte, or -1 at the end of input.
   int ReadByte();
+  // Waits for more input into the empty buffer; false at its end.
+  bool ReadMore();
   // Decodes the next input byte or sequence: its key, kNoKey or
   // kInputEnded. An extended key gives 0 and holds its scan code for the
   // next read.
