@@ -137,19 +137,29 @@ class LineEditor {
     return false;
   }
 
-  // The next key, or kInputEnded. Before a wait for it, everything is
-  // shown: the typed characters held back and what was printed.
-  int ReadKey() {
-    if (!g_.Io->KeyWaiting()) {
-      ShowTyped();
-      FlushOutput(g_);
+  // Handles the characters typed ahead, up to one that may finish the
+  // line, with no read of its own for each.
+  void TakeTypedAhead() {
+    std::string_view ahead = g_.Io->TypedAhead();
+    std::size_t n = 0;
+    for (; n < ahead.size() && !MayFinish(ahead[n]); ++n) {
+      Key(static_cast<std::uint8_t>(ahead[n]));
     }
+    g_.Io->TakeTypedAhead(n);
+  }
+
+  // The next key, or kInputEnded. Before the read, which may wait,
+  // everything is shown: the typed characters held back and what was
+  // printed.
+  int ReadKey() {
+    ShowTyped();
+    FlushOutput(g_);
     return g_.Io->ReadKeyOrEnd();
   }
 
   // Shows the typed characters held back. Called before anything else is
-  // shown and before every wait for a key, so the screen is as if each had
-  // been shown at once.
+  // shown and before every read that may wait, so the screen is as if each
+  // had been shown at once.
   void ShowTyped() {
     if (unshown_.empty()) return;
     Echo(g_, unshown_);
@@ -178,6 +188,9 @@ class LineEditor {
   const Line& Typed() const { return line_; }
 
  private:
+  // A key that Key may take as the end of the line.
+  bool MayFinish(char c) const { return c == kEnter || c == '+' || (c == '-' && line_.empty()); }
+
   // A typed character's echo waits while more keys are waiting, so that a
   // line that came in one piece goes out in one piece.
   void Hold(char c) {
@@ -256,6 +269,7 @@ std::optional<Line> ReadCommandLineUnlessEnded(Game& g) {
   LineEditor editor(g);
   bool finished = false;
   while (!finished) {
+    editor.TakeTypedAhead();
     int key = editor.ReadKey();
     if (key == kInputEnded) {
       if (!editor.EndOfInputFinishes()) return std::nullopt;

@@ -17,9 +17,7 @@ void SelectColoursForHighlight(Game& g) {
 void WriteRun(Game& g, std::string_view run) {
   if (run.empty()) return;
   g.Io->PutText(run, g.TextColour);
-  if (g.ScriptOpen) {
-    for (char c : run) g.Script.Write(c);
-  }
+  if (g.ScriptOpen) g.Script.Write(run);
 }
 
 // Writes text, switching highlighting at every backslash; a backslash

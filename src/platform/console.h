@@ -91,10 +91,14 @@ class Console {
       return kInputEnded;
     }
   }
-  // True when the next ReadKey gives a key at once, without waiting for
-  // input or reading any: what is written until then need not be visible
-  // yet, so the echo of a line typed ahead may go out in one piece.
-  virtual bool KeyWaiting() const { return false; }
+  // The keys typed ahead that are characters by themselves (no line end,
+  // nothing of an extended key), waiting to be read at once; empty when
+  // there are none, or the front end does not tell. The text lasts until
+  // the next call of the console. TakeTypedAhead takes the first n of
+  // them, as n calls of ReadKey would: a line typed ahead is read in one
+  // piece, without a call for each key.
+  virtual std::string_view TypedAhead() const { return {}; }
+  virtual void TakeTypedAhead(std::size_t n) { static_cast<void>(n); }
 
   // --- Speaker and clock. ---
   virtual void Tone(int hertz) = 0;

@@ -103,6 +103,11 @@ bool IsPlainAscii(char c) {
   return (c >= 32 && c < 127) || c == '\n';
 }
 
+// A byte of input that is a key by itself, with its own value.
+bool IsKeyByItself(std::uint8_t byte) {
+  return byte != 0 && byte != kEsc && byte != '\r' && byte != '\n';
+}
+
 // Writes all of data; the errno of a failure, or 0.
 int WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
@@ -246,13 +251,19 @@ int PlainConsole::ReadKeyOrEnd() {
   return key;
 }
 
-bool PlainConsole::KeyWaiting() const {
-  if (heldKey_ != kNoKey) return true;
-  // A byte read ahead that is a key by itself. An ESC or a NUL may need
-  // more input to make one, and so may a line feed that only ends a "\r".
-  if (!unread_.empty() || inPos_ == inLen_) return false;
-  std::uint8_t next = in_[inPos_];
-  return next != kEsc && next != 0 && !(next == '\n' && afterReturn_);
+// Bytes read ahead that are keys by themselves, up to one that is not:
+// a line end, an ESC or a NUL, which may need more input to decode.
+std::string_view PlainConsole::TypedAhead() const {
+  if (heldKey_ != kNoKey || !unread_.empty() || writeError_ != 0) return {};
+  std::size_t end = inPos_;
+  while (end < inLen_ && IsKeyByItself(in_[end])) ++end;
+  return {reinterpret_cast<const char*>(in_.data() + inPos_), end - inPos_};
+}
+
+void PlainConsole::TakeTypedAhead(std::size_t n) {
+  if (n == 0) return;
+  inPos_ += n;
+  afterReturn_ = false;  // none of them was a "\r"
 }
 
 int PlainConsole::ReadByte() {

@@ -41,7 +41,8 @@ class PlainConsole : public Console {
   // What was written goes out before waiting for more input.
   int ReadKey() override;
   int ReadKeyOrEnd() override;
-  bool KeyWaiting() const override;
+  std::string_view TypedAhead() const override;
+  void TakeTypedAhead(std::size_t n) override;
   void Tone(int) override {}
   void Silence() override {}
   void Pause(int) override {}

@@ -154,17 +154,37 @@ TEST_F(LineDeviceInputTest, RestOfTheLineAfterAFinishingKeyIsDropped) {
   EXPECT_EQ(ReadCommandLine(g).str(), "LOOK");
 }
 
-// A front end whose keys were typed ahead, as a piped script's are: the
-// echo may wait for the keys after it.
+// A front end whose keys were typed ahead, as a piped script's are: it
+// hands over the characters among them in runs, which the line editor
+// takes at once.
 class TypedAheadConsole : public MemoryConsole {
  public:
   TypedAheadConsole() : MemoryConsole(false) {}
-  bool KeyWaiting() const override { return KeysLeft() > 0; }
-  int ReadKey() override {
-    if (KeysLeft() == 0) shownAtWait.push_back(Transcript());
-    return MemoryConsole::ReadKey();
+  void Type(int key) { keys_.push_back(key); }
+  std::string_view TypedAhead() const override {
+    ahead_.clear();
+    for (std::size_t i = 0; i < keys_.size() && keys_[i] > 0 && keys_[i] != 13; ++i) {
+      ahead_ += static_cast<char>(keys_[i]);
+    }
+    return ahead_;
   }
-  std::vector<std::string> shownAtWait;  // the transcript at each wait for a key
+  void TakeTypedAhead(std::size_t n) override {
+    keys_.erase(keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(n));
+  }
+  int ReadKey() override {
+    if (keys_.empty()) {
+      shownAtWait.push_back(Transcript());
+      throw EndOfInput();
+    }
+    int key = keys_.front();
+    keys_.erase(keys_.begin());
+    return key;
+  }
+  std::vector<std::string> shownAtWait;  // the transcript at each read with no key left
+
+ private:
+  std::vector<int> keys_;
+  mutable std::string ahead_;
 };
 
 TEST_F(LineInputTest, KeysTypedAheadShowAsKeysTypedOneByOne) {
@@ -185,7 +205,7 @@ TEST_F(LineInputTest, KeysTypedAheadShowAsKeysTypedOneByOne) {
   for (const std::vector<int>& keys : lines) {
     for (int k : keys) {
       screen.TypeKey(k);
-      ahead.TypeKey(k);
+      ahead.Type(k);
     }
   }
   g.CursorKeysEnabled = true;

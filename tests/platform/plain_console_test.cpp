@@ -105,34 +105,51 @@ TEST(PlainConsoleTest, DecodesLineEndsAndKeySequences) {
   }
 }
 
-// Before each read until the end: whether a key was waiting, which means
-// the read will neither wait nor read.
-std::vector<bool> WaitingOf(std::string_view input) {
+// The keys of input, read as a line reader reads them: the characters
+// typed ahead taken at once, then one key, in turn until the end. Each
+// run taken at once is one item; each key read alone is one more.
+std::vector<std::string> RunsOf(std::string_view input) {
   int in = InputPipe(input);
   int out = open("/dev/null", O_WRONLY);
-  std::vector<bool> waiting;
+  std::vector<std::string> runs;
   {
     PlainConsole con(in, out);
-    do {
-      waiting.push_back(con.KeyWaiting());
-    } while (con.ReadKeyOrEnd() != kInputEnded);
+    for (;;) {
+      std::string ahead(con.TypedAhead());
+      con.TakeTypedAhead(ahead.size());
+      if (!ahead.empty()) runs.push_back("run " + ahead);
+      int key = con.ReadKeyOrEnd();
+      if (key == kInputEnded) break;
+      runs.push_back("key " + std::to_string(key));
+    }
   }
   close(in);
   close(out);
-  return waiting;
+  return runs;
 }
 
-TEST(PlainConsoleTest, AKeyWaitsOnlyWhenItNeedsNoMoreInput) {
-  const std::vector<std::pair<std::string, std::vector<bool>>> cases = {
-      {"ab\n", {false, true, true, false}},
-      // The line feed of "\r\n" is no key: the key after it may need a read.
-      {"a\r\nb", {false, true, false, false}},
+TEST(PlainConsoleTest, KeysTypedAheadAreTakenUpToALineEndOrASequence) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      // Nothing is read ahead before the first read.
+      {"look\nnorth\n", {"key 108", "run ook", "key 13", "run north", "key 13"}},
+      // The line feed of a "\r\n" is no key of its own.
+      {"a\r\nbc\rd", {"key 97", "key 13", "key 98", "run c", "key 13", "run d"}},
       // The rest of an escape may be still to come; its scan code is not.
-      {"a\x1b[Ab", {false, false, true, true, false}},
-      {"a\0b"s, {false, false, false}},
+      {"a\x1b[Ab\x1bxy", {"key 97", "key 0", "key 72", "run b", "key 27", "key 120", "run y"}},
+      {"a\0b\b\xe9"s, {"key 97", "key 98", "run \b\xe9"}},
   };
-  for (const auto& [input, waiting] : cases) {
-    EXPECT_EQ(WaitingOf(input), waiting) << "input: " << input;
+  for (const auto& [input, runs] : cases) {
+    EXPECT_EQ(RunsOf(input), runs) << "input: " << input;
+    // Taken in runs or one by one, the keys are the same.
+    std::vector<int> keys;
+    for (const std::string& r : RunsOf(input)) {
+      if (r.starts_with("key ")) {
+        keys.push_back(std::stoi(r.substr(4)));
+      } else {
+        for (char c : r.substr(4)) keys.push_back(static_cast<std::uint8_t>(c));
+      }
+    }
+    EXPECT_EQ(keys, KeysOf(input)) << "input: " << input;
   }
 }
 
