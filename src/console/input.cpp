@@ -191,8 +191,8 @@ class LineEditor {
   // A key that Key may take as the end of the line.
   bool MayFinish(char c) const { return c == kEnter || c == '+' || (c == '-' && line_.empty()); }
 
-  // A typed character's echo waits while more keys are waiting, so that a
-  // line that came in one piece goes out in one piece.
+  // A typed character's echo waits for the next read or the next thing
+  // shown, so that a line taken in one piece goes out in one piece.
   void Hold(char c) {
     if (unshown_.size() == unshown_.kCapacity) ShowTyped();
     unshown_.append(c);
@@ -276,7 +276,6 @@ std::optional<Line> ReadCommandLineUnlessEnded(Game& g) {
       break;
     }
     if (key == 0 && g.CursorKeysEnabled) {
-      editor.ShowTyped();  // before the read of the scan code, which may end the input
       finished = editor.CursorKey(ScanCode(g));
     } else if (key >= 0 && key <= 255) {
       finished = editor.Key(key);
