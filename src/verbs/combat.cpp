@@ -21,7 +21,7 @@ namespace {
 void FightBareHanded(Game& g, int c, std::string_view noun) {
   PrintLine(g, {"[With your bare hands]"});
   const Word name = LowerWord(noun);
-  CreatureRecord& creature = g.Creature(c);
+  CreatureRecord& creature = g.EditCreature(c);
   const int gender = GenderIndex(creature.Gender);
   if (creature.Hostile) {
     PrintLine(g, {"You fight the ", name, " for a while, but end up only ", "making ",
@@ -38,7 +38,7 @@ void FightBareHanded(Game& g, int c, std::string_view noun) {
 // A hostile creature with the player in a lit room counts the turns and
 // warns on the two turns before it strikes.
 void CountHostileTurn(Game& g, int c) {
-  CreatureRecord& creature = g.Creature(c);
+  CreatureRecord& creature = g.EditCreature(c);
   creature.HostileTurns = Wrap16(creature.HostileTurns + 1);
   if (creature.HostileTurns == creature.AttackAfterTurns) {
     CreatureAttacks(g, c);
@@ -79,12 +79,12 @@ void HostileCreaturesTurn(Game& g) {
   const int room = g.PlayerRoom;
   const int last = std::min<int>(g.MaxCreature, kLastCreature);
   for (int c = kFirstCreature; c <= last; ++c) {
-    CreatureRecord& creature = g.Creatures[c - kFirstCreature];
+    const CreatureRecord& creature = g.Creatures[c - kFirstCreature];
     if (creature.HostileTurns != 0 && (creature.Location != room || !creature.Hostile))
-      creature.HostileTurns = 0;
+      g.EditCreature(c).HostileTurns = 0;
   }
   for (int c = NextCreatureAt(g, room, 0); c != 0; c = NextCreatureAt(g, room, c)) {
-    CreatureRecord& creature = g.Creature(c);
+    CreatureRecord& creature = g.EditCreature(c);
     if (!creature.Hostile) continue;
     if (creature.Anger >= creature.AngerLimit && IsLit(g)) {
       CreatureAttacks(g, c);
@@ -97,7 +97,7 @@ void HostileCreaturesTurn(Game& g) {
 }
 
 void CreatureAttacks(Game& g, int creature) {
-  CreatureRecord& c = g.Creature(creature);
+  CreatureRecord& c = g.EditCreature(creature);
   BlankLine(g);
   PrintLine(
       g, {"The ", LowerWord(c.Name), " seems to calm down for a moment but suddenly attacks..."});

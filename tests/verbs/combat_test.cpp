@@ -22,9 +22,9 @@ class CombatTest : public HandlerFixture {
     troll.Gender = 2;
     troll.AngerLimit = 100;
     AddCreature(kCat, "CAT", kHall).Gender = 1;
-    g.Creature(kCat).AngerLimit = 100;
+    g.EditCreature(kCat).AngerLimit = 100;
   }
-  CreatureRecord& troll() { return g.Creature(kTroll); }
+  CreatureRecord& troll() { return g.EditCreature(kTroll); }
   std::string Attack(std::string_view noun, std::string_view prep = "",
                      std::string_view object = "") {
     Parse("ATTACK", "attack", noun, prep, object);
@@ -105,7 +105,7 @@ TEST_F(CombatTest, LeavingOrDarknessStartsTheCountAgain) {
   EXPECT_EQ(troll().HostileTurns, 0);
   g.PlayerRoom = kHall;
   EndTurn();
-  g.Room(kHall).LightNeeded = 1;  // and no light anywhere
+  g.EditRoom(kHall).LightNeeded = 1;  // and no light anywhere
   EXPECT_EQ(EndTurn(), "");
   EXPECT_EQ(troll().HostileTurns, 0);
   troll().Anger = 100;  // darkness protects even at the anger limit
@@ -121,7 +121,7 @@ TEST_F(CombatTest, WhoAttacksAtTheEndOfATurn) {
   ogre.AngerLimit = 100;
   CreatureRecord& wolf = AddCreature(303, "WOLF", kYard);  // elsewhere
   wolf.Hostile = true;
-  g.Creature(kCat).Anger = 100;  // angry but not hostile
+  g.EditCreature(kCat).Anger = 100;  // angry but not hostile
   Start(kHall);
   EXPECT_EQ(EndTurn(),
             " \nThe troll seems to calm down for a moment but suddenly attacks...\n"
