@@ -200,7 +200,9 @@ void KeepForUndo(Game& g, int n);
 // A table of records: read freely, changed through Game's Edit accessors,
 // which keep each record for UNDO before its first change. Unjournaled()
 // is for those that write the records whole, where UNDO is then off or
-// keeps them all first: the loader, RESTORE, the tools, tests.
+// keeps them all first: the loader, RESTORE, the tools, tests. It counts
+// its uses, so what is derived from the records can tell it must be
+// made again.
 template <typename Record, std::size_t N>
 class RecordTable {
  public:
@@ -209,10 +211,15 @@ class RecordTable {
   const Record* end() const { return records_.data() + N; }
   const Record* data() const { return records_.data(); }
   static constexpr std::size_t size() { return N; }
-  std::array<Record, N>& Unjournaled() { return records_; }
+  std::array<Record, N>& Unjournaled() {
+    ++wholeWrites_;
+    return records_;
+  }
+  std::uint64_t WholeWrites() const { return wholeWrites_; }
 
  private:
   std::array<Record, N> records_{};
+  std::uint64_t wholeWrites_ = 0;
 };
 
 struct Candidate {
@@ -226,6 +233,14 @@ struct WordIndex {
   WordTable Objects, VerbNames, VerbSynonyms;
   std::vector<std::int16_t> Scanned;  // the answer of a lookup made by a scan
   bool Built = false;
+};
+
+// The creatures whose HostileTurns may be above 0 (verbs/combat.cpp):
+// those counted at the last turn, while the creature table has had no
+// whole writes since (WholeWrites, none at first).
+struct CountingCreatures {
+  ObjectSet Set;
+  std::uint64_t WholeWrites = UINT64_MAX;
 };
 
 // Which nouns and creatures lie at each place (database/places.h).
@@ -360,6 +375,7 @@ struct Game {
   // ---- Derived from the records, never saved ----
   WordIndex Words;
   PlaceIndex Places;
+  CountingCreatures Counting;
 
   // ---- Run-time ----
   Options Opt;

@@ -39,19 +39,17 @@ void GameFields(Game& g, UndoSnapshot& u, V& v) {
   v(g.Variables, u.Variables);
 }
 
-// The fields of one record, beside the slot kept for it. Undo reaches the
-// tables directly: it is what keeps them.
-template <typename V>
-void Fields(Game& g, UndoSnapshot::Room& s, V& v) {
-  RoomRecord& r = g.Rooms.Unjournaled()[s.Number];
+// The fields of one record, beside the slot kept for it; the record is
+// read to take the copy and written to put it back.
+template <typename R, typename V>
+void Fields(R& r, UndoSnapshot::Room& s, V& v) {
   v(r.Visited, s.Visited);
   v(r.ContentsCount, s.ContentsCount);
   v(r.Exits, s.Exits);
 }
 
-template <typename V>
-void Fields(Game& g, UndoSnapshot::Noun& s, V& v) {
-  NounRecord& r = g.Nouns.Unjournaled()[s.Number - kFirstNoun];
+template <typename R, typename V>
+void Fields(R& r, UndoSnapshot::Noun& s, V& v) {
   v(r.Open, s.Open);
   v(r.On, s.On);
   v(r.Locked, s.Locked);
@@ -60,14 +58,34 @@ void Fields(Game& g, UndoSnapshot::Noun& s, V& v) {
   v(r.Position, s.Position);
 }
 
-template <typename V>
-void Fields(Game& g, UndoSnapshot::Creature& s, V& v) {
-  CreatureRecord& r = g.Creatures.Unjournaled()[s.Number - kFirstCreature];
+template <typename R, typename V>
+void Fields(R& r, UndoSnapshot::Creature& s, V& v) {
   v.Location(s.Number, r.Location, s.Location);
   v(r.ContentsCount, s.ContentsCount);
   v(r.Anger, s.Anger);
   v(r.HostileTurns, s.HostileTurns);
   v(r.FollowsPlayer, s.FollowsPlayer);
+}
+
+// The record a slot is for. Undo writes the tables directly: it is what
+// keeps them.
+const RoomRecord& Read(const Game& g, const UndoSnapshot::Room& s) {
+  return g.Rooms[s.Number];
+}
+const NounRecord& Read(const Game& g, const UndoSnapshot::Noun& s) {
+  return g.Nouns[s.Number - kFirstNoun];
+}
+const CreatureRecord& Read(const Game& g, const UndoSnapshot::Creature& s) {
+  return g.Creatures[s.Number - kFirstCreature];
+}
+RoomRecord& Write(Game& g, const UndoSnapshot::Room& s) {
+  return g.Rooms.Unjournaled()[s.Number];
+}
+NounRecord& Write(Game& g, const UndoSnapshot::Noun& s) {
+  return g.Nouns.Unjournaled()[s.Number - kFirstNoun];
+}
+CreatureRecord& Write(Game& g, const UndoSnapshot::Creature& s) {
+  return g.Creatures.Unjournaled()[s.Number - kFirstCreature];
 }
 
 // Takes the copy: each field into its place, the clock in the copy's width.
@@ -93,11 +111,11 @@ struct PutBack {
 };
 
 template <typename Slot>
-Slot Copied(Game& g, int n) {
+Slot Copied(const Game& g, int n) {
   Slot s;
   s.Number = static_cast<std::int16_t>(n);
   Take take;
-  Fields(g, s, take);
+  Fields(Read(g, s), s, take);
   return s;
 }
 
@@ -126,7 +144,7 @@ bool KeptMatchWhole(Game& g, const std::vector<Slot>& kept, const std::vector<Sl
 template <typename Slot>
 void PutBackKept(Game& g, std::vector<Slot>& kept) {
   PutBack back{g};
-  for (Slot& s : kept) Fields(g, s, back);
+  for (Slot& s : kept) Fields(Write(g, s), s, back);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "database/places.h"
 #include "parser/vocabulary.h"
 #include "verbs/handler_fixture.h"
 
@@ -111,6 +112,22 @@ TEST_F(CombatTest, LeavingOrDarknessStartsTheCountAgain) {
   troll().Anger = 100;  // darkness protects even at the anger limit
   EXPECT_EQ(EndTurn(), "");
   EXPECT_FALSE(g.PlayerDead);
+}
+
+// A count no turn made (a state restored, say) starts again as well once
+// the creature is away from the player, and a counting creature that
+// moves away stops.
+TEST_F(CombatTest, ACountWrittenWholeOrLeftBehindStartsAgain) {
+  troll().AttackAfterTurns = 5;
+  Start(kHall);
+  EndTurn();
+  ASSERT_EQ(troll().HostileTurns, 1);
+  SetLocation(g, kTroll, kYard);
+  EndTurn();
+  EXPECT_EQ(troll().HostileTurns, 0);
+  g.Creatures.Unjournaled()[kTroll - kFirstCreature].HostileTurns = 2;
+  EndTurn();
+  EXPECT_EQ(troll().HostileTurns, 0);
 }
 
 TEST_F(CombatTest, WhoAttacksAtTheEndOfATurn) {
