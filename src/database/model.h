@@ -193,8 +193,8 @@ struct UndoSnapshot {
   WholeCopy Whole;
 };
 
-// Keeps record n for UNDO as it is now (database/undo.cpp).
 struct Game;
+// Keeps record n for UNDO as it is now (database/undo.cpp).
 void KeepForUndo(Game& g, int n);
 
 // A table of records: read freely, changed through Game's Edit accessors,
@@ -218,6 +218,8 @@ class RecordTable {
   std::uint64_t WholeWrites() const { return wholeWrites_; }
 
  private:
+  friend struct Game;  // its Edit accessors change one record, kept
+  Record& Edit(std::size_t i) { return records_[i]; }
   std::array<Record, N> records_{};
   std::uint64_t wholeWrites_ = 0;
 };
@@ -402,17 +404,17 @@ struct Game {
   RoomRecord& EditRoom(int n) {
     if (!IsRoom(n)) return scratchRoom_ = RoomRecord{};
     Keep(n);
-    return Rooms.Unjournaled()[n];
+    return Rooms.Edit(n);
   }
   NounRecord& EditNoun(int n) {
     if (!IsNoun(n)) return scratchNoun_ = NounRecord{};
     Keep(n);
-    return Nouns.Unjournaled()[n - kFirstNoun];
+    return Nouns.Edit(n - kFirstNoun);
   }
   CreatureRecord& EditCreature(int n) {
     if (!IsCreature(n)) return scratchCreature_ = CreatureRecord{};
     Keep(n);
-    return Creatures.Unjournaled()[n - kFirstCreature];
+    return Creatures.Edit(n - kFirstCreature);
   }
 
  private:
