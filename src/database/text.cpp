@@ -53,12 +53,6 @@ void ReplaceOnce(std::string_view pattern, std::string_view replacement, Line& l
 bool IsWordChar(char c) {
   return c == '-' || c == '_' || IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
-char ToUpper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-char ToLower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 Word LowerWord(std::string_view s) {
   Word w(s);
