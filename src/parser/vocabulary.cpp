@@ -11,40 +11,55 @@ namespace plove {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kNoiseWords = {"THE", "PLEASE", "NOW", "A",
-                                                         "AN",  "ITS",    "MY",  "IS"};
+// The word as it is compared: cut to the characters a word can hold.
+std::string_view Cut(std::string_view word) {
+  return word.substr(0, Word::kCapacity);
+}
 
-constexpr std::array<std::string_view, 23> kPrepositions = {
-    "IN",    "ON",     "OFF",  "UP",    "DOWN", "THRU",   "THROUGH", "INSIDE",
-    "NEAR",  "BESIDE", "BY",   "UNDER", "OVER", "ACROSS", "BEHIND",  "ANY",
-    "ABOUT", "AT",     "FROM", "FOR",   "WITH", "INTO",   "TO"};
+// A fixed list of words with a quick test in front: most words typed are in
+// none of the lists, and their length and first letter show it before any
+// comparison.
+template <std::size_t N>
+class FixedWords {
+ public:
+  constexpr explicit FixedWords(const std::array<std::string_view, N>& words) : words_(words) {
+    for (std::string_view w : words_) firstLetters_.at(w.size()) |= Bit(w[0]);
+  }
+  bool Has(std::string_view word) const {
+    word = Cut(word);
+    if (word.empty() || (firstLetters_[word.size()] & Bit(word[0])) == 0) return false;
+    for (std::string_view entry : words_) {
+      if (entry[0] == word[0] && entry == word) return true;
+    }
+    return false;
+  }
 
-constexpr std::array<std::string_view, 6> kPrepObjectVerbs = {"FIRE", "PUT",    "TELL",
-                                                              "ASK",  "UNLOCK", "LOCK"};
+ private:
+  static constexpr std::uint32_t Bit(char c) { return std::uint32_t{1} << (c & 31); }
+  std::array<std::string_view, N> words_;
+  // Bit c & 31 of entry n: some word of n letters starts with c.
+  std::array<std::uint32_t, Word::kCapacity + 1> firstLetters_{};
+};
 
-constexpr std::array<std::string_view, 14> kSpecialNounWords = {
-    "ALL", "EXITS", "DOORS", "GAME", "IT",     "THEM", "HIM",
-    "HER", "VERB",  "NAME",  "NOUN", "OBJECT", "ANY",  "DOOR"};
+constexpr FixedWords kNoiseWords{
+    std::to_array<std::string_view>({"THE", "PLEASE", "NOW", "A", "AN", "ITS", "MY", "IS"})};
+
+constexpr FixedWords kPrepositions{std::to_array<std::string_view>(
+    {"IN",    "ON",     "OFF",  "UP",    "DOWN", "THRU",   "THROUGH", "INSIDE",
+     "NEAR",  "BESIDE", "BY",   "UNDER", "OVER", "ACROSS", "BEHIND",  "ANY",
+     "ABOUT", "AT",     "FROM", "FOR",   "WITH", "INTO",   "TO"})};
+
+constexpr FixedWords kPrepObjectVerbs{
+    std::to_array<std::string_view>({"FIRE", "PUT", "TELL", "ASK", "UNLOCK", "LOCK"})};
+
+constexpr FixedWords kSpecialNounWords{
+    std::to_array<std::string_view>({"ALL", "EXITS", "DOORS", "GAME", "IT", "THEM", "HIM", "HER",
+                                     "VERB", "NAME", "NOUN", "OBJECT", "ANY", "DOOR"})};
 
 // The entries of the verb table that move the player: the ten directions,
 // ENTER, EXIT and SPECIAL.
 constexpr int kFirstMovementVerb = 1;
 constexpr int kLastMovementVerb = 13;
-
-// The verb tables are scanned for every word typed; comparing the first
-// letters before the rest saves most of the comparisons.
-bool SameWord(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
-}
-
-template <std::size_t N>
-bool InList(const std::array<std::string_view, N>& list, std::string_view word) {
-  Word w(word);
-  for (std::string_view entry : list) {
-    if (SameWord(w, entry)) return true;
-  }
-  return false;
-}
 
 // A whole decimal number, such as the 555 of DIAL 555.
 bool IsDecimalNumber(std::string_view s) {
@@ -58,16 +73,23 @@ bool IsDecimalNumber(std::string_view s) {
 
 }  // namespace
 
+VerbClass ClassOfVerb(Game& g, std::string_view word) {
+  word = Cut(word);
+  WordTable::Numbers positions = VerbPositionsOf(g, word);
+  VerbClass c;
+  c.isVerb = !positions.empty() || word == "VERB";
+  for (int i : positions) {
+    if (i >= kFirstMovementVerb && i <= kLastMovementVerb) c.moves = true;
+  }
+  return c;
+}
+
 bool IsVerb(Game& g, std::string_view word) {
-  Word w(word);
-  return !VerbPositionsOf(g, w).empty() || w == "VERB";
+  return ClassOfVerb(g, word).isVerb;
 }
 
 bool IsMovementVerb(Game& g, std::string_view word) {
-  for (int i : VerbPositionsOf(g, Word(word))) {
-    if (i >= kFirstMovementVerb && i <= kLastMovementVerb) return true;
-  }
-  return false;
+  return ClassOfVerb(g, word).moves;
 }
 
 // A noun with synonyms answers only to them, so its name counts only when
@@ -94,7 +116,7 @@ bool IsNounWord(Game& g, std::string_view word) {
 
 // Unlike the noun search, the word is used as given, without trimming.
 bool IsCreatureWord(Game& g, std::string_view word) {
-  WordTable::Numbers objects = ObjectsAnsweringTo(g, Word(word));
+  WordTable::Numbers objects = ObjectsAnsweringTo(g, Cut(word));
   return !objects.empty() && g.IsCreature(objects.back());
 }
 
@@ -103,20 +125,20 @@ bool IsNounOrCreature(Game& g, std::string_view word) {
 }
 
 bool IsPreposition(std::string_view word) {
-  return InList(kPrepositions, word);
+  return kPrepositions.Has(word);
 }
 bool IsNoiseWord(std::string_view word) {
-  return InList(kNoiseWords, word);
+  return kNoiseWords.Has(word);
 }
 bool NeedsPrepObject(std::string_view word) {
-  return InList(kPrepObjectVerbs, word);
+  return kPrepObjectVerbs.Has(word);
 }
 bool IsSpecialNounWord(std::string_view word) {
-  return InList(kSpecialNounWords, word);
+  return kSpecialNounWords.Has(word);
 }
 
 int VerbIndex(Game& g, std::string_view word) {
-  WordTable::Numbers positions = VerbPositionsOf(g, Word(word));
+  WordTable::Numbers positions = VerbPositionsOf(g, Cut(word));
   return positions.empty() ? 0 : positions.front();
 }
 
