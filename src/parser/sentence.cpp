@@ -10,6 +10,7 @@
 #include "console/window.h"
 #include "database/text.h"
 #include "database/word_index.h"
+#include "parser/first_letters.h"
 #include "parser/nouns.h"
 #include "parser/vocabulary.h"
 
@@ -168,16 +169,27 @@ constexpr VerbRule kVerbRules[] = {
 };
 
 // Word 1 is looked up in the tables above for every command: an index from
-// each word of a table to its entries, in table order, saves walking them.
+// each word of a table to its entries, in table order, saves walking them,
+// and the quick test in front of it most lookups.
 template <typename Entry, std::size_t N>
-WordTable IndexOf(const Entry (&table)[N], std::string_view Entry::*word) {
-  std::vector<WordTable::Pair> pairs;
-  for (std::size_t k = 0; k < N; ++k)
-    pairs.push_back({table[k].*word, static_cast<std::int16_t>(k)});
-  WordTable index;
-  index.Build(std::move(pairs));
-  return index;
-}
+class TableIndex {
+ public:
+  TableIndex(const Entry (&table)[N], std::string_view Entry::*word)
+      : firstLetters_(table, [word](const Entry& e) { return e.*word; }) {
+    std::vector<WordTable::Pair> pairs;
+    for (std::size_t k = 0; k < N; ++k)
+      pairs.push_back({table[k].*word, static_cast<std::int16_t>(k)});
+    index_.Build(std::move(pairs));
+  }
+  // The positions of the entries that hold word, lowest first.
+  WordTable::Numbers Find(std::string_view word) const {
+    return firstLetters_.MayHold(word) ? index_.Find(word) : WordTable::Numbers{};
+  }
+
+ private:
+  FirstLetters firstLetters_;
+  WordTable index_;
+};
 
 // No expansion is itself typed short, so one lookup expands a word fully.
 constexpr bool ExpansionsAreFull() {
@@ -191,14 +203,14 @@ constexpr bool ExpansionsAreFull() {
 static_assert(ExpansionsAreFull());
 
 void ExpandAbbreviation(WordList& list) {
-  static const WordTable index = IndexOf(kAbbreviations, &Abbreviation::typed);
+  static const TableIndex index(kAbbreviations, &Abbreviation::typed);
   WordTable::Numbers found = index.Find(list[1]);
   if (!found.empty()) list.Set(1, kAbbreviations[found.front()].verb);
 }
 
 // The first rule for word 1 whose second word, if it has one, follows.
 void ApplyVerbRule(Game& g, WordList& list) {
-  static const WordTable index = IndexOf(kVerbRules, &VerbRule::first);
+  static const TableIndex index(kVerbRules, &VerbRule::first);
   for (int k : index.Find(list[1])) {
     const VerbRule& r = kVerbRules[k];
     if (!r.second.empty() && list[2] != r.second) continue;

@@ -6,6 +6,7 @@
 
 #include "database/text.h"
 #include "database/word_index.h"
+#include "parser/first_letters.h"
 
 namespace plove {
 
@@ -16,18 +17,15 @@ std::string_view Cut(std::string_view word) {
   return word.substr(0, Word::kCapacity);
 }
 
-// A fixed list of words with a quick test in front: most words typed are in
-// none of the lists, and their length and first letter show it before any
-// comparison.
+// A fixed list of words, with the quick test in front of the comparisons.
 template <std::size_t N>
 class FixedWords {
  public:
-  constexpr explicit FixedWords(const std::array<std::string_view, N>& words) : words_(words) {
-    for (std::string_view w : words_) firstLetters_.at(w.size()) |= Bit(w[0]);
-  }
+  constexpr explicit FixedWords(const std::array<std::string_view, N>& words)
+      : words_(words), firstLetters_(words, [](std::string_view w) { return w; }) {}
   bool Has(std::string_view word) const {
     word = Cut(word);
-    if (word.empty() || (firstLetters_[word.size()] & Bit(word[0])) == 0) return false;
+    if (!firstLetters_.MayHold(word)) return false;
     for (std::string_view entry : words_) {
       if (entry[0] == word[0] && entry == word) return true;
     }
@@ -35,10 +33,8 @@ class FixedWords {
   }
 
  private:
-  static constexpr std::uint32_t Bit(char c) { return std::uint32_t{1} << (c & 31); }
   std::array<std::string_view, N> words_;
-  // Bit c & 31 of entry n: some word of n letters starts with c.
-  std::array<std::uint32_t, Word::kCapacity + 1> firstLetters_{};
+  FirstLetters firstLetters_;
 };
 
 constexpr FixedWords kNoiseWords{
