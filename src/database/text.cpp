@@ -50,10 +50,6 @@ void ReplaceOnce(std::string_view pattern, std::string_view replacement, Line& l
 
 }  // namespace
 
-bool IsWordChar(char c) {
-  return c == '-' || c == '_' || IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 Word LowerWord(std::string_view s) {
   Word w(s);
   LowerCase(w);

@@ -9,9 +9,13 @@
 
 namespace plove {
 
+// In the header: these run for every character of every word read or
+// compared.
 // Word characters: "-", digits, A-Z, "_" and a-z.
-bool IsWordChar(char c);
-// In the header: they run for every character of every word compared.
+inline bool IsWordChar(char c) {
+  return c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+         (c >= 'a' && c <= 'z');
+}
 inline char ToUpper(char c) {  // a-z only
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
