@@ -50,6 +50,17 @@ void ReplaceOnce(std::string_view pattern, std::string_view replacement, Line& l
 
 }  // namespace
 
+std::string_view TrimmedUpper(std::string_view word, Word& spare) {
+  word = word.substr(0, Word::kCapacity);
+  bool asItIs = word.empty() || (word.front() != ' ' && word.back() != ' ');
+  for (std::size_t i = 0; asItIs && i < word.size(); ++i)
+    asItIs = !(word[i] >= 'a' && word[i] <= 'z');
+  if (asItIs) return word;
+  spare = word;
+  TrimUpper(spare);
+  return spare.view();
+}
+
 Word LowerWord(std::string_view s) {
   Word w(s);
   LowerCase(w);

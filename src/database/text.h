@@ -42,6 +42,10 @@ void TrimUpper(PString<N>& s) {
   if (b > 0 || e < s.size()) s.assign(s.view().substr(b, e - b));
   UpperCase(s);
 }
+// Word cut to a word's length and then as TrimUpper leaves it: a view of
+// word itself when nothing is to change, as for most words, else of the
+// changed copy made in spare.
+std::string_view TrimmedUpper(std::string_view word, Word& spare);
 // Copies that are lower or upper case.
 Word LowerWord(std::string_view s);
 Word UpperWord(std::string_view s);

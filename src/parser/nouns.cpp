@@ -93,8 +93,8 @@ ObjectNumber AskPlayer(Game& g, const Word& word, int count) {
 }  // namespace
 
 ObjectNumber FindObject(Game& g, std::string_view word) {
-  Word w(word);
-  TrimUpper(w);
+  Word spare;
+  std::string_view w = TrimmedUpper(word, spare);
   g.DisambiguationPending = false;
   if (w.empty()) return 0;
   // The parser's choice, the player's answer included, for this command.

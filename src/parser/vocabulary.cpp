@@ -101,8 +101,8 @@ bool CreatureAnswersTo(const CreatureRecord& c, std::string_view word) {
 }
 
 bool IsNounWord(Game& g, std::string_view word) {
-  Word w(word);
-  TrimUpper(w);
+  Word spare;
+  std::string_view w = TrimmedUpper(word, spare);
   if (IsDecimalNumber(w)) return true;
   // Nouns come first in the index's order.
   WordTable::Numbers objects = ObjectsAnsweringTo(g, w);
