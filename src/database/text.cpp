@@ -50,14 +50,15 @@ void ReplaceOnce(std::string_view pattern, std::string_view replacement, Line& l
 
 }  // namespace
 
-bool IsWordChar(char c) {
-  return c == '-' || c == '_' || IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-char ToUpper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-char ToLower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+std::string_view TrimmedUpper(std::string_view word, Word& spare) {
+  word = word.substr(0, Word::kCapacity);
+  bool asItIs = word.empty() || (word.front() != ' ' && word.back() != ' ');
+  for (std::size_t i = 0; asItIs && i < word.size(); ++i)
+    asItIs = !(word[i] >= 'a' && word[i] <= 'z');
+  if (asItIs) return word;
+  spare = word;
+  TrimUpper(spare);
+  return spare.view();
 }
 
 Word LowerWord(std::string_view s) {

@@ -9,25 +9,20 @@
 
 namespace plove {
 
+// In the header: these run for every character of every word read or
+// compared.
 // Word characters: "-", digits, A-Z, "_" and a-z.
-bool IsWordChar(char c);
-char ToUpper(char c);  // a-z only
-char ToLower(char c);  // A-Z only
-
-// Removes leading and trailing blanks and turns a-z into A-Z.
-template <std::size_t N>
-void TrimUpper(PString<N>& s) {
-  std::string_view v = s.view();
-  std::size_t b = v.find_first_not_of(' ');
-  if (b == std::string_view::npos) {
-    s.clear();
-    return;
-  }
-  std::size_t e = v.find_last_not_of(' ');
-  PString<N> t(v.substr(b, e - b + 1));
-  for (std::size_t i = 0; i < t.size(); ++i) t.at(i) = ToUpper(t[i]);
-  s = t;
+inline bool IsWordChar(char c) {
+  return c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+         (c >= 'a' && c <= 'z');
 }
+inline char ToUpper(char c) {  // a-z only
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+inline char ToLower(char c) {  // A-Z only
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // Turns A-Z into a-z; nothing else changes.
 template <std::size_t N>
 void LowerCase(PString<N>& s) {
@@ -37,6 +32,20 @@ template <std::size_t N>
 void UpperCase(PString<N>& s) {
   for (std::size_t i = 0; i < s.size(); ++i) s.at(i) = ToUpper(s[i]);
 }
+// Removes leading and trailing blanks and turns a-z into A-Z. Most words
+// arrive trimmed, and are then left where they are.
+template <std::size_t N>
+void TrimUpper(PString<N>& s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && s.data()[b] == ' ') ++b;
+  while (e > b && s.data()[e - 1] == ' ') --e;
+  if (b > 0 || e < s.size()) s.assign(s.view().substr(b, e - b));
+  UpperCase(s);
+}
+// Word cut to a word's length and then as TrimUpper leaves it: a view of
+// word itself when nothing is to change, as for most words, else of the
+// changed copy made in spare.
+std::string_view TrimmedUpper(std::string_view word, Word& spare);
 // Copies that are lower or upper case.
 Word LowerWord(std::string_view s);
 Word UpperWord(std::string_view s);

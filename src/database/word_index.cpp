@@ -24,8 +24,14 @@ void ForEachListedWord(std::string_view list, Add add) {
   }
 }
 
+// Asked for every word typed, which is short: a plain loop costs less than
+// a call to search it.
 bool NeedsScan(std::string_view word) {
-  return word.size() > Word::kCapacity || word.find(' ') != std::string_view::npos;
+  if (word.size() > Word::kCapacity) return true;
+  for (char c : word) {
+    if (c == ' ') return true;
+  }
+  return false;
 }
 
 template <typename Record>

@@ -33,6 +33,8 @@ class WordTable {
     Word word;
     std::uint16_t first = 0, count = 0;
   };
+  std::size_t SlotOf(std::string_view word) const;
+
   std::vector<Entry> entries_;
   std::vector<std::int16_t> numbers_;
   std::vector<std::uint16_t> slots_;  // entry number + 1 at the word's hash; 0 for none

@@ -3,6 +3,8 @@
 // of the line is taken off it.
 #include "parser/normalise.h"
 
+#include <array>
+
 #include "database/text.h"
 #include "parser/nouns.h"
 
@@ -17,11 +19,62 @@ struct Replacement {
 
 constexpr Replacement kPunctuation[] = {{",", " AND "}, {";", " AND "}, {".", " AND "}, {"?", " "}};
 
+constexpr Replacement kDoubleBlank = {"  ", " "};
+
 constexpr Replacement kPhrases[] = {{" AND AND ", " AND "},
                                     {" AND THEN ", " AND "},
                                     {" IN TO ", " INTO "},
                                     {" NEAR BY ", " BY "},
                                     {" NEXT TO ", " NEAR "}};
+
+// Every pattern is one character or starts with a blank, so a line can hold
+// one only where it has such a character, or a blank followed by a
+// pattern's second character. Most lines have neither, and one pass over
+// them says so for less than a search for each pattern.
+template <typename Visit>
+constexpr void ForEachPattern(Visit visit) {
+  for (const Replacement& r : kPunctuation) visit(r.pattern);
+  visit(kDoubleBlank.pattern);
+  for (const Replacement& r : kPhrases) visit(r.pattern);
+}
+
+constexpr bool EveryPatternStartsSo() {
+  bool all = true;
+  ForEachPattern([&](std::string_view p) { all = all && (p.size() == 1 || p.starts_with(' ')); });
+  return all;
+}
+static_assert(EveryPatternStartsSo());
+
+constexpr std::size_t Byte(char c) {
+  return static_cast<unsigned char>(c);
+}
+
+struct PatternStarts {
+  std::array<bool, 256> alone{};       // a one-character pattern
+  std::array<bool, 256> afterBlank{};  // the second character of a longer one
+};
+
+constexpr PatternStarts StartsOfPatterns() {
+  PatternStarts starts;
+  ForEachPattern([&](std::string_view p) {
+    if (p.size() == 1) {
+      starts.alone.at(Byte(p[0])) = true;
+    } else {
+      starts.afterBlank.at(Byte(p[1])) = true;
+    }
+  });
+  return starts;
+}
+
+constexpr PatternStarts kStarts = StartsOfPatterns();
+
+bool MayHoldAPattern(std::string_view line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (kStarts.alone[Byte(line[i])]) return true;
+    if (line[i] == ' ' && i + 1 < line.size() && kStarts.afterBlank[Byte(line[i + 1])]) return true;
+  }
+  return false;
+}
 
 // The word in lower case with a capital first letter, as "$NAME$" prints it.
 Word NameOfAddressee(std::string_view word) {
@@ -40,13 +93,15 @@ ObjectNumber AddresseeCode(Game& g, const Word& word) {
 }  // namespace
 
 void NormaliseLine(Game&, Line& line) {
-  // Most lines hold none of the patterns: looking for one costs less than
-  // replacing it.
+  if (!MayHoldAPattern(line)) return;
+  // Looking for a pattern costs less than replacing it.
   for (const Replacement& r : kPunctuation) {
     if (line.contains(r.pattern)) ReplaceAll(r.pattern, r.replacement, line);
   }
   // Each pass may leave new pairs behind ("   " becomes "  "), so repeat.
-  while (line.contains("  ")) ReplaceAll("  ", " ", line);
+  while (line.contains(kDoubleBlank.pattern)) {
+    ReplaceAll(kDoubleBlank.pattern, kDoubleBlank.replacement, line);
+  }
   for (const Replacement& r : kPhrases) {
     if (line.contains(r.pattern)) ReplaceAll(r.pattern, r.replacement, line);
   }

@@ -93,13 +93,13 @@ ObjectNumber AskPlayer(Game& g, const Word& word, int count) {
 }  // namespace
 
 ObjectNumber FindObject(Game& g, std::string_view word) {
-  Word w(word);
-  TrimUpper(w);
+  Word spare;
+  std::string_view w = TrimmedUpper(word, spare);
   g.DisambiguationPending = false;
   if (w.empty()) return 0;
   // The parser's choice, the player's answer included, for this command.
-  if (w == g.NounWord && g.NounNum != 0) return g.NounNum;
-  if (w == g.ObjectWord && g.ObjectNum != 0) return g.ObjectNum;
+  if (g.NounNum != 0 && w == g.NounWord) return g.NounNum;
+  if (g.ObjectNum != 0 && w == g.ObjectWord) return g.ObjectNum;
 
   WordTable::Numbers matches = ObjectsAnsweringTo(g, w);
   for (int n : matches) {

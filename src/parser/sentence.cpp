@@ -5,10 +5,12 @@
 #include "parser/sentence.h"
 
 #include <array>
+#include <vector>
 
 #include "console/window.h"
 #include "database/text.h"
 #include "database/word_index.h"
+#include "parser/first_letters.h"
 #include "parser/nouns.h"
 #include "parser/vocabulary.h"
 
@@ -32,14 +34,13 @@ struct WordList {
     for (int k = i; k < count; ++k) words[k] = words[k + 1];
     words[count--].clear();
   }
-  static WordList Of(Word a, Word b, Word c, Word d) {
-    WordList list;
-    list.count = 4;
-    list.words[1] = a;
-    list.words[2] = b;
-    list.words[3] = c;
-    list.words[4] = d;
-    return list;
+  // The arguments are copies: they may be words of this list.
+  void SetFour(Word a, Word b, Word c, Word d) {
+    count = 4;
+    words[1] = a;
+    words[2] = b;
+    words[3] = c;
+    words[4] = d;
   }
   // Puts w in front; a thirteenth word falls off the end.
   void InsertFront(std::string_view w) {
@@ -89,16 +90,16 @@ bool ContinuesWord(char c) {
 }
 
 void SplitWords(Parse& p, std::string_view text, WordList& list) {
-  list = WordList{};
+  list.count = 0;
   std::size_t pos = 0;
   auto skipSeparators = [&] {
     while (pos < text.size() && IsSeparator(text[pos])) ++pos;
   };
   skipSeparators();
   while (pos < text.size() && list.count < MAX_WORDS) {
-    Word& w = list.words[++list.count];
-    w += text[pos++];
-    while (pos < text.size() && ContinuesWord(text[pos])) w += text[pos++];
+    std::size_t start = pos++;
+    while (pos < text.size() && ContinuesWord(text[pos])) ++pos;
+    list.words[++list.count] = text.substr(start, pos - start);  // cut to a word's length
     skipSeparators();
   }
   if (pos < text.size()) Fail(p, {"Too many words in sentence."});
@@ -167,15 +168,51 @@ constexpr VerbRule kVerbRules[] = {
     {"PLACE", "", "PUT", ""},
 };
 
-void ExpandAbbreviation(WordList& list) {
-  for (const Abbreviation& a : kAbbreviations) {
-    if (list[1] == a.typed) list.Set(1, a.verb);
+// Word 1 is looked up in the tables above for every command: an index from
+// each word of a table to its entries, in table order, saves walking them,
+// and the quick test in front of it most lookups.
+template <typename Entry, std::size_t N>
+class TableIndex {
+ public:
+  TableIndex(const Entry (&table)[N], std::string_view Entry::*word)
+      : firstLetters_(table, [word](const Entry& e) { return e.*word; }) {
+    std::vector<WordTable::Pair> pairs;
+    for (std::size_t k = 0; k < N; ++k)
+      pairs.push_back({table[k].*word, static_cast<std::int16_t>(k)});
+    index_.Build(std::move(pairs));
   }
+  // The positions of the entries that hold word, lowest first.
+  WordTable::Numbers Find(std::string_view word) const {
+    return firstLetters_.MayHold(word) ? index_.Find(word) : WordTable::Numbers{};
+  }
+
+ private:
+  FirstLetters firstLetters_;
+  WordTable index_;
+};
+
+// No expansion is itself typed short, so one lookup expands a word fully.
+constexpr bool ExpansionsAreFull() {
+  for (const Abbreviation& a : kAbbreviations) {
+    for (const Abbreviation& b : kAbbreviations) {
+      if (a.verb == b.typed) return false;
+    }
+  }
+  return true;
+}
+static_assert(ExpansionsAreFull());
+
+void ExpandAbbreviation(WordList& list) {
+  static const TableIndex index(kAbbreviations, &Abbreviation::typed);
+  WordTable::Numbers found = index.Find(list[1]);
+  if (!found.empty()) list.Set(1, kAbbreviations[found.front()].verb);
 }
 
+// The first rule for word 1 whose second word, if it has one, follows.
 void ApplyVerbRule(Game& g, WordList& list) {
-  for (const VerbRule& r : kVerbRules) {
-    if (list[1] != r.first) continue;
+  static const TableIndex index(kVerbRules, &VerbRule::first);
+  for (int k : index.Find(list[1])) {
+    const VerbRule& r = kVerbRules[k];
     if (!r.second.empty() && list[2] != r.second) continue;
     g.TypedVerb = r.typedAs.empty() ? std::string_view(list[1]) : r.typedAs;
     list.Set(1, r.verb);
@@ -201,22 +238,22 @@ void ApplyGameSynonyms(Game& g, WordList& list) {
   }
 }
 
-// Turns word 1 into a canonical verb and sets TypedVerb; false when the
-// first word is not a verb.
-bool ExpandVerb(Game& g, WordList& list) {
+// Turns word 1 into a canonical verb and sets TypedVerb; what the verb word
+// then is.
+VerbClass ExpandVerb(Game& g, WordList& list) {
   g.TypedVerb = " ";
   ExpandAbbreviation(list);
   ApplyVerbRule(g, list);
   ApplyGameSynonyms(g, list);
   if (list[1] == "CHANGE_LOCATION") list.Set(1, "CHANGE_LOCATIONS");
-  bool isVerb = IsVerb(g, list[1]);
-  if (isVerb) {
+  VerbClass verb = ClassOfVerb(g, list[1]);
+  if (verb.isVerb) {
     if (g.TypedVerb == " ") g.TypedVerb = list[1];
   } else {
     g.TypedVerb = g.PreviousVerb;
   }
   LowerCase(g.TypedVerb);
-  return isVerb;
+  return verb;
 }
 
 // --- Adjectives, prepositions and objects --------------------------------
@@ -274,7 +311,7 @@ bool ParseNounFirst(Parse& p, WordList& list) {
   if (!FindPrepObject(p, g.InputLine, prep, object)) {
     return FailNeedsPrepObject(p, g.PreviousVerb, list[1]);
   }
-  list = WordList::Of(g.PreviousVerb, list[1], prep, object);
+  list.SetFour(g.PreviousVerb, list[1], prep, object);
   return true;
 }
 
@@ -285,7 +322,7 @@ bool ParsePrepFirst(Parse& p, WordList& list) {
   if (!IsNounOrCreature(g, list[3])) {
     return FailQuoting(p, "I don't understand ", list[3], " as the object of a preposition.");
   }
-  list = WordList::Of(list[1], list[3], list[2], list[3]);
+  list.SetFour(list[1], list[3], list[2], list[3]);
   g.NounAdjective = adjective;
   g.ObjectAdjective = adjective;
   return true;
@@ -306,10 +343,10 @@ bool ParseNounPhrase(Parse& p, WordList& list) {
 }
 
 // The words after a verb; false when one is rejected.
-bool ParseAfterVerb(Parse& p, WordList& list) {
+bool ParseAfterVerb(Parse& p, WordList& list, VerbClass verb) {
   Game& g = p.g;
   // Words after a direction are passed on unchecked.
-  if (list.count == 1 || IsMovementVerb(g, list[1])) return true;
+  if (list.count == 1 || verb.moves) return true;
   g.NounAdjective = StripAdjective(g, list, 2);
   if (IsNounOrCreature(g, list[2])) return ParseNounPhrase(p, list);
   if (IsPreposition(list[2])) return ParsePrepFirst(p, list);
@@ -404,8 +441,8 @@ bool ParseSentence(Game& g, std::string_view subCommand) {
   WordList list;
   SplitWords(p, subCommand, list);
   bool wordsAccepted;
-  if (ExpandVerb(g, list)) {
-    wordsAccepted = ParseAfterVerb(p, list);
+  if (VerbClass verb = ExpandVerb(g, list); verb.isVerb) {
+    wordsAccepted = ParseAfterVerb(p, list, verb);
   } else if (g.CompoundLine || g.CompoundSeen) {
     wordsAccepted = ParseNounFirst(p, list);
   } else {

@@ -6,45 +6,56 @@
 
 #include "database/text.h"
 #include "database/word_index.h"
+#include "parser/first_letters.h"
 
 namespace plove {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kNoiseWords = {"THE", "PLEASE", "NOW", "A",
-                                                         "AN",  "ITS",    "MY",  "IS"};
+// The word as it is compared: cut to the characters a word can hold.
+std::string_view Cut(std::string_view word) {
+  return word.substr(0, Word::kCapacity);
+}
 
-constexpr std::array<std::string_view, 23> kPrepositions = {
-    "IN",    "ON",     "OFF",  "UP",    "DOWN", "THRU",   "THROUGH", "INSIDE",
-    "NEAR",  "BESIDE", "BY",   "UNDER", "OVER", "ACROSS", "BEHIND",  "ANY",
-    "ABOUT", "AT",     "FROM", "FOR",   "WITH", "INTO",   "TO"};
+// A fixed list of words, with the quick test in front of the comparisons.
+template <std::size_t N>
+class FixedWords {
+ public:
+  constexpr explicit FixedWords(const std::array<std::string_view, N>& words)
+      : words_(words), firstLetters_(words, [](std::string_view w) { return w; }) {}
+  bool Has(std::string_view word) const {
+    word = Cut(word);
+    if (!firstLetters_.MayHold(word)) return false;
+    for (std::string_view entry : words_) {
+      if (entry[0] == word[0] && entry == word) return true;
+    }
+    return false;
+  }
 
-constexpr std::array<std::string_view, 6> kPrepObjectVerbs = {"FIRE", "PUT",    "TELL",
-                                                              "ASK",  "UNLOCK", "LOCK"};
+ private:
+  std::array<std::string_view, N> words_;
+  FirstLetters firstLetters_;
+};
 
-constexpr std::array<std::string_view, 14> kSpecialNounWords = {
-    "ALL", "EXITS", "DOORS", "GAME", "IT",     "THEM", "HIM",
-    "HER", "VERB",  "NAME",  "NOUN", "OBJECT", "ANY",  "DOOR"};
+constexpr FixedWords kNoiseWords{
+    std::to_array<std::string_view>({"THE", "PLEASE", "NOW", "A", "AN", "ITS", "MY", "IS"})};
+
+constexpr FixedWords kPrepositions{std::to_array<std::string_view>(
+    {"IN",    "ON",     "OFF",  "UP",    "DOWN", "THRU",   "THROUGH", "INSIDE",
+     "NEAR",  "BESIDE", "BY",   "UNDER", "OVER", "ACROSS", "BEHIND",  "ANY",
+     "ABOUT", "AT",     "FROM", "FOR",   "WITH", "INTO",   "TO"})};
+
+constexpr FixedWords kPrepObjectVerbs{
+    std::to_array<std::string_view>({"FIRE", "PUT", "TELL", "ASK", "UNLOCK", "LOCK"})};
+
+constexpr FixedWords kSpecialNounWords{
+    std::to_array<std::string_view>({"ALL", "EXITS", "DOORS", "GAME", "IT", "THEM", "HIM", "HER",
+                                     "VERB", "NAME", "NOUN", "OBJECT", "ANY", "DOOR"})};
 
 // The entries of the verb table that move the player: the ten directions,
 // ENTER, EXIT and SPECIAL.
 constexpr int kFirstMovementVerb = 1;
 constexpr int kLastMovementVerb = 13;
-
-// The verb tables are scanned for every word typed; comparing the first
-// letters before the rest saves most of the comparisons.
-bool SameWord(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
-}
-
-template <std::size_t N>
-bool InList(const std::array<std::string_view, N>& list, std::string_view word) {
-  Word w(word);
-  for (std::string_view entry : list) {
-    if (SameWord(w, entry)) return true;
-  }
-  return false;
-}
 
 // A whole decimal number, such as the 555 of DIAL 555.
 bool IsDecimalNumber(std::string_view s) {
@@ -58,16 +69,23 @@ bool IsDecimalNumber(std::string_view s) {
 
 }  // namespace
 
+VerbClass ClassOfVerb(Game& g, std::string_view word) {
+  word = Cut(word);
+  WordTable::Numbers positions = VerbPositionsOf(g, word);
+  VerbClass c;
+  c.isVerb = !positions.empty() || word == "VERB";
+  for (int i : positions) {
+    if (i >= kFirstMovementVerb && i <= kLastMovementVerb) c.moves = true;
+  }
+  return c;
+}
+
 bool IsVerb(Game& g, std::string_view word) {
-  Word w(word);
-  return !VerbPositionsOf(g, w).empty() || w == "VERB";
+  return ClassOfVerb(g, word).isVerb;
 }
 
 bool IsMovementVerb(Game& g, std::string_view word) {
-  for (int i : VerbPositionsOf(g, Word(word))) {
-    if (i >= kFirstMovementVerb && i <= kLastMovementVerb) return true;
-  }
-  return false;
+  return ClassOfVerb(g, word).moves;
 }
 
 // A noun with synonyms answers only to them, so its name counts only when
@@ -83,8 +101,8 @@ bool CreatureAnswersTo(const CreatureRecord& c, std::string_view word) {
 }
 
 bool IsNounWord(Game& g, std::string_view word) {
-  Word w(word);
-  TrimUpper(w);
+  Word spare;
+  std::string_view w = TrimmedUpper(word, spare);
   if (IsDecimalNumber(w)) return true;
   // Nouns come first in the index's order.
   WordTable::Numbers objects = ObjectsAnsweringTo(g, w);
@@ -94,7 +112,7 @@ bool IsNounWord(Game& g, std::string_view word) {
 
 // Unlike the noun search, the word is used as given, without trimming.
 bool IsCreatureWord(Game& g, std::string_view word) {
-  WordTable::Numbers objects = ObjectsAnsweringTo(g, Word(word));
+  WordTable::Numbers objects = ObjectsAnsweringTo(g, Cut(word));
   return !objects.empty() && g.IsCreature(objects.back());
 }
 
@@ -103,20 +121,20 @@ bool IsNounOrCreature(Game& g, std::string_view word) {
 }
 
 bool IsPreposition(std::string_view word) {
-  return InList(kPrepositions, word);
+  return kPrepositions.Has(word);
 }
 bool IsNoiseWord(std::string_view word) {
-  return InList(kNoiseWords, word);
+  return kNoiseWords.Has(word);
 }
 bool NeedsPrepObject(std::string_view word) {
-  return InList(kPrepObjectVerbs, word);
+  return kPrepObjectVerbs.Has(word);
 }
 bool IsSpecialNounWord(std::string_view word) {
-  return InList(kSpecialNounWords, word);
+  return kSpecialNounWords.Has(word);
 }
 
 int VerbIndex(Game& g, std::string_view word) {
-  WordTable::Numbers positions = VerbPositionsOf(g, Word(word));
+  WordTable::Numbers positions = VerbPositionsOf(g, Cut(word));
   return positions.empty() ? 0 : positions.front();
 }
 

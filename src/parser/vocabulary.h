@@ -10,6 +10,12 @@ namespace plove {
 
 bool IsVerb(Game& g, std::string_view word);
 bool IsMovementVerb(Game& g, std::string_view word);
+// Both answers from one look at the verb table.
+struct VerbClass {
+  bool isVerb = false;
+  bool moves = false;
+};
+VerbClass ClassOfVerb(Game& g, std::string_view word);
 bool IsNounWord(Game& g, std::string_view word);
 bool IsCreatureWord(Game& g, std::string_view word);
 bool IsNounOrCreature(Game& g, std::string_view word);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace plove {
 namespace {
 
@@ -13,6 +15,29 @@ TEST(TextTest, TrimUpperAndLowerCase) {
   TrimUpper(blanks);
   EXPECT_TRUE(blanks.empty());
   EXPECT_EQ(LowerWord("LAMP-2_X"), "lamp-2_x");
+}
+
+// The same word as a copy cut to a word's length and trimmed would give,
+// whether or not a copy was needed.
+TEST(TextTest, TrimmedUpperIsTrimUpperOfTheCutWord) {
+  const std::string cases[] = {"LAMP",
+                               " lamp ",
+                               "Lamp",
+                               "OLD ROPE",
+                               "   ",
+                               "",
+                               "LAMP  ",
+                               "  LAMP",
+                               "z",
+                               std::string(21, 'A') + " B",
+                               std::string(30, 'Q'),
+                               std::string(22, 'Q') + "a"};
+  for (const std::string& c : cases) {
+    Word expected(c);
+    TrimUpper(expected);
+    Word spare;
+    EXPECT_EQ(TrimmedUpper(c, spare), expected.view()) << c;
+  }
 }
 
 TEST(TextTest, ReplaceAllCaseRuleForTokens) {
