@@ -103,6 +103,37 @@ bool IsPlainAscii(char c) {
   return (c >= 32 && c < 127) || c == '\n';
 }
 
+// Whether all eight bytes of word are printable ASCII (32..126), tested at
+// once: the lowest byte outside that range, with no borrow or carry from
+// below it, sets its top bit in word itself (128 and up), in word + 1 (127)
+// or in word - 32 (below 32).
+bool AllPrintable(std::uint64_t word) {
+  constexpr std::uint64_t kEach = 0x0101010101010101;
+  constexpr std::uint64_t kTopBits = 0x80 * kEach;
+  return ((word | (word + kEach) | (word - 32 * kEach)) & kTopBits) == 0;
+}
+
+std::uint64_t EightBytesAt(std::string_view text, std::size_t pos) {
+  std::uint64_t word;
+  std::memcpy(&word, text.data() + pos, sizeof word);
+  return word;
+}
+
+// The length of the run at the start of text that is written as it is.
+// Game text is nearly all printable, so it is tested eight bytes at a time.
+std::size_t PlainAsciiRun(std::string_view text) {
+  std::size_t n = 0;
+  for (;;) {
+    while (n + 8 <= text.size() && AllPrintable(EightBytesAt(text, n))) n += 8;
+    // Fewer than eight left: they are tested with the eight that end the text.
+    if (n + 8 > text.size() && text.size() >= 8 &&
+        AllPrintable(EightBytesAt(text, text.size() - 8)))
+      return text.size();
+    if (n == text.size() || !IsPlainAscii(text[n])) return n;
+    ++n;
+  }
+}
+
 // A byte of input that is a key by itself, with its own value.
 bool IsKeyByItself(std::uint8_t byte) {
   return byte != 0 && byte != kEsc && byte != '\r' && byte != '\n';
@@ -196,13 +227,11 @@ void PlainConsole::Put(std::uint8_t ch, Colour) {
 
 // Plain ASCII goes out in one piece up to the next byte that needs more.
 void PlainConsole::PutText(std::string_view text, Colour) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t plain = i;
-    while (plain < text.size() && IsPlainAscii(text[plain])) ++plain;
-    out_.append(text.data() + i, plain - i);
+  while (!text.empty()) {
+    std::size_t plain = PlainAsciiRun(text);
+    out_.append(text.data(), plain);
     if (plain < text.size()) Append(static_cast<std::uint8_t>(text[plain++]));
-    i = plain;
+    text.remove_prefix(plain);
   }
   if (out_.size() >= kOutLimit) WriteOut();
 }

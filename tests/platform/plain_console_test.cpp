@@ -223,6 +223,34 @@ TEST(PlainConsoleTest, TextInRunsIsWrittenAsCharacterByCharacter) {
   EXPECT_EQ(inRuns, "Hello, \u250C\u2500\u2510 \u00E9\\ plain \u2302\u00C7 end");
 }
 
+// Runs are tested for bytes that need more than a copy several bytes at a
+// time: each byte, at each place in a run and next to the run's end, must
+// come out as it does by itself.
+TEST(PlainConsoleTest, EveryByteAtEveryPlaceInARunIsWrittenAsByItself) {
+  std::vector<std::string> texts;
+  for (int byte = 0; byte < 256; ++byte) {
+    for (std::size_t at = 0; at < 19; ++at) {
+      std::string text = "The grey stone ~}|";
+      text.insert(at, 1, static_cast<char>(byte));
+      texts.push_back(text);
+      texts.push_back(text.substr(at));
+    }
+  }
+  std::string inRuns = OutputOf([&](Console& con) {
+    for (const std::string& text : texts) {
+      con.PutText(text, Colour{});
+      con.EndLine();
+    }
+  });
+  std::string byCharacter = OutputOf([&](Console& con) {
+    for (const std::string& text : texts) {
+      PutBytes(con, text);
+      con.EndLine();
+    }
+  });
+  EXPECT_EQ(inRuns, byCharacter);
+}
+
 // With input already waiting, a Flush may wait for the next read from the
 // pipe; nothing is lost or reordered, and all of it is out before the
 // console waits for more input.
