@@ -68,30 +68,21 @@ void EmitLine(Game& g, std::string_view piece) {
 }
 
 void PrintLine(Game& g) {
-  // A line that fits is written from OutLine itself: nothing that writes
-  // one screen line changes OutLine before the line is out. A longer one is
-  // cut from a copy, as a message at a line end is printed through OutLine.
-  if (g.OutLine.size() <= kWrapWidth) {
-    EmitLine(g, g.OutLine.view());
-    return;
-  }
-  OutText rest = g.OutLine;
-  for (;;) {
-    std::string_view text = rest.view();
-    if (text.size() <= kWrapWidth) {
-      EmitLine(g, text);
-      return;
-    }
+  // The paragraph is cut from OutLine itself, with no copy: a message at a
+  // line end is printed through OutLine, but puts it back as it was.
+  std::string_view rest = g.OutLine.view();
+  while (rest.size() > kWrapWidth) {
     // Break after the last blank at or before column 79; a word longer
     // than the line has no such blank and is cut at column 79.
-    std::size_t cut = text.substr(0, kWrapWidth).find_last_of(' ');
+    std::size_t cut = rest.substr(0, kWrapWidth).find_last_of(' ');
     cut = (cut == std::string_view::npos) ? kWrapWidth : cut + 1;
-    EmitLine(g, text.substr(0, cut));
-    rest.erase(0, cut);
-    std::size_t blanks = rest.view().find_first_not_of(' ');
-    rest.erase(0, blanks == std::string_view::npos ? rest.size() : blanks);
-    if (rest.empty()) return;
+    EmitLine(g, rest.substr(0, cut));
+    rest.remove_prefix(cut);
+    std::size_t blanks = rest.find_first_not_of(' ');
+    if (blanks == std::string_view::npos) return;
+    rest.remove_prefix(blanks);
   }
+  EmitLine(g, rest);
 }
 
 void PrintLine(Game& g, std::initializer_list<std::string_view> pieces) {
