@@ -32,27 +32,26 @@ class HeaderReader {
   // pass, any other the careful way, which also names a fault. Built into
   // each caller's loop, the call costs as much as the reading otherwise.
   [[gnu::always_inline]] std::int16_t Number() {
-    const std::string_view rest = file_.Unread();
-    const char* const start = rest.data();
-    const char* p = start;  // the text's closing NUL stops every step below
+    const char* p = file_.Unread();  // the text's closing NUL stops every step below
     const bool negative = *p == '-';
     p += negative ? 1 : 0;
-    int value = 0, count = 0;
-    for (unsigned digit; count < 5 && (digit = static_cast<unsigned char>(*p) - '0') <= 9;
-         ++count) {
-      value = value * 10 + static_cast<int>(digit);
-      ++p;
-    }
-    const bool read = count > 0 && value <= 32767 + (negative ? 1 : 0);
+    const unsigned limit = negative ? 32768 : 32767;
+    unsigned value = static_cast<unsigned char>(*p) - '0';
+    if (value > 9) return CheckedNumber();
+    // A value past the limit, however many digits it has, is the careful
+    // way's to refuse; below it, leading zeros change nothing.
+    for (unsigned digit; (digit = static_cast<unsigned char>(*++p) - '0') <= 9;)
+      if ((value = value * 10 + digit) > limit) return CheckedNumber();
     p += *p == '\r' ? 1 : 0;
-    if (!read || *p != '\n' || p >= start + rest.size()) return CheckedNumber();
-    file_.PassLine(static_cast<std::size_t>(p - start) + 1);
-    return static_cast<std::int16_t>(negative ? -value : value);
+    if (*p != '\n') return CheckedNumber();
+    file_.PassLine(p + 1);
+    const int magnitude = static_cast<int>(value);
+    return static_cast<std::int16_t>(negative ? -magnitude : magnitude);
   }
 
   std::uint8_t Byte() { return static_cast<std::uint8_t>(Number()); }
 
-  DescrRef Descr() {
+  [[gnu::always_inline]] DescrRef Descr() {
     DescrRef d;
     d.Start = Number();
     d.Lines = Number();
@@ -118,7 +117,7 @@ class HeaderFieldReader {
   void Number(std::int16_t& v) { v = h_.Number(); }
   void Byte(std::uint8_t& v) { v = h_.Byte(); }
   void Text(Line& v) { v = h_.Text(); }
-  void Descr(DescrRef& v) { v = h_.Descr(); }
+  [[gnu::always_inline]] void Descr(DescrRef& v) { v = h_.Descr(); }
   void SaysTrue(bool& v) { v = Word(h_.Text()) == "TRUE"; }
   void NotFalse(bool& v) { v = h_.Text().substr(0, 255) != "FALSE"; }
   void Unused() { h_.Number(); }

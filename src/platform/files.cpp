@@ -152,18 +152,14 @@ std::uint64_t FreeSpace(const std::string& dir) {
   return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
 }
 
-namespace {
-
-// Reads the whole file into a buffer of bytes (FileBytes or a string): the
-// size is taken first, so the bytes are read once, straight into place.
-template <typename Buffer>
-bool ReadFileInto(const std::string& path, Buffer& bytes) {
+bool ReadWholeFile(const std::string& path, FileBytes& bytes) {
   bytes.clear();
   // Not blocking: a FIFO or a device in the game's place is refused below.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st {};
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  // The size is taken first, so the bytes are read once, straight into place.
   std::size_t size = ok && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
   bytes.resize(size);
   std::size_t done = 0;
@@ -185,27 +181,22 @@ bool ReadFileInto(const std::string& path, Buffer& bytes) {
   return ok;
 }
 
-}  // namespace
-
 void FileBytes::resize(std::size_t n) {
-  if (n > capacity_) {
+  if (n > capacity_ || !bytes_) {
     std::size_t capacity = std::max(n, 2 * capacity_);
-    std::unique_ptr<std::uint8_t[]> more(new std::uint8_t[capacity]);
+    std::unique_ptr<std::uint8_t[]> more(new std::uint8_t[capacity + 1]);
     if (size_ > 0) std::memcpy(more.get(), bytes_.get(), size_);
     bytes_ = std::move(more);
     capacity_ = capacity;
   }
   size_ = n;
+  bytes_[n] = 0;
 }
 
 void FileBytes::append(const char* first, const char* last) {
   const std::size_t old = size_;
   resize(old + static_cast<std::size_t>(last - first));
   std::memcpy(data() + old, first, static_cast<std::size_t>(last - first));
-}
-
-bool ReadWholeFile(const std::string& path, FileBytes& bytes) {
-  return ReadFileInto(path, bytes);
 }
 
 // ---- RecordFile ----
@@ -268,15 +259,26 @@ bool RecordFile::Read(std::int32_t index, void* buf) {
 
 // ---- TextFile ----
 
+namespace {
+
+// Where a text ends: at its end mark, when it has one.
+std::size_t EndMarkAt(const FileBytes& text) {
+  const std::uint8_t* start = text.data();
+  const void* mark = text.size() > 0 ? std::memchr(start, kEndMark, text.size()) : nullptr;
+  return mark != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(mark) - start)
+                         : text.size();
+}
+
+}  // namespace
+
 bool TextFile::Open(const std::string& path) {
-  text_.clear();
-  pos_ = 0;
-  next_ = 0;
+  lines_ = 0;
   path_ = path;
-  if (!ReadFileInto(path, text_)) return false;
-  std::size_t mark = text_.find(kEndMark);
-  if (mark != std::string::npos) text_.resize(mark);
-  return true;
+  const bool read = ReadWholeFile(path, text_);
+  text_.resize(read ? EndMarkAt(text_) : 0);
+  next_ = Text();
+  end_ = next_ + text_.size();
+  return read;
 }
 
 bool TextFile::ReadLine(std::string& line) {

@@ -47,19 +47,24 @@ std::uint64_t FreeSpace(const std::string& dir);
 
 // The bytes of a file read whole. Unlike a vector, it does not clear the
 // room it makes: the read fills it at once, and a full-size game's record
-// files are some hundred kilobytes.
+// files are some hundred kilobytes. Once it has been sized (resize, a read),
+// a NUL stands just past the last byte, so that a text can be read up to
+// its end without a bound to test.
 class FileBytes {
  public:
   std::size_t size() const { return size_; }
   std::uint8_t* data() { return bytes_.get(); }
   const std::uint8_t* data() const { return bytes_.get(); }
-  void clear() { size_ = 0; }
+  void clear() {
+    size_ = 0;
+    if (bytes_) bytes_[0] = 0;
+  }
   void resize(std::size_t n);
   void append(const char* first, const char* last);
 
  private:
   std::unique_ptr<std::uint8_t[]> bytes_;
-  std::size_t size_ = 0, capacity_ = 0;
+  std::size_t size_ = 0, capacity_ = 0;  // capacity_ without the NUL's byte
 };
 
 // Reads a whole file into bytes; false when it cannot be opened or read.
@@ -95,7 +100,7 @@ class RecordFile {
   std::size_t recordSize_ = 0;
   std::int32_t count_ = 0;
   std::string path_;
-  std::vector<std::uint8_t> block_;  // the file's bytes from blockStart_ on
+  FileBytes block_;  // the file's bytes from blockStart_ on
   std::uint64_t blockStart_ = 0;
 };
 
@@ -110,42 +115,41 @@ class TextFile {
   // The lines are cut from the text as they are read: a game's header file
   // has thousands of short ones, each read once at the start.
   bool ReadLine(std::string_view& line) {
-    if (pos_ >= text_.size()) return false;
-    const char* start = text_.data() + pos_;
-    const std::size_t left = text_.size() - pos_;
-    std::size_t size = 0;
-    while (size < left && start[size] != '\n') ++size;
-    pos_ += size + 1;
+    if (next_ >= end_) return false;
+    const char* start = next_;
+    const char* stop = start;
+    while (stop < end_ && *stop != '\n') ++stop;
+    next_ = stop < end_ ? stop + 1 : end_;
     // Every carriage return before the line end belongs to it: a value read
     // back must be one that can be written again.
-    while (size > 0 && start[size - 1] == '\r') --size;
-    line = std::string_view(start, size);
-    ++next_;
+    while (stop > start && stop[-1] == '\r') --stop;
+    line = std::string_view(start, static_cast<std::size_t>(stop - start));
+    ++lines_;
     return true;
   }
-  bool AtEnd() const { return pos_ >= text_.size(); }
-  // The text not read yet, for a reader that takes a line in place; it
-  // then passes over that line's bytes, its line end included. A NUL
-  // stands just past the end, so the reader may look one character on.
-  std::string_view Unread() const {
-    const std::size_t at = std::min(pos_, text_.size());
-    return std::string_view(text_.data() + at, text_.size() - at);
-  }
-  void PassLine(std::size_t bytes) {
-    pos_ += bytes;
-    ++next_;
+  bool AtEnd() const { return next_ >= end_; }
+  // Where the text not read yet starts, for a reader that takes a line in
+  // place; it then passes on to the next line's start. A NUL stands at the
+  // end of the text, so the reader may look one character past any other.
+  const char* Unread() const { return next_; }
+  void PassLine(const char* next) {
+    next_ = next;
+    ++lines_;
   }
   void Rewind() {  // reads again from the first line
-    pos_ = 0;
-    next_ = 0;
+    next_ = Text();
+    lines_ = 0;
   }
-  std::size_t LineNumber() const { return next_; }  // lines read so far
+  std::size_t LineNumber() const { return lines_; }  // lines read so far
   const std::string& Path() const { return path_; }
 
  private:
-  std::string text_;     // the file up to its end mark
-  std::size_t pos_ = 0;  // where the next line starts
-  std::size_t next_ = 0;
+  const char* Text() const { return reinterpret_cast<const char*>(text_.data()); }
+
+  FileBytes text_;              // the file up to its end mark
+  const char* next_ = nullptr;  // where the next line starts
+  const char* end_ = nullptr;
+  std::size_t lines_ = 0;
   std::string path_;
 };
 
