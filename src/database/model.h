@@ -214,14 +214,17 @@ struct Options {
 struct Game {
   // Every member starts from the value given with it; a constructor of our
   // own keeps `new Game()` from first clearing the whole tables, which the
-  // loader writes anyway.
+  // loader writes anyway. The tables of records and texts are left without
+  // `{}`: each element then takes its own fields' values, where `{}` made
+  // the compiler clear every byte of them (the characters past a text's
+  // length too, which are never read).
   Game() noexcept {}
 
   // ---- Tables filled from the game files ----
-  std::array<RoomRecord, 200> Rooms{};                     // by room number 2..199
-  std::array<NounRecord, 100> Nouns{};                     // noun n at [n - 200]
-  std::array<CreatureRecord, 100> Creatures{};             // creature n at [n - 300]
-  std::array<CommandRecord, kMaxCommands + 1> Commands{};  // 1..400
+  std::array<RoomRecord, 200> Rooms;                     // by room number 2..199
+  std::array<NounRecord, 100> Nouns;                     // noun n at [n - 200]
+  std::array<CreatureRecord, 100> Creatures;             // creature n at [n - 300]
+  std::array<CommandRecord, kMaxCommands + 1> Commands;  // 1..400
 
   std::array<DescrRef, 200> RoomDescr{}, SpecialDescr{}, HelpDescr{};
   std::array<DescrRef, 100> NounDescr{}, PushDescr{}, PullDescr{}, TurnDescr{}, PlayDescr{},
@@ -230,10 +233,10 @@ struct Game {
   std::array<DescrRef, kMaxMessages + 1> MessageDescr{};  // 1..250
   DescrRef IntroDescr;
 
-  std::array<Word, kVerbCount> VerbNames{};
-  std::array<Line, kVerbCount> VerbSynonyms{};
-  std::array<Line, kMaxQuestions + 1> Questions{};  // 1..25
-  std::array<Line, kMaxQuestions + 1> Answers{};
+  std::array<Word, kVerbCount> VerbNames;
+  std::array<Line, kVerbCount> VerbSynonyms;
+  std::array<Line, kMaxQuestions + 1> Questions;  // 1..25
+  std::array<Line, kMaxQuestions + 1> Answers;
   std::array<std::int16_t, kIndexCount> StartIndex{}, EndIndex{};
 
   // ---- GameState ----
@@ -302,8 +305,8 @@ struct Game {
   std::uint8_t LinesSincePause = 0;
   bool HighlightOn = false;
   Colours Palette;
-  plove::Colour TextColour;           // colours the text stream writes in now
-  std::array<Line, 11> QuoteLines{};  // 1..10
+  plove::Colour TextColour;         // colours the text stream writes in now
+  std::array<Line, 11> QuoteLines;  // 1..10
   std::uint8_t QuoteLineCount = 0;
   bool ScriptOpen = false;
   AppendFile Script;
