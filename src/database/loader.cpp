@@ -1,5 +1,6 @@
 #include "database/loader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -139,19 +140,32 @@ void ReadHeader(Game& g, const std::string& path) {
   g.PlayerRoom = g.StartRoom;
 }
 
-// Reads a whole record file and hands each of the first `count` records
-// to decode(index, bytes).
+// Reads a record file and hands each of the first `count` records to
+// decode(index, bytes). The file is read through in blocks of a few
+// kilobytes, one buffer for them all: a full-size game's record files are
+// some hundred kilobytes, and a buffer as large would be as much memory
+// to map afresh, for bytes read once.
+constexpr std::size_t kRecordFileBlock = 16384;
+
 template <typename Decode>
 void ReadRecords(const std::string& path, std::size_t size, int count, Decode decode) {
-  FileBytes bytes;
-  std::string name = BaseName(path);
-  if (!ReadWholeFile(path, bytes))
-    throw GameFileError(name + ": the file is missing or cannot be read");
-  std::size_t held = bytes.size() / size;
-  if (count > 0 && held < static_cast<std::size_t>(count))
+  RecordFile file;
+  const std::string name = BaseName(path);
+  const auto unreadable = [&] {
+    return GameFileError(name + ": the file is missing or cannot be read");
+  };
+  if (!file.Open(path, size, kRecordFileBlock)) throw unreadable();
+  const int held = file.Count();
+  if (count > 0 && held < count)
     throw GameFileError(name + ": holds " + std::to_string(held) + " records, the game needs " +
                         std::to_string(count));
-  for (int k = 0; k < count; ++k) decode(k, bytes.data() + static_cast<std::size_t>(k) * size);
+  for (int k = 0; k < count;) {
+    std::int32_t block = 0;
+    const std::uint8_t* record = file.Records(k, block);
+    if (record == nullptr) throw unreadable();
+    for (const int end = std::min(count, k + block); k < end; ++k, record += size)
+      decode(k, record);
+  }
 }
 
 void ReadRecordFiles(Game& g) {

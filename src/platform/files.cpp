@@ -201,9 +201,10 @@ void FileBytes::append(const char* first, const char* last) {
 
 // ---- RecordFile ----
 
-bool RecordFile::Open(const std::string& path, std::size_t recordSize) {
+bool RecordFile::Open(const std::string& path, std::size_t recordSize, std::size_t block) {
   Close();
-  if (recordSize == 0) return false;
+  if (recordSize == 0 || block == 0) return false;
+  blockSize_ = block;
   // Not blocking: a FIFO or a device in the game's place is refused below.
   fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd_ < 0) return false;
@@ -228,9 +229,11 @@ void RecordFile::Close() {
   blockStart_ = 0;
 }
 
-bool RecordFile::ReadBlocks(std::uint64_t from, std::uint64_t to) {
-  blockStart_ = from - from % kBlock;
-  std::uint64_t size = (to - blockStart_ + kBlock - 1) / kBlock * kBlock;
+bool RecordFile::ReadBlock(std::uint64_t from, std::uint64_t to) {
+  // From the record on: a record never lies across two reads, and the
+  // buffer keeps one size.
+  blockStart_ = from;
+  const std::uint64_t size = std::max<std::uint64_t>(blockSize_, to - from);
   block_.resize(size);
   std::size_t done = 0;
   while (done < size) {
@@ -244,17 +247,25 @@ bool RecordFile::ReadBlocks(std::uint64_t from, std::uint64_t to) {
   return blockStart_ + done >= to;
 }
 
-bool RecordFile::Read(std::int32_t index, void* buf) {
-  if (fd_ < 0 || index < 0 || index >= count_) return false;
+const std::uint8_t* RecordFile::Records(std::int32_t index, std::int32_t& held) {
+  if (fd_ < 0 || index < 0 || index >= count_) return nullptr;
   const std::uint64_t from = static_cast<std::uint64_t>(index) * recordSize_;
   const std::uint64_t to = from + recordSize_;
-  const bool held = from >= blockStart_ && to <= blockStart_ + block_.size();
-  if (!held && !ReadBlocks(from, to)) {
+  const bool inBlock = from >= blockStart_ && to <= blockStart_ + block_.size();
+  if (!inBlock && !ReadBlock(from, to)) {
     block_.clear();
-    return false;
+    return nullptr;
   }
-  std::memcpy(buf, block_.data() + (from - blockStart_), recordSize_);
-  return true;
+  const std::uint64_t at = from - blockStart_;
+  held = static_cast<std::int32_t>((block_.size() - at) / recordSize_);
+  return block_.data() + at;
+}
+
+bool RecordFile::Read(std::int32_t index, void* buf) {
+  std::int32_t held = 0;
+  const std::uint8_t* record = Records(index, held);
+  if (record != nullptr) std::memcpy(buf, record, recordSize_);
+  return record != nullptr;
 }
 
 // ---- TextFile ----
