@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "database/header.h"
@@ -182,6 +183,7 @@ void ReadRecordFiles(Game& g) {
 }
 
 void OpenDescriptionFile(Game& g) {
+  if (std::exchange(g.DescrFileJustOpened, false) && g.DescrFile.IsOpen()) return;
   std::string path = GameFilePath(g, ".D$$");
   if (!g.DescrFile.Open(path, kTextLineSize))
     throw GameFileError(BaseName(path) + ": the file is missing or cannot be read");
@@ -227,7 +229,7 @@ bool GameFilesPresent(const std::string& argument) {
 
 // The description file is looked for once for a game: found and opened
 // here, it is not looked for again when the start (or a RESTART) asks
-// about the same game; the loader opens it afresh to read it.
+// about the same game, and the load that follows reads it as opened here.
 bool CheckGameFiles(Game& g, const std::string& argument) {
   std::string dir;
   Word name;
@@ -238,7 +240,8 @@ bool CheckGameFiles(Game& g, const std::string& argument) {
   g.GameName = name;
   const std::string path = GameFilePath(g, ".D$$");
   // A file that is there but cannot be read is the loader's to report.
-  if (g.DescrFile.Open(path, kTextLineSize) || FileExists(path)) return true;
+  g.DescrFileJustOpened = g.DescrFile.Open(path, kTextLineSize);
+  if (g.DescrFileJustOpened || FileExists(path)) return true;
   // An error, so on standard error: a script or a launcher must see it fail.
   std::fputs("\n", stderr);
   std::fputs("Final version data file not present on default drive. You need to compile your\n",

@@ -316,6 +316,9 @@ struct Game {
   std::string GameDir;        // where the game's files are ("." by default)
   std::string SaveDir = ".";  // save, colour and script files
   RecordFile DescrFile;
+  // Opened by CheckGameFiles for the load that follows, which reads it as
+  // it is; a later load (RESTART) opens it afresh, to read it as it is then.
+  bool DescrFileJustOpened = false;
 
   // ---- Derived from the records, never saved ----
   WordIndex Words;
