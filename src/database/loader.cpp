@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -266,7 +267,8 @@ void BuildVerbTable(Game& g) {
       "WEAR", "REMOVE", "INSTRUCTIONS", "SCRIPT", "UNSCRIPT",           // 50
       "MAGIC_WORD"};                                                    // 55
   // clang-format on
-  for (auto& name : g.VerbNames) name = "none";
+  // Every verb has a name: the built-in ones, then the author's.
+  static_assert(std::size(kNames) + 50 == kVerbCount);
   for (auto& synonyms : g.VerbSynonyms) synonyms = "none";
   int v = 0;
   for (const char* name : kNames) g.VerbNames[v++] = name;

@@ -308,8 +308,7 @@ struct Game {
   plove::Colour TextColour;         // colours the text stream writes in now
   std::array<Line, 11> QuoteLines;  // 1..10
   std::uint8_t QuoteLineCount = 0;
-  bool ScriptOpen = false;
-  AppendFile Script;
+  bool ScriptOpen = false;  // the transcript, Script, is the model's last member
 
   // ---- Files ----
   Word GameName;              // base name, upper case
@@ -358,6 +357,11 @@ struct Game {
   RoomRecord scratchRoom_;
   NounRecord scratchNoun_;
   CreatureRecord scratchCreature_;
+
+ public:
+  // The transcript file, last, as its buffer is last in it: a game that
+  // keeps no transcript never touches that memory.
+  AppendFile Script;
 };
 
 // 16-bit signed wrap-around, as the game's arithmetic works.

@@ -138,11 +138,10 @@ std::vector<std::string> SubdirectoriesOf(const std::string& dir) {
 }
 
 std::string ProgramDirectory() {
-  std::string path(4096, '\0');
-  ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
-  if (n <= 0 || static_cast<std::size_t>(n) >= path.size()) return "";
-  path.resize(static_cast<std::size_t>(n));
-  return DirectoryOf(path);
+  char path[4096];  // not a string of that size, which would be cleared first
+  ssize_t n = ::readlink("/proc/self/exe", path, sizeof path);
+  if (n <= 0 || static_cast<std::size_t>(n) >= sizeof path) return "";
+  return DirectoryOf(std::string(path, static_cast<std::size_t>(n)));
 }
 
 std::uint64_t FreeSpace(const std::string& dir) {

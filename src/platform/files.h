@@ -237,9 +237,11 @@ class AppendFile {
   static constexpr std::size_t kBufferSize = 4096;
 
   int fd_ = -1;
-  std::array<char, kBufferSize> buffer_;  // read up to held_ only
-  std::atomic<std::size_t> held_{0};      // bytes of buffer_ not yet written
+  std::atomic<std::size_t> held_{0};  // bytes of buffer_ not yet written
   bool failed_ = false;
+  // Last, and read up to held_ only: a game that keeps no transcript never
+  // touches the buffer's memory.
+  std::array<char, kBufferSize> buffer_;
 };
 
 }  // namespace plove
