@@ -29,14 +29,20 @@ void Append(std::string& out, const T& value) {
   out.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
+// The records of a table, without what it counts of itself.
+template <typename Table>
+void AppendRecords(std::string& out, const Table& table) {
+  out.append(reinterpret_cast<const char*>(table.data()), sizeof table[0] * table.size());
+}
+
 // The whole game as bytes, texts with whatever lies past their ends: a
 // refused restore must not have written anything. Into s, which keeps its
 // room from run to run.
 void Memory(const Game& g, std::string& s) {
   s.clear();
-  Append(s, g.Rooms);
-  Append(s, g.Nouns);
-  Append(s, g.Creatures);
+  AppendRecords(s, g.Rooms);
+  AppendRecords(s, g.Nouns);
+  AppendRecords(s, g.Creatures);
   Append(s, g.Flags);
   Append(s, g.Counters);
   Append(s, g.Variables);

@@ -76,13 +76,13 @@ void SwapObjects(Game& g, int a, int b) {
 }
 
 void SetNounOpen(Game& g, int n, bool open) {
-  if (g.IsNoun(n)) g.Noun(n).Open = open;
+  if (g.IsNoun(n)) g.EditNoun(n).Open = open;
 }
 void SetNounLocked(Game& g, int n, bool locked) {
-  if (g.IsNoun(n)) g.Noun(n).Locked = locked;
+  if (g.IsNoun(n)) g.EditNoun(n).Locked = locked;
 }
 void SetFollows(Game& g, int n, bool follows) {
-  if (g.IsCreature(n)) g.Creature(n).FollowsPlayer = follows;
+  if (g.IsCreature(n)) g.EditCreature(n).FollowsPlayer = follows;
 }
 
 void Describe(Game& g, int n) {
@@ -92,7 +92,7 @@ void Describe(Game& g, int n) {
 }
 
 void DescribeRoomAfresh(Game& g) {
-  g.Room(g.PlayerRoom).Visited = false;
+  g.EditRoom(g.PlayerRoom).Visited = false;
   g.LastDescribedRoom = kNoRoomDescribed;
   DescribeRoom(g);
 }
@@ -208,7 +208,7 @@ void AskQuestion(Game& g, int q) {
 void ChangePassage(Game& g, int d, int target) {
   if (d < 1 || d > 12 || (target != 0 && !g.IsRoom(target)) || !g.IsRoom(g.PlayerRoom)) return;
   const int o = OppositeDirection(d);
-  RoomRecord& here = g.Room(g.PlayerRoom);
+  RoomRecord& here = g.EditRoom(g.PlayerRoom);
   const int old = here.Exits[d - 1];
   if (Debugging(g)) {
     PrintLine(g, {"Direction   = ", Num(d - 1)});
@@ -219,10 +219,10 @@ void ChangePassage(Game& g, int d, int target) {
   const bool hasOpposite = o >= 1 && o <= 12;
   if (target != 0) {
     here.Exits[d - 1] = static_cast<std::int16_t>(target);
-    if (hasOpposite) g.Room(target).Exits[o - 1] = g.PlayerRoom;
+    if (hasOpposite) g.EditRoom(target).Exits[o - 1] = g.PlayerRoom;
   } else {
     here.Exits[d - 1] = 0;
-    if (hasOpposite && g.IsRoom(old)) g.Room(old).Exits[o - 1] = 0;
+    if (hasOpposite && g.IsRoom(old)) g.EditRoom(old).Exits[o - 1] = 0;
   }
 }
 
@@ -515,10 +515,10 @@ bool RunStateAction(Game& g, Token action, int p1, int p2, const TokenContext& c
       SetVariable(g, p1, WordAsNumber(ctx.object));
       return true;
     case T::WinGame:
-      if (g.IsRoom(g.PlayerRoom)) g.Room(g.PlayerRoom).WinsGame = true;
+      if (g.IsRoom(g.PlayerRoom)) g.EditRoom(g.PlayerRoom).WinsGame = true;
       return true;
     case T::EndGame:
-      if (g.IsRoom(g.PlayerRoom)) g.Room(g.PlayerRoom).EndsGame = true;
+      if (g.IsRoom(g.PlayerRoom)) g.EditRoom(g.PlayerRoom).EndsGame = true;
       return true;
     default:
       return RunClockFromVariable(g, action, p1);
@@ -542,7 +542,7 @@ void MoveObject(Game& g, int object, int location) {
     SetLocation(g, object, location);
     return;
   }
-  NounRecord& noun = g.Noun(object);
+  const NounRecord& noun = g.Noun(object);
   AdjustCount(g, noun.Location, -1);
   SetLocation(g, object, location);
   ClearPosition(g, object);

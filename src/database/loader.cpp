@@ -171,13 +171,15 @@ void ReadRecords(const std::string& path, std::size_t size, int count, Decode de
 }
 
 void ReadRecordFiles(Game& g) {
-  ReadRecords(GameFilePath(g, ".DA2"), kRoomRecordSize, g.MaxRoom - kFirstRoom + 1,
-              [&](int k, const std::uint8_t* b) { DecodeRoom(b, g.Rooms[kFirstRoom + k]); });
+  ReadRecords(
+      GameFilePath(g, ".DA2"), kRoomRecordSize, g.MaxRoom - kFirstRoom + 1,
+      [&](int k, const std::uint8_t* b) { DecodeRoom(b, g.Rooms.Unjournaled()[kFirstRoom + k]); });
   ReadRecords(GameFilePath(g, ".DA3"), kNounRecordSize, g.MaxNoun - kFirstNoun + 1,
-              [&](int k, const std::uint8_t* b) { DecodeNoun(b, g.Nouns[k]); });
+              [&](int k, const std::uint8_t* b) { DecodeNoun(b, g.Nouns.Unjournaled()[k]); });
   if (g.MaxCreature > 0)
-    ReadRecords(GameFilePath(g, ".DA4"), kCreatureRecordSize, g.MaxCreature - kFirstCreature + 1,
-                [&](int k, const std::uint8_t* b) { DecodeCreature(b, g.Creatures[k]); });
+    ReadRecords(
+        GameFilePath(g, ".DA4"), kCreatureRecordSize, g.MaxCreature - kFirstCreature + 1,
+        [&](int k, const std::uint8_t* b) { DecodeCreature(b, g.Creatures.Unjournaled()[k]); });
   if (g.HasAuthorCommands)
     ReadRecords(GameFilePath(g, ".DA5"), kCommandRecordSize, g.CommandCount,
                 [&](int k, const std::uint8_t* b) { DecodeCommand(b, g.Commands[k + 1]); });

@@ -61,9 +61,9 @@ std::int16_t SumCarried(Game& g, Field field) {
 std::int16_t* CountFor(Game& g, int loc) {
   if (loc == LOC_WORN) return &g.WornCount;
   if (loc == LOC_CARRIED) return &g.CarriedCount;
-  if (g.IsRoom(loc)) return &g.Room(loc).ContentsCount;
-  if (g.IsNoun(loc)) return &g.Noun(loc).ContentsCount;
-  if (g.IsCreature(loc)) return &g.Creature(loc).ContentsCount;
+  if (g.IsRoom(loc)) return &g.EditRoom(loc).ContentsCount;
+  if (g.IsNoun(loc)) return &g.EditNoun(loc).ContentsCount;
+  if (g.IsCreature(loc)) return &g.EditCreature(loc).ContentsCount;
   return nullptr;
 }
 

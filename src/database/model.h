@@ -138,8 +138,10 @@ struct CommandRecord {
   std::array<std::int16_t, kTokenWords + 1> Tokens{};  // 1..30; [0] unused
 };
 
-// The changeable state copied by UNDO, field for field and width for width;
-// the tables hold the records the game uses and no more.
+// The changeable state UNDO takes back, width for width. The game-wide
+// values are copied at every sub-command; a room, noun or creature is kept
+// only when it is first changed after that (Game's Edit accessors keep it),
+// so the copy costs what the turn changed, not what the game holds.
 struct UndoSnapshot {
   std::int16_t TurnCount = 0;
   std::uint8_t Hour = 0;
@@ -154,22 +156,72 @@ struct UndoSnapshot {
   std::array<std::int16_t, 26> Counters{};
   std::array<std::int16_t, 26> Variables{};
   struct Room {
+    std::int16_t Number = 0;
     bool Visited = false;
     std::int16_t ContentsCount = 0;
     std::array<std::int16_t, 12> Exits{};
+    bool operator==(const Room&) const = default;
   };
   struct Noun {
+    std::int16_t Number = 0;
     bool Open = false, On = false, Locked = false;
     std::int16_t Location = 0, ContentsCount = 0;
     Word Position;
+    bool operator==(const Noun&) const = default;
   };
   struct Creature {
+    std::int16_t Number = 0;
     std::int16_t Location = 0, ContentsCount = 0, Anger = 0, HostileTurns = 0;
     bool FollowsPlayer = false;
+    bool operator==(const Creature&) const = default;
   };
-  std::vector<Room> Rooms;  // room kFirstRoom + i at [i]
+  // The records kept since the copy was taken, as they were then. Record n
+  // is kept when KeptIn[n] is this copy's Copy number, so a new copy
+  // forgets them all at once.
+  std::vector<Room> Rooms;
   std::vector<Noun> Nouns;
   std::vector<Creature> Creatures;
+  std::uint32_t Copy = 1;
+  std::array<std::uint32_t, kLastCreature + 1> KeptIn{};
+  // Every used record as it was, taken by a debug build to check the
+  // kept ones against (UndoCopyComplete).
+  struct WholeCopy {
+    std::vector<Room> Rooms;
+    std::vector<Noun> Nouns;
+    std::vector<Creature> Creatures;
+  };
+  WholeCopy Whole;
+};
+
+struct Game;
+// Keeps record n for UNDO as it is now (database/undo.cpp).
+void KeepForUndo(Game& g, int n);
+
+// A table of records: read freely, changed through Game's Edit accessors,
+// which keep each record for UNDO before its first change. Unjournaled()
+// is for those that write the records whole, where UNDO is then off or
+// keeps them all first: the loader, RESTORE, the tools, tests. It counts
+// its uses, so what is derived from the records can tell it must be
+// made again.
+template <typename Record, std::size_t N>
+class RecordTable {
+ public:
+  const Record& operator[](std::size_t i) const { return records_[i]; }
+  const Record* begin() const { return records_.data(); }
+  const Record* end() const { return records_.data() + N; }
+  const Record* data() const { return records_.data(); }
+  static constexpr std::size_t size() { return N; }
+  std::array<Record, N>& Unjournaled() {
+    ++wholeWrites_;
+    return records_;
+  }
+  std::uint64_t WholeWrites() const { return wholeWrites_; }
+
+ private:
+  friend struct Game;  // its Edit accessors change one record, kept
+  Record& Edit(std::size_t i) { return records_[i]; }
+  std::array<Record, N> records_;  // each from its fields' own values, not cleared whole
+  std::uint64_t wholeWrites_ = 0;
 };
 
 struct Candidate {
@@ -183,6 +235,14 @@ struct WordIndex {
   WordTable Objects, VerbNames, VerbSynonyms;
   std::vector<std::int16_t> Scanned;  // the answer of a lookup made by a scan
   bool Built = false;
+};
+
+// The creatures whose HostileTurns may be above 0 (verbs/combat.cpp):
+// those counted at the last turn, while the creature table has had no
+// whole writes since (WholeWrites, none at first).
+struct CountingCreatures {
+  ObjectSet Set;
+  std::uint64_t WholeWrites = UINT64_MAX;
 };
 
 // Which nouns and creatures lie at each place (database/places.h).
@@ -221,9 +281,9 @@ struct Game {
   Game() noexcept {}
 
   // ---- Tables filled from the game files ----
-  std::array<RoomRecord, 200> Rooms;                     // by room number 2..199
-  std::array<NounRecord, 100> Nouns;                     // noun n at [n - 200]
-  std::array<CreatureRecord, 100> Creatures;             // creature n at [n - 300]
+  RecordTable<RoomRecord, 200> Rooms;                    // by room number 2..199
+  RecordTable<NounRecord, 100> Nouns;                    // noun n at [n - 200]
+  RecordTable<CreatureRecord, 100> Creatures;            // creature n at [n - 300]
   std::array<CommandRecord, kMaxCommands + 1> Commands;  // 1..400
 
   std::array<DescrRef, 200> RoomDescr{}, SpecialDescr{}, HelpDescr{};
@@ -322,6 +382,7 @@ struct Game {
   // ---- Derived from the records, never saved ----
   WordIndex Words;
   PlaceIndex Places;
+  CountingCreatures Counting;
 
   // ---- Run-time ----
   Options Opt;
@@ -334,29 +395,40 @@ struct Game {
   bool IsCreature(int n) const {
     return n >= kFirstCreature && n <= MaxCreature && n <= kLastCreature;
   }
-  // Records by number. A number outside the used range reaches a blank
-  // scratch record, so a wrong number in a game file can never touch
-  // memory outside the tables; callers test the range where it matters.
-  RoomRecord& Room(int n) {
-    if (IsRoom(n)) return Rooms[n];
-    scratchRoom_ = RoomRecord{};
-    return scratchRoom_;
+  // Records by number. A number outside the used range reads a blank
+  // record and writes to a scratch one, so a wrong number in a game file
+  // can never touch memory outside the tables; callers test the range
+  // where it matters.
+  const RoomRecord& Room(int n) const { return IsRoom(n) ? Rooms[n] : blankRoom_; }
+  const NounRecord& Noun(int n) const { return IsNoun(n) ? Nouns[n - kFirstNoun] : blankNoun_; }
+  const CreatureRecord& Creature(int n) const {
+    return IsCreature(n) ? Creatures[n - kFirstCreature] : blankCreature_;
   }
-  NounRecord& Noun(int n) {
-    if (IsNoun(n)) return Nouns[n - kFirstNoun];
-    scratchNoun_ = NounRecord{};
-    return scratchNoun_;
+  // The same records to change: each is kept for UNDO before its first
+  // change after the copy.
+  RoomRecord& EditRoom(int n) {
+    if (!IsRoom(n)) return scratchRoom_ = RoomRecord{};
+    Keep(n);
+    return Rooms.Edit(n);
   }
-  CreatureRecord& Creature(int n) {
-    if (IsCreature(n)) return Creatures[n - kFirstCreature];
-    scratchCreature_ = CreatureRecord{};
-    return scratchCreature_;
+  NounRecord& EditNoun(int n) {
+    if (!IsNoun(n)) return scratchNoun_ = NounRecord{};
+    Keep(n);
+    return Nouns.Edit(n - kFirstNoun);
+  }
+  CreatureRecord& EditCreature(int n) {
+    if (!IsCreature(n)) return scratchCreature_ = CreatureRecord{};
+    Keep(n);
+    return Creatures.Edit(n - kFirstCreature);
   }
 
  private:
-  RoomRecord scratchRoom_;
-  NounRecord scratchNoun_;
-  CreatureRecord scratchCreature_;
+  void Keep(int n) {
+    if (Undo.KeptIn[n] != Undo.Copy) KeepForUndo(*this, n);
+  }
+  RoomRecord blankRoom_, scratchRoom_;
+  NounRecord blankNoun_, scratchNoun_;
+  CreatureRecord blankCreature_, scratchCreature_;
 
  public:
   // The transcript file, last, as its buffer is last in it: a game that

@@ -21,8 +21,8 @@ int SlotOf(int loc) {
 }
 
 std::int16_t* LocationField(Game& g, int n) {
-  if (g.IsNoun(n)) return &g.Noun(n).Location;
-  if (g.IsCreature(n)) return &g.Creature(n).Location;
+  if (g.IsNoun(n)) return &g.EditNoun(n).Location;
+  if (g.IsCreature(n)) return &g.EditCreature(n).Location;
   return nullptr;
 }
 

@@ -32,13 +32,13 @@ void VisitSavedState(Game& g, Visitor& v) {
   for (std::int16_t& counter : g.Counters) v.Number(counter);
   for (std::int16_t& variable : g.Variables) v.Number(variable);
   for (int r = kFirstRoom; r <= g.MaxRoom && r <= kLastRoom; ++r) {
-    RoomRecord& room = g.Rooms[r];
+    RoomRecord& room = g.Rooms.Unjournaled()[r];
     v.Bool(room.Visited, "has", "has not");
     v.Number(room.ContentsCount);
     for (std::int16_t& exit : room.Exits) v.Number(exit);
   }
   for (int n = kFirstNoun; n <= g.MaxNoun && n <= kLastNoun; ++n) {
-    NounRecord& noun = g.Nouns[n - kFirstNoun];
+    NounRecord& noun = g.Nouns.Unjournaled()[n - kFirstNoun];
     v.Bool(noun.Open, "open", "closed");
     v.Bool(noun.On, "on", "off");
     v.Bool(noun.Locked, "locked", "unlocked");
@@ -49,7 +49,7 @@ void VisitSavedState(Game& g, Visitor& v) {
     v.Text(noun.Position);
   }
   for (int c = kFirstCreature; c <= g.MaxCreature && c <= kLastCreature; ++c) {
-    CreatureRecord& creature = g.Creatures[c - kFirstCreature];
+    CreatureRecord& creature = g.Creatures.Unjournaled()[c - kFirstCreature];
     v.Number(creature.Location);
     v.Number(creature.ContentsCount);
     v.Number(creature.Anger);

@@ -6,6 +6,7 @@
 #include "database/saved_state.h"
 #include "database/text.h"
 #include "database/turns.h"
+#include "database/undo.h"
 #include "platform/files.h"
 
 namespace plove {
@@ -128,6 +129,7 @@ SaveFileRead ReadSaveFile(Game& g, const std::string& path, Word& savedBy) {
   in.ReadLine(line);
   in.ReadLine(line);
   g.PlayerDead = false;
+  KeepAllForUndo(g);
   SaveReader reader(in, true);
   VisitSavedState(g, reader);
   PlacesFollowRecords(g);

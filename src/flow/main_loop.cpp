@@ -196,7 +196,7 @@ bool Parse(Game& g) {
 }
 
 void TakeEndConditions(Game& g) {
-  RoomRecord& room = g.Room(g.PlayerRoom);
+  const RoomRecord& room = g.Room(g.PlayerRoom);
   g.GameWon = room.WinsGame;
   g.GameOver = room.EndsGame;
   if (!g.PlayerDead) g.PlayerDead = room.KillsPlayer;
@@ -301,8 +301,10 @@ void PlaySubCommand(Game& g) {
   } else if (IsQuitVerb(g.VerbWord)) {
     ConfirmRefusedQuit(g);
   }
-  // A debug build checks the derived place index against the records.
+  // A debug build checks the derived place index against the records, and
+  // the undo copy against a whole one.
   assert(PlacesMatchRecords(g) && "the place index differs from the Location fields");
+  assert(UndoCopyComplete(g) && "a record changed without being kept for UNDO");
 }
 
 void PlaySubCommands(Game& g) {

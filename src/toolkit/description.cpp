@@ -55,9 +55,9 @@ void ResetDescription(GameDescription& d) {
   g.MaxRoom = kFirstRoom - 1;
   g.MaxNoun = kFirstNoun - 1;
   g.MaxCreature = 0;
-  for (auto& r : g.Rooms) r = DefaultRoom();
-  for (auto& n : g.Nouns) n = DefaultNoun();
-  for (auto& c : g.Creatures) c = DefaultCreature();
+  for (auto& r : g.Rooms.Unjournaled()) r = DefaultRoom();
+  for (auto& n : g.Nouns.Unjournaled()) n = DefaultNoun();
+  for (auto& c : g.Creatures.Unjournaled()) c = DefaultCreature();
   for (int q = 1; q <= kMaxQuestions; ++q) g.Questions[q] = "NONE";
 }
 

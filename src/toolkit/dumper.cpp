@@ -51,9 +51,10 @@ class Dumper {
   }
 
   void CopyRecords() {
-    for (int r = kFirstRoom; r <= g_.MaxRoom; ++r) out_.Rooms[r] = g_.Rooms[r];
-    for (int i = 0; i <= g_.MaxNoun - kFirstNoun; ++i) out_.Nouns[i] = g_.Nouns[i];
-    for (int i = 0; i <= g_.MaxCreature - kFirstCreature; ++i) out_.Creatures[i] = g_.Creatures[i];
+    for (int r = kFirstRoom; r <= g_.MaxRoom; ++r) out_.Rooms.Unjournaled()[r] = g_.Rooms[r];
+    for (int i = 0; i <= g_.MaxNoun - kFirstNoun; ++i) out_.Nouns.Unjournaled()[i] = g_.Nouns[i];
+    for (int i = 0; i <= g_.MaxCreature - kFirstCreature; ++i)
+      out_.Creatures.Unjournaled()[i] = g_.Creatures[i];
   }
 
   Text Lines(const DescrRef& ref) {

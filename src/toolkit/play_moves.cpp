@@ -150,7 +150,7 @@ bool Moves::CommandsTake(const Game& g, int verb, int n) const {
 
 std::vector<std::string> Moves::In(Game& g) const {
   std::vector<std::string> out;
-  RoomRecord& room = g.Room(g.PlayerRoom);
+  const RoomRecord& room = g.Room(g.PlayerRoom);
   for (int d = 0; d < 12; ++d)
     if (room.Exits[d] != 0 || hasCommands_[kDirectionVerbs[d]]) out.emplace_back(kDirections[d]);
   if (NamesWord(room.RoomVerb) && !(room.RoomVerb == "NONE")) out.push_back(Text(room.RoomVerb));
@@ -192,7 +192,7 @@ void Moves::AddObjectMoves(Game& g, std::vector<std::string>& out) const {
   for (int n : here) {
     if (!g.IsNoun(n)) continue;
     current = n;
-    NounRecord& x = g.Noun(n);
+    const NounRecord& x = g.Noun(n);
     ObjectNumber at = LocationOf(g, n);
     bool held = at == LOC_CARRIED, worn = at == LOC_WORN;
     if (allows(kGet, x.Movable && !held && !worn)) add("GET", n);

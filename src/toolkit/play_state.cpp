@@ -34,12 +34,12 @@ void VisitPlayState(Game& g, Visitor& v) {
   v.Text(g.LastNounWord);
   v.Text(g.LastNounAdjective);
   for (int r = kFirstRoom; r <= g.MaxRoom && r <= kLastRoom; ++r) {
-    v.Bool(g.Rooms[r].WinsGame, "", "");
-    v.Bool(g.Rooms[r].EndsGame, "", "");
+    v.Bool(g.Rooms.Unjournaled()[r].WinsGame, "", "");
+    v.Bool(g.Rooms.Unjournaled()[r].EndsGame, "", "");
   }
   for (int n = kFirstNoun; n <= g.MaxNoun && n <= kLastNoun; ++n) {
-    v.Number(g.Nouns[n - kFirstNoun].PlacedOn);
-    v.Bool(g.Nouns[n - kFirstNoun].HasPlacedObjects, "", "");
+    v.Number(g.Nouns.Unjournaled()[n - kFirstNoun].PlacedOn);
+    v.Bool(g.Nouns.Unjournaled()[n - kFirstNoun].HasPlacedObjects, "", "");
   }
 }
 
@@ -211,7 +211,7 @@ std::set<const void*> LeftOut(Game& g) {
   for (int c = kFirstCreature; c <= g.MaxCreature && c <= kLastCreature; ++c)
     left.insert(&g.Creatures[c - kFirstCreature].ContentsCount);
   for (int n = kFirstNoun; n <= g.MaxNoun && n <= kLastNoun; ++n) {
-    NounRecord& x = g.Nouns[n - kFirstNoun];
+    const NounRecord& x = g.Nouns[n - kFirstNoun];
     left.insert(&x.ContentsCount);
     if (!Matters(g, t, n))
       left.insert({&x.Open, &x.On, &x.Locked, &x.CanShoot, &x.Shots, &x.Location, &x.Position,

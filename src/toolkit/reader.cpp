@@ -372,7 +372,7 @@ class Reader {
   }
 
   void ReadRoom(int n, const Node& m) {
-    RoomRecord& r = g_.Rooms[n];
+    RoomRecord& r = g_.Rooms.Unjournaled()[n];
     RoomTexts& t = d_.roomTexts[n];
     auto& given = givenRooms_[n];
     given.insert("defined");
@@ -404,7 +404,7 @@ class Reader {
   }
 
   void ReadNoun(int n, const Node& m) {
-    NounRecord& r = g_.Nouns[n - kFirstNoun];
+    NounRecord& r = g_.Nouns.Unjournaled()[n - kFirstNoun];
     NounTexts& t = d_.nounTexts[n - kFirstNoun];
     auto& given = givenNouns_[n - kFirstNoun];
     given.insert("defined");
@@ -428,7 +428,7 @@ class Reader {
   }
 
   void ReadCreature(int n, const Node& m) {
-    CreatureRecord& r = g_.Creatures[n - kFirstCreature];
+    CreatureRecord& r = g_.Creatures.Unjournaled()[n - kFirstCreature];
     auto& given = givenCreatures_[n - kFirstCreature];
     given.insert("defined");
     Each(m, [&](const std::string& key, const Node& v) {
@@ -630,14 +630,15 @@ class Reader {
 
     DerivedCounts counts = CountContents(g_);
     for (int r = kFirstRoom; r <= kLastRoom; ++r)
-      if (!givenRooms_[r].count("contents_count")) g_.Rooms[r].ContentsCount = counts.rooms[r];
+      if (!givenRooms_[r].count("contents_count"))
+        g_.Rooms.Unjournaled()[r].ContentsCount = counts.rooms[r];
     for (int i = 0; i < 100; ++i) {
-      NounRecord& n = g_.Nouns[i];
+      NounRecord& n = g_.Nouns.Unjournaled()[i];
       if (!givenNouns_[i].count("contents_count")) n.ContentsCount = counts.nouns[i];
       if (!givenNouns_[i].count("has_synonyms")) n.HasSynonyms = !n.Synonyms.empty();
       if (!givenNouns_[i].count("has_placed_objects"))
         n.HasPlacedObjects = HasPlacedObjectsDerived(g_, kFirstNoun + i);
-      CreatureRecord& c = g_.Creatures[i];
+      CreatureRecord& c = g_.Creatures.Unjournaled()[i];
       if (!givenCreatures_[i].count("contents_count")) c.ContentsCount = counts.creatures[i];
       if (!givenCreatures_[i].count("has_synonyms")) c.HasSynonyms = !c.Synonyms.empty();
     }

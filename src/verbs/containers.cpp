@@ -118,9 +118,9 @@ void PutBeside(Game& g, int n, std::string_view noun, std::string_view prep, std
   }
   MoveNoun(g, n, holder);
   PrintLine(g, {"The ", noun, " ", IsAreFor(g, n), " now ", prep, " the ", object, "."});
-  g.Noun(n).Position.assign({prep, " the ", object});
-  g.Noun(n).PlacedOn = static_cast<std::int16_t>(m);
-  g.Noun(m).HasPlacedObjects = true;
+  g.EditNoun(n).Position.assign({prep, " the ", object});
+  g.EditNoun(n).PlacedOn = static_cast<std::int16_t>(m);
+  g.EditNoun(m).HasPlacedObjects = true;
 }
 
 void ThrowAtCreature(Game& g, std::string_view nounWord, std::string_view prep,
@@ -129,7 +129,7 @@ void ThrowAtCreature(Game& g, std::string_view nounWord, std::string_view prep,
   const int c = FindCreature(g, objectWord);
   const Word noun = LowerWord(nounWord), object = LowerWord(objectWord);
   const int at = LocationOf(g, n);
-  CreatureRecord& creature = g.Creature(c);
+  CreatureRecord& creature = g.EditCreature(c);
   if (at != LOC_CARRIED && at != LOC_WORN) {
     PrintLine(g, {"You don't have the ", noun, "."});
     return;

@@ -72,7 +72,7 @@ void RefuseExamineInDark(Game& g) {
 
 // The verbs that need no noun, tried before the noun test.
 constexpr Row kRowsWithoutNoun[] = {
-    {"LOOK", "", [](Game& g, const Command&) { g.Room(g.PlayerRoom).Visited = false; }},
+    {"LOOK", "", [](Game& g, const Command&) { g.EditRoom(g.PlayerRoom).Visited = false; }},
     {"SCORE", "", [](Game& g, const Command&) { ShowFinalScore(g); }},
     {"SHOW", "SCORE", [](Game& g, const Command&) { ShowFinalScore(g); }},
     {"INVENTORY", "", [](Game& g, const Command&) { ShowInventory(g); }},

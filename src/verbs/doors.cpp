@@ -76,7 +76,7 @@ void OpenObject(Game& g, std::string_view noun, std::string_view prep, std::stri
   LowerCase(w);
   LowerCase(o);
   const Word adj = AdjectiveOf(g, n);
-  NounRecord& target = g.Noun(n);
+  NounRecord& target = g.EditNoun(n);
   if (!p.empty() && p != "WITH") {
     PrintLine(g, {"I'm not sure what you mean by that."});
   } else if (!IsPresent(g, n)) {
@@ -113,7 +113,7 @@ void CloseObject(Game& g, std::string_view noun) {
   const int n = FindObject(g, w);
   const Word adj = AdjectiveOf(g, n);
   LowerCase(w);
-  NounRecord& target = g.Noun(n);
+  NounRecord& target = g.EditNoun(n);
   if (!IsPresent(g, n)) {
     if (!DoorAnswer(g, IsLowerDoorWord(w), "The door is already closed.",
                     "None of the doors here seem to be closable.")) {
@@ -141,7 +141,7 @@ void UnlockObject(Game& g, std::string_view noun, std::string_view prep, std::st
       RefuseLockTool(g, w, p, "Perhaps you need to specify a tool to unlock the ")) {
     return;
   }
-  NounRecord& target = g.Noun(w.n);
+  NounRecord& target = g.EditNoun(w.n);
   if (!target.Lockable) {
     PrintLine(g, {"The ", w.noun, " can't be locked or unlocked."});
   } else if (!target.Locked) {
@@ -169,7 +169,7 @@ void LockObject(Game& g, std::string_view noun, std::string_view prep, std::stri
       RefuseLockTool(g, w, p, "Perhaps, you need to specify a tool to lock the ")) {
     return;
   }
-  NounRecord& target = g.Noun(w.n);
+  NounRecord& target = g.EditNoun(w.n);
   if (!target.Lockable) {
     PrintLine(g, {"The ", w.noun, " can't be locked."});
   } else if (target.Locked) {

@@ -86,7 +86,7 @@ void LightObject(Game& g, std::string_view word) {
   } else if (g.Noun(n).On) {
     PrintLine(g, {"The ", w, " ", IsAreFor(g, n), light ? " already lit." : " already on."});
   } else {
-    g.Noun(n).On = true;
+    g.EditNoun(n).On = true;
     PrintLine(g, {"The ", w, " ", IsAreFor(g, n), light ? " now lit." : " now on."});
   }
 }
@@ -98,7 +98,7 @@ void ExtinguishObject(Game& g, std::string_view word) {
   if (!IsLightSource(g, n)) {
     PrintLine(g, {"Sorry, I don't know how to do that with the ", w, "."});
   } else if (g.Noun(n).On) {
-    g.Noun(n).On = false;
+    g.EditNoun(n).On = false;
     PrintLine(g, {"The ", w, " ", IsAreFor(g, n), extinguish ? " now extinguished." : " now off."});
   } else {
     PrintLine(g, {"The ", w, " ", IsAreFor(g, n), extinguish ? " not even lit." : " not even on."});

@@ -59,7 +59,7 @@ namespace {
 
 // lookedAt: the room is shown as LOOK shows it, whatever the verb was.
 void Describe(Game& g, bool lookedAt) {
-  RoomRecord& room = g.Room(g.PlayerRoom);
+  RoomRecord& room = g.EditRoom(g.PlayerRoom);
   const bool arrived = g.PlayerRoom != g.LastDescribedRoom;
   if (arrived) g.FirstVisitDescribed = !room.Visited;
   if (!IsLit(g)) {

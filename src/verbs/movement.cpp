@@ -120,7 +120,7 @@ void EnterSpecialRoom(Game& g, int room) {
   MoveFollowers(g, g.PlayerRoom, room);
   g.PlayerRoom = static_cast<std::int16_t>(room);
   // Arriving this way always earns the full description.
-  g.Room(room).Visited = false;
+  g.EditRoom(room).Visited = false;
 }
 
 }  // namespace plove

@@ -23,7 +23,7 @@ void AskForWeapon(Game& g, std::string_view target) {
 // The shot itself: the reply, its effect on the creature, and one shot
 // used whatever the effect.
 void FireShot(Game& g, int c, int gun, std::string_view target) {
-  CreatureRecord& creature = g.Creature(c);
+  CreatureRecord& creature = g.EditCreature(c);
   if (creature.KillWeapon == gun) {
     PrintLine(g, {"Good shot! ", "The ", target, " disappears with a small \"puff\"."});
     SetLocation(g, c, LOC_NOWHERE);
@@ -34,7 +34,7 @@ void FireShot(Game& g, int c, int gun, std::string_view target) {
   } else {
     PrintLine(g, {"Good shot! ", "However, the ", target, " appears confused by your actions."});
   }
-  NounRecord& weapon = g.Noun(gun);
+  NounRecord& weapon = g.EditNoun(gun);
   weapon.Shots = Wrap16(weapon.Shots - 1);
 }
 

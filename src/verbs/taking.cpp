@@ -84,7 +84,7 @@ void ListNounsAt(Game& g, int where) {
 
 void MoveNoun(Game& g, int noun, int to) {
   if (!g.IsNoun(noun)) return;
-  NounRecord& n = g.Noun(noun);
+  const NounRecord& n = g.Noun(noun);
   AdjustCount(g, n.Location, -1);
   SetLocation(g, noun, to);
   AdjustCount(g, to, +1);
@@ -104,7 +104,7 @@ void TakeObject(Game& g, std::string_view word) {
     RefuseCreature(g, n, w);
     return;
   }
-  NounRecord& noun = g.Noun(n);
+  const NounRecord& noun = g.Noun(n);
   if (noun.Location == LOC_CARRIED) {
     PrintLine(g, {"You already have the ", adj, " ", w, "."});
   } else if (n == 0 || !IsPresent(g, n)) {
@@ -115,7 +115,7 @@ void TakeObject(Game& g, std::string_view word) {
     MoveNoun(g, n, LOC_CARRIED);
     ClearPosition(g, n);
     PrintLine(g, {adj, " ", w, ": Taken."});
-    if (noun.WinsWhenTaken) g.Room(g.PlayerRoom).WinsGame = true;
+    if (noun.WinsWhenTaken) g.EditRoom(g.PlayerRoom).WinsGame = true;
   }
 }
 
@@ -128,7 +128,7 @@ void WearObject(Game& g, std::string_view word) {
     return;
   }
   const Word adj = AdjectiveOf(g, n);
-  NounRecord& noun = g.Noun(n);
+  const NounRecord& noun = g.Noun(n);
   if (noun.Location == LOC_WORN) {
     PrintLine(g, {"You are already wearing the ", adj, " ", w, "."});
   } else if (n == 0 || !IsPresent(g, n)) {
@@ -201,12 +201,12 @@ void ShowInventory(Game& g) {
 
 void ClearPosition(Game& g, int noun) {
   if (!g.IsNoun(noun)) return;
-  NounRecord& n = g.Noun(noun);
+  NounRecord& n = g.EditNoun(noun);
   n.Position = "none";
   if (!n.HasPlacedObjects) return;
   for (int i = kFirstNoun; i <= g.MaxNoun && i <= kLastNoun; ++i) {
-    NounRecord& other = g.Noun(i);
-    if (other.PlacedOn != noun) continue;
+    if (g.Noun(i).PlacedOn != noun) continue;
+    NounRecord& other = g.EditNoun(i);
     other.PlacedOn = 0;
     other.Position = "none";
   }

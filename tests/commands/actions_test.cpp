@@ -244,8 +244,8 @@ TEST_F(ActionTest, WordsThatAreNoWholeNumberReadAsZero) {
 }
 
 TEST_F(ActionTest, MoveObjectKeepsCountsAndReleasesPlacements) {
-  g.Noun(206).Position = "on";
-  g.Noun(206).PlacedOn = 201;
+  g.EditNoun(206).Position = "on";
+  g.EditNoun(206).PlacedOn = 201;
   MoveObject(g, 206, 201);
   EXPECT_EQ(g.Noun(206).Position, "none");
   EXPECT_EQ(g.Noun(201).ContentsCount, 2);
@@ -366,7 +366,7 @@ TEST_F(ActionTest, PassagesChangeOnBothSides) {
   Act(163, 1, 0);
   EXPECT_EQ(g.Room(2).Exits[0], 0);
   EXPECT_EQ(g.Room(4).Exits[1], 0);
-  g.Room(2).Exits[2] = 1005;  // a message exit east
+  g.EditRoom(2).Exits[2] = 1005;  // a message exit east
   Act(163, 3, 0);
   EXPECT_EQ(g.Room(2).Exits[2], 0);
   // Directions and rooms out of range change nothing.
@@ -387,7 +387,7 @@ TEST_F(ActionTest, PassageChangeTracesInDebugMode) {
 }
 
 TEST_F(ActionTest, DescribingTheRoomAfreshForgetsTheVisit) {
-  g.Room(2).Visited = true;
+  g.EditRoom(2).Visited = true;
   Act(156);
   EXPECT_TRUE(g.Room(2).Visited);  // described now, so visited again
   EXPECT_EQ(g.LastDescribedRoom, 2);

@@ -136,7 +136,7 @@ TEST_F(ConditionTest, PassAndDarknessAndScore) {
   g.PlayerRoom = 3;  // dark, but the lamp is lit
   EXPECT_TRUE(Holds(58));
   EXPECT_TRUE(Holds(57));
-  g.Noun(200).On = false;
+  g.EditNoun(200).On = false;
   EXPECT_FALSE(Holds(57));
   g.IsPM = true;
   EXPECT_FALSE(Holds(100));

@@ -43,7 +43,7 @@ class EngineFixture : public GameFixture {
   // (201) in the Hall holds the COIN (202); the NOTE (206) is nowhere; BOB
   // (300) follows the player, ANN (301) waits in the Cellar (3, dark).
   void BuildWorld() {
-    g.Room(3).LightNeeded = 1;
+    g.EditRoom(3).LightNeeded = 1;
     NounRecord& lamp = AddNoun(200, "LAMP", LOC_CARRIED);
     lamp.On = lamp.Movable = lamp.LightSource = true;
     lamp.Points = 5;

@@ -70,9 +70,9 @@ TEST_F(LocationsTest, CountsFollowTheLocationKinds) {
     std::int16_t* count;
   } cases[] = {{LOC_WORN, &g.WornCount},
                {LOC_CARRIED, &g.CarriedCount},
-               {3, &g.Room(3).ContentsCount},
-               {200, &g.Noun(200).ContentsCount},
-               {300, &g.Creature(300).ContentsCount}};
+               {3, &g.EditRoom(3).ContentsCount},
+               {200, &g.EditNoun(200).ContentsCount},
+               {300, &g.EditCreature(300).ContentsCount}};
   for (const Case& c : cases) {
     std::int16_t before = *c.count;
     AdjustCount(g, c.loc, 2);

@@ -80,7 +80,7 @@ TEST_F(PlacesTest, SetLocationKeepsTheIndexRight) {
   EXPECT_EQ(At(g, -7), std::vector<int>{205});
   EXPECT_EQ(CarriedWeight(g), 1 + 8 + 16);
   // A write past the mover is caught by the check, and mended by forgetting.
-  g.Noun(203).Location = kYard;
+  g.EditNoun(203).Location = kYard;
   EXPECT_FALSE(PlacesMatchRecords(g));
   ForgetPlaces(g);
   EXPECT_EQ(At(g, kYard), (std::vector<int>{201, 203, 301}));
@@ -90,7 +90,7 @@ TEST_F(PlacesTest, SetLocationKeepsTheIndexRight) {
 // Boxes that hold each other in a cycle hang from nothing: no walk of the
 // index reaches them, and none loops.
 TEST_F(PlacesTest, ACycleOfContainersIsNeverReached) {
-  g.Noun(201).Open = true;
+  g.EditNoun(201).Open = true;
   SetLocation(g, 201, 202);
   SetLocation(g, 202, 201);
   EXPECT_EQ(Members(ObjectsWithin(g, LOC_CARRIED)), (std::vector<int>{200, 203}));

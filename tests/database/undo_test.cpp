@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "database/places.h"
 #include "support/game_fixture.h"
 
 namespace plove {
@@ -26,8 +29,8 @@ class UndoTest : public GameFixture {
 };
 
 TEST_F(UndoTest, TakesBackTheSnapshotFieldsOnly) {
-  g.Nouns[1].Shots = 6;
-  g.Nouns[1].Position = "none";
+  g.EditNoun(201).Shots = 6;
+  g.EditNoun(201).Position = "none";
   Snapshot();
 
   // Everything the snapshot holds changes ...
@@ -43,15 +46,15 @@ TEST_F(UndoTest, TakesBackTheSnapshotFieldsOnly) {
   g.Flags[200] = true;
   g.Counters[3] = -4;
   g.Variables[25] = 8;
-  g.Rooms[3].Visited = true;
-  g.Rooms[2].ContentsCount = 0;
-  g.Rooms[3].Exits[11] = 1003;
-  NounRecord& gun = g.Nouns[1];
+  g.EditRoom(3).Visited = true;
+  g.EditRoom(2).ContentsCount = 0;
+  g.EditRoom(3).Exits[11] = 1003;
+  NounRecord& gun = g.EditNoun(201);
   gun.Open = gun.On = gun.Locked = true;
   gun.Location = LOC_WORN;
   gun.ContentsCount = 2;
   gun.Position = "beside the lamp";
-  CreatureRecord& troll = g.Creatures[0];
+  CreatureRecord& troll = g.EditCreature(300);
   troll.Location = 2;
   troll.ContentsCount = 1;
   troll.Anger = 3;
@@ -128,13 +131,48 @@ TEST_F(UndoTest, OneLevelOnly) {
   Snapshot();
   g.PlayerRoom = 3;
   g.TurnCount = 1;
+  g.EditNoun(200).On = true;
+  SetLocation(g, 300, 2);
   Snapshot();
   g.TurnCount = 2;
   g.Variables[0] = -1;
+  g.EditNoun(200).On = false;
+  g.EditNoun(200).On = true;
+  g.EditNoun(200).Open = true;
+  SetLocation(g, 300, LOC_NOWHERE);
   Undo(g);
   EXPECT_EQ(g.PlayerRoom, 3);
   EXPECT_EQ(g.TurnCount, 1);
   EXPECT_EQ(g.Variables[0], 0);
+  // Each record comes back as it was at the copy, not at its first change.
+  EXPECT_TRUE(g.Nouns[0].On);
+  EXPECT_FALSE(g.Nouns[0].Open);
+  EXPECT_EQ(g.Creatures[0].Location, 2);
+  EXPECT_EQ(NextCreatureAt(g, 2, 0), 300);
+  EXPECT_TRUE(PlacesMatchRecords(g));
+}
+
+// The copy numbers that tell a record kept may wrap around: a record
+// changed after that is still kept.
+TEST_F(UndoTest, KeepsRecordsWhenTheCopyNumberWraps) {
+  g.Undo.Copy = UINT32_MAX;
+  Snapshot();
+  g.EditNoun(200).Open = true;
+  Undo(g);
+  EXPECT_FALSE(g.Nouns[0].Open);
+}
+
+// The debug build's check finds a record changed past the Edit accessors.
+TEST_F(UndoTest, CheckFindsAChangeTheCopyMissed) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "only a debug build takes the whole copy the check compares with";
+#endif
+  Snapshot();
+  g.EditNoun(200).Open = true;
+  SetLocation(g, 300, 2);
+  EXPECT_TRUE(UndoCopyComplete(g));
+  g.Rooms.Unjournaled()[3].Exits[0] = 2;
+  EXPECT_FALSE(UndoCopyComplete(g));
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(WordIndexTest, VerbWords) {
 // after it was forgotten.
 TEST_F(WordIndexTest, MadeAgainAfterTheRecordsChange) {
   EXPECT_EQ(Objects(g, "TORCH"), std::vector<int>{});
-  g.Noun(201).Name = "TORCH";
+  g.EditNoun(201).Name = "TORCH";
   ForgetWordIndex(g);
   EXPECT_EQ(Objects(g, "TORCH"), std::vector<int>{201});
   EXPECT_EQ(Objects(g, "LAMP"), (std::vector<int>{200, 300}));

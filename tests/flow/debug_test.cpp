@@ -67,8 +67,8 @@ TEST_F(DebugCommandTest, MoveNounAndCreatureAskForTheRoom) {
 }
 
 TEST_F(DebugCommandTest, MovePlayerLeavesFollowersBehind) {
-  g.Creature(300).Location = 2;
-  g.Creature(300).FollowsPlayer = true;
+  g.EditCreature(300).Location = 2;
+  g.EditCreature(300).FollowsPlayer = true;
   EXPECT_EQ(Debug("MOVEPLAYER", {"3"}),
             " \nWhat ROOM would you like to move the PLAYER to?\n"
             "Enter the ROOM number (2 to 3): 3\n \n");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "database/places.h"
 #include "support/game_fixture.h"
 
 namespace plove {
@@ -79,6 +80,22 @@ TEST_F(MainLoopTest, UndoAfterACompoundLineTakesBackItsLastPart) {
   EXPECT_EQ(g.TurnCount, 1);
   EXPECT_NE(Play("undo").find("No undo information is available."), std::string::npos);
   EXPECT_EQ(g.PlayerRoom, 3);
+}
+
+// UNDO after a RESTORE goes back to the game before it, every record
+// and the place index with it.
+TEST_F(MainLoopTest, UndoAfterARestoreTakesItBack) {
+  AddNoun(200, "LAMP", 2).Movable = true;
+  PlayAnswering("save", {"slot"});
+  Play("get lamp and north");
+  PlayAnswering("restore", {"slot"});
+  ASSERT_EQ(g.PlayerRoom, 2);
+  ASSERT_EQ(g.Nouns[0].Location, 2);
+  Play("undo");
+  EXPECT_EQ(g.PlayerRoom, 3);
+  EXPECT_EQ(g.Nouns[0].Location, LOC_CARRIED);
+  EXPECT_EQ(g.Rooms[2].ContentsCount, 0);
+  EXPECT_EQ(NextNounAt(g, LOC_CARRIED, 0), 200);
 }
 
 TEST_F(MainLoopTest, AgainRepeatsTheLastPartOfTheLastLine) {
@@ -239,8 +256,8 @@ TEST_F(MainLoopTest, DeathTakenBackAtThePromptDoesNotEndTheGame) {
   PlayAnswering("save", {"slot"});
   ASSERT_TRUE(dir.Exists("SLOT.SAV"));
   for (bool wins : {false, true}) {
-    g.Room(5).EndsGame = !wins;
-    g.Room(5).WinsGame = wins;
+    g.EditRoom(5).EndsGame = !wins;
+    g.EditRoom(5).WinsGame = wins;
     for (std::initializer_list<std::string_view> answers :
          {std::initializer_list<std::string_view>{"undo"}, {"restore", "slot"}}) {
       SCOPED_TRACE(std::string(*answers.begin()) + (wins ? " wins" : " ends"));
@@ -262,8 +279,8 @@ TEST_F(MainLoopTest, LineAfterAnUndoneDeathGoesOn) {
 }
 
 TEST_F(MainLoopTest, WinningAndEndingRoomsEndTheLoop) {
-  g.Room(3).WinsGame = true;
-  g.Room(4).EndsGame = true;
+  g.EditRoom(3).WinsGame = true;
+  g.EditRoom(4).EndsGame = true;
   Play("north and north");
   EXPECT_TRUE(g.GameWon);
   EXPECT_EQ(g.PlayerRoom, 3);  // the rest of the line is dropped

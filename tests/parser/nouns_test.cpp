@@ -42,8 +42,8 @@ class NounsTest : public GameFixture {
   }
 
   void ClearWorld() {
-    for (auto& n : g.Nouns) n = NounRecord{};
-    for (auto& c : g.Creatures) c = CreatureRecord{};
+    for (auto& n : g.Nouns.Unjournaled()) n = NounRecord{};
+    for (auto& c : g.Creatures.Unjournaled()) c = CreatureRecord{};
     g.MaxNoun = 199;
     g.MaxCreature = 0;
   }

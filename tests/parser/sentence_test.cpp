@@ -239,10 +239,10 @@ TEST_F(SentenceTest, CompoundLines) {
 TEST_F(SentenceTest, GameAndRoomVerbWords) {
   g.VerbSynonyms[33] = " GRAB SNATCH ";  // GET
   g.VerbSynonyms[41] = " SNATCH ";       // DROP: the last verb listing it wins
-  g.Room(2).RoomVerb = "DUMMY_VERB1";
-  g.Room(2).RoomSynonyms = " SNATCH XYZZY ";
-  g.Room(3).RoomVerb = "DUMMY_VERB2";
-  g.Room(3).RoomSynonyms = " GRAB ";
+  g.EditRoom(2).RoomVerb = "DUMMY_VERB1";
+  g.EditRoom(2).RoomSynonyms = " SNATCH XYZZY ";
+  g.EditRoom(3).RoomVerb = "DUMMY_VERB2";
+  g.EditRoom(3).RoomSynonyms = " GRAB ";
   RunCases({
       {.typed = "GRAB BOX", .words = "GET|BOX||", .typedVerb = "grab", .nounNum = 202},
       {.typed = "SNATCH BOX", .words = "DUMMY_VERB1|BOX||", .typedVerb = "snatch", .nounNum = 202},

@@ -62,14 +62,14 @@ GameFixture::GameFixture(bool plain) : screen(plain), game(std::make_unique<Game
 
 RoomRecord& GameFixture::AddRoom(int number, std::string_view name) {
   if (number > g.MaxRoom) g.MaxRoom = static_cast<std::int16_t>(number);
-  RoomRecord& r = g.Room(number);
+  RoomRecord& r = g.EditRoom(number);
   r.Name = name;
   return r;
 }
 
 NounRecord& GameFixture::AddNoun(int number, std::string_view name, int location) {
   if (number > g.MaxNoun) g.MaxNoun = static_cast<std::int16_t>(number);
-  NounRecord& n = g.Noun(number);
+  NounRecord& n = g.EditNoun(number);
   n.Name = name;
   n.Adjective = " ";
   n.Position = "none";
@@ -83,7 +83,7 @@ NounRecord& GameFixture::AddNoun(int number, std::string_view name, int location
 
 CreatureRecord& GameFixture::AddCreature(int number, std::string_view name, int location) {
   if (number > g.MaxCreature) g.MaxCreature = static_cast<std::int16_t>(number);
-  CreatureRecord& c = g.Creature(number);
+  CreatureRecord& c = g.EditCreature(number);
   c.Name = name;
   c.Adjective = " ";
   c.ShortDescr = "A " + std::string(name) + " is here.";
@@ -95,8 +95,8 @@ CreatureRecord& GameFixture::AddCreature(int number, std::string_view name, int 
 
 void GameFixture::Connect(int from, int direction, int to) {
   static constexpr int kOpposite[13] = {0, 2, 1, 4, 3, 8, 7, 6, 5, 10, 9, 12, 11};
-  g.Room(from).Exits[direction - 1] = static_cast<std::int16_t>(to);
-  g.Room(to).Exits[kOpposite[direction] - 1] = static_cast<std::int16_t>(from);
+  g.EditRoom(from).Exits[direction - 1] = static_cast<std::int16_t>(to);
+  g.EditRoom(to).Exits[kOpposite[direction] - 1] = static_cast<std::int16_t>(from);
 }
 
 CommandRecord& GameFixture::AddCommand(int verbIndex, std::string_view verb, std::string_view noun,
@@ -145,7 +145,7 @@ void GameFixture::Start(int room) {
   g.StartRoom = static_cast<std::int16_t>(room);
   g.PlayerRoom = static_cast<std::int16_t>(room);
   g.LastDescribedRoom = static_cast<std::int16_t>(room);
-  g.Room(room).Visited = true;
+  g.EditRoom(room).Visited = true;
   g.FirstTurnPending = true;
   g.LastCommand = " ";
   g.UndoUnavailable = true;

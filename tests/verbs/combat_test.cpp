@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "database/places.h"
 #include "parser/vocabulary.h"
 #include "verbs/handler_fixture.h"
 
@@ -22,9 +23,9 @@ class CombatTest : public HandlerFixture {
     troll.Gender = 2;
     troll.AngerLimit = 100;
     AddCreature(kCat, "CAT", kHall).Gender = 1;
-    g.Creature(kCat).AngerLimit = 100;
+    g.EditCreature(kCat).AngerLimit = 100;
   }
-  CreatureRecord& troll() { return g.Creature(kTroll); }
+  CreatureRecord& troll() { return g.EditCreature(kTroll); }
   std::string Attack(std::string_view noun, std::string_view prep = "",
                      std::string_view object = "") {
     Parse("ATTACK", "attack", noun, prep, object);
@@ -105,12 +106,28 @@ TEST_F(CombatTest, LeavingOrDarknessStartsTheCountAgain) {
   EXPECT_EQ(troll().HostileTurns, 0);
   g.PlayerRoom = kHall;
   EndTurn();
-  g.Room(kHall).LightNeeded = 1;  // and no light anywhere
+  g.EditRoom(kHall).LightNeeded = 1;  // and no light anywhere
   EXPECT_EQ(EndTurn(), "");
   EXPECT_EQ(troll().HostileTurns, 0);
   troll().Anger = 100;  // darkness protects even at the anger limit
   EXPECT_EQ(EndTurn(), "");
   EXPECT_FALSE(g.PlayerDead);
+}
+
+// A count no turn made (a state restored, say) starts again as well once
+// the creature is away from the player, and a counting creature that
+// moves away stops.
+TEST_F(CombatTest, ACountWrittenWholeOrLeftBehindStartsAgain) {
+  troll().AttackAfterTurns = 5;
+  Start(kHall);
+  EndTurn();
+  ASSERT_EQ(troll().HostileTurns, 1);
+  SetLocation(g, kTroll, kYard);
+  EndTurn();
+  EXPECT_EQ(troll().HostileTurns, 0);
+  g.Creatures.Unjournaled()[kTroll - kFirstCreature].HostileTurns = 2;
+  EndTurn();
+  EXPECT_EQ(troll().HostileTurns, 0);
 }
 
 TEST_F(CombatTest, WhoAttacksAtTheEndOfATurn) {
@@ -121,7 +138,7 @@ TEST_F(CombatTest, WhoAttacksAtTheEndOfATurn) {
   ogre.AngerLimit = 100;
   CreatureRecord& wolf = AddCreature(303, "WOLF", kYard);  // elsewhere
   wolf.Hostile = true;
-  g.Creature(kCat).Anger = 100;  // angry but not hostile
+  g.EditCreature(kCat).Anger = 100;  // angry but not hostile
   Start(kHall);
   EXPECT_EQ(EndTurn(),
             " \nThe troll seems to calm down for a moment but suddenly attacks...\n"

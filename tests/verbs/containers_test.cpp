@@ -216,7 +216,7 @@ TEST_F(ContainersTest, ThrowAtACreature) {
     axe.Location = 200;  // in an open bag that is carried
     bag.ContentsCount = 1;
     axe.Position = "on the bag";
-    g.Room(kHall).ContentsCount = 0;
+    g.EditRoom(kHall).ContentsCount = 0;
     troll.Location = kHall;
     troll.Anger = 0;
     troll.Hostile = c.hostile;
@@ -244,7 +244,7 @@ TEST_F(ContainersTest, ThrowAtANounLandsBesideIt) {
   EXPECT_EQ(g.WornCount, 0);
   EXPECT_EQ(g.Room(kHall).ContentsCount, 3);
   rock.Location = LOC_CARRIED;
-  g.Room(kHall).ContentsCount = 2;
+  g.EditRoom(kHall).ContentsCount = 2;
   g.CarriedCount = 1;
   // No size test: the rock lands in the chest beside the key.
   EXPECT_EQ(Throw("ROCK", "IN", "KEY"), "rock: Thrown\n");

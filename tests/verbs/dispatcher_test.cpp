@@ -121,10 +121,10 @@ TEST_F(DispatcherTest, VerboseAndBrief) {
 }
 
 TEST_F(DispatcherTest, ExamineInTheDark) {
-  g.Room(2).LightNeeded = 1;
+  g.EditRoom(2).LightNeeded = 1;
   DoStandardVerb(g, "EXAMINE", "BOX", "", "");
   DoStandardVerb(g, "EX", "BOX", "", "");
-  g.Room(2).LightNeeded = 200;
+  g.EditRoom(2).LightNeeded = 200;
   DoStandardVerb(g, "EXAMINE", "BOX", "", "");
   EXPECT_EQ(Output(),
             "It is pitch black.  You can't examine anything, not even your hands.\n"
@@ -133,7 +133,7 @@ TEST_F(DispatcherTest, ExamineInTheDark) {
 }
 
 TEST_F(DispatcherTest, WhatLightsARoom) {
-  NounRecord& lamp = g.Noun(200);
+  NounRecord& lamp = g.EditNoun(200);
   lamp.LightSource = true;
   struct Case {
     std::int16_t needed;
@@ -150,17 +150,17 @@ TEST_F(DispatcherTest, WhatLightsARoom) {
       {200, LOC_WORN, true, false}, {200, 3, true, false},
       {200, 203, false, true},      {201, 2, true, false},
   };
-  g.Noun(203).Open = true;
+  g.EditNoun(203).Open = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.needed << " " << c.lampAt << " " << c.lampOn);
-    g.Room(2).LightNeeded = c.needed;
+    g.EditRoom(2).LightNeeded = c.needed;
     Place(200, c.lampAt);
     lamp.On = c.lampOn;
     EXPECT_EQ(IsLit(g), c.lit);
   }
   Place(200, 203);
-  g.Noun(203).Open = false;  // a closed box hides the lamp
-  g.Room(2).LightNeeded = 200;
+  g.EditNoun(203).Open = false;  // a closed box hides the lamp
+  g.EditRoom(2).LightNeeded = 200;
   EXPECT_FALSE(IsLit(g));
 }
 
@@ -184,18 +184,18 @@ TEST_F(DispatcherTest, MissingInstructionsAreSilent) {
 TEST_F(DispatcherTest, MagicWord) {
   const std::string refused = "That doesn't work here!\n";
   EXPECT_EQ(Run("MAGIC_WORD"), refused);
-  g.Room(2).KeyDestination = 3;
-  g.Room(2).KeyNoun = 203;
+  g.EditRoom(2).KeyDestination = 3;
+  g.EditRoom(2).KeyNoun = 203;
   EXPECT_EQ(Run("MAGIC_WORD"), refused);
   EXPECT_EQ(g.PlayerRoom, 2);
-  g.Room(2).KeyNoun = 0;
+  g.EditRoom(2).KeyNoun = 0;
   for (int nowhere : {-3, 150}) {  // not a room: no special action either
-    g.Room(2).KeyDestination = static_cast<std::int16_t>(nowhere);
+    g.EditRoom(2).KeyDestination = static_cast<std::int16_t>(nowhere);
     EXPECT_EQ(Run("MAGIC_WORD"), refused);
     EXPECT_EQ(g.PlayerRoom, 2);
   }
-  g.Room(2).KeyDestination = 3;
-  g.Room(3).Visited = true;
+  g.EditRoom(2).KeyDestination = 3;
+  g.EditRoom(3).Visited = true;
   g.Verbose = false;
   EXPECT_EQ(Run("MAGIC_WORD"),
             "Cellar\nSorry, I can't describe that.\n  A LAMP.\n  A COINS.\n  A DOOR.\n  A ELF is "

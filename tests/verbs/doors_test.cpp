@@ -24,7 +24,7 @@ class DoorsTest : public HandlerFixture {
     AddNoun(kKey, "KEY", LOC_CARRIED).Movable = true;
     AddNoun(kCoin, "COIN", LOC_CARRIED).Movable = true;
   }
-  NounRecord& chest() { return g.Noun(kChest); }
+  NounRecord& chest() { return g.EditNoun(kChest); }
   // Runs one of the four verbs as the dispatcher calls it.
   std::string Do(std::string_view verb, std::string_view noun, std::string_view prep = "",
                  std::string_view object = "") {
@@ -53,14 +53,14 @@ TEST_F(DoorsTest, DoorAnswersWhenNoDoorNounIsHere) {
        "All the doors here are already open.\n"},
   };
   for (const Case& c : cases) {
-    g.Room(kHall).LockedDoor = true;
+    g.EditRoom(kHall).LockedDoor = true;
     EXPECT_EQ(Do(c.verb, c.word, "WITH", "KEY"), c.ifLocked) << c.verb;
-    g.Room(kHall).LockedDoor = false;
+    g.EditRoom(kHall).LockedDoor = false;
     EXPECT_EQ(Do(c.verb, c.word, "WITH", "KEY"), c.ifNot) << c.verb;
     EXPECT_FALSE(g.CommandFailed);
   }
   // A door noun lying here is handled as a noun.
-  g.Noun(203).Location = kHall;
+  g.EditNoun(203).Location = kHall;
   EXPECT_EQ(Do("OPEN", "DOOR"), "There doesn't seem to be any way to open the door.\n");
 }
 
@@ -93,7 +93,7 @@ TEST_F(DoorsTest, OpenRefusalsInTheirOrder) {
 }
 
 TEST_F(DoorsTest, OpenWithTheKeyOnTheFloorUnlocksAndOpens) {
-  g.Noun(kKey).Location = kHall;
+  g.EditNoun(kKey).Location = kHall;
   Start(kHall);
   EXPECT_EQ(Do("UNLOCK", "CHEST", "WITH", "KEY"), "You aren't carrying the key.\n");
   EXPECT_TRUE(chest().Locked);

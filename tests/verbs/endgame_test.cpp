@@ -35,7 +35,7 @@ class ScoreTest : public GameFixture {
 
 TEST_F(ScoreTest, CountsWhatIsHereVisitedOrInTheTreasureRoom) {
   EXPECT_EQ(CurrentScore(g), 128 + 1 + 2 + 4 + 16 + 64);
-  g.Noun(202).Open = true;  // the ruby is now seen in the vault
+  g.EditNoun(202).Open = true;  // the ruby is now seen in the vault
   EXPECT_EQ(CurrentScore(g), 128 + 1 + 2 + 4 + 8 + 16 + 64);
   g.BonusScore = 32767;  // the score wraps like all 16-bit arithmetic
   EXPECT_EQ(CurrentScore(g), Wrap16(32767L + 1 + 2 + 4 + 8 + 16 + 64));

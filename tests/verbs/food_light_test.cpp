@@ -98,7 +98,7 @@ TEST_F(FoodLightTest, LightAndExtinguishWordTheirReplies) {
   NounRecord& lamp = AddNoun(200, "LAMP", LOC_CARRIED);
   lamp.LightSource = true;
   AddNoun(201, "TORCHES", kHall).LightSource = true;
-  g.Noun(201).Plural = true;
+  g.EditNoun(201).Plural = true;
   AddNoun(202, "BOOK", kHall);
   Start(kHall);
   // The verb word picks the wording; TURN reaches both handlers.

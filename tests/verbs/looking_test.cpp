@@ -40,7 +40,7 @@ TEST_F(LookingTest, BriefGivesTheFullTextOnlyOnTheFirstVisit) {
 TEST_F(LookingTest, BlockedMoveDescribesTheRoomAgain) {
   g.Verbose = false;
   AddCreature(300, "TROLL", 3).Hostile = true;
-  g.Creature(300).ShortDescr = "A troll.";
+  g.EditCreature(300).ShortDescr = "A troll.";
   const std::string blocked = "The troll blocks your way and will not let you leave!\n";
   const std::string full = "Garden\nFlowers everywhere.\n  A lamp.\n  A troll.\n";
   Run("NORTH");
@@ -51,10 +51,10 @@ TEST_F(LookingTest, BlockedMoveDescribesTheRoomAgain) {
 }
 
 TEST_F(LookingTest, DarknessEndsEveryCommandAndStillMarksTheRoomVisited) {
-  g.Room(3).LightNeeded = 1;
-  g.Room(2).LightNeeded = 201;  // needs the torch
+  g.EditRoom(3).LightNeeded = 1;
+  g.EditRoom(2).LightNeeded = 201;  // needs the torch
   AddNoun(201, "TORCH", 3);
-  g.Room(2).Visited = false;
+  g.EditRoom(2).Visited = false;
   const std::string dim = "For some reason, you can't see anything here.\n";
   const std::string black = "It is pitch black. You can't see anything, not even your hands.\n";
   EXPECT_EQ(Run("WAIT"), "Time passes...\n" + dim);
@@ -134,7 +134,7 @@ TEST_F(LookingTest, ExitsInTheirFixedOrder) {
        "down enter exit \n"},
   };
   for (const Case& c : cases) {
-    g.Room(2).Exits = c.exits;
+    g.EditRoom(2).Exits = c.exits;
     ListExits(g, 2);
     const std::string out = Output();
     // The long list wraps; join it again to compare.
@@ -145,7 +145,7 @@ TEST_F(LookingTest, ExitsInTheirFixedOrder) {
     }
     EXPECT_EQ(joined, c.printed);
   }
-  g.Room(2).LightNeeded = 1;
+  g.EditRoom(2).LightNeeded = 1;
   EXPECT_EQ(Run("LIST", "EXITS"), "It is too dark to see any exits\n" +
                                       std::string("It is pitch black. You can't see anything, "
                                                   "not even your hands.\n"));
@@ -170,7 +170,7 @@ TEST_F(LookingTest, ExamineAnswers) {
       {"WIDGET", "I see no widget here.\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(Run("EXAMINE", c.noun), c.printed) << c.noun;
-  g.Room(2).LockedDoor = true;
+  g.EditRoom(2).LockedDoor = true;
   EXPECT_EQ(Run("EX", "DOOR"), "It looks like a solid, locked door.\n");
   Place(202, 2);  // a door lying here is examined like any noun
   EXPECT_EQ(Run("EX", "DOOR"), "An oak door.\n");
@@ -204,7 +204,7 @@ TEST_F(LookingTest, ReadAnswers) {
   AddNoun(202, "STONE", 2).ShortDescr = "A plain stone.";
   AddNoun(203, "SCROLLS", 3).Plural = true;
   AddCreature(300, "ELF", 2).ShortDescr = "A tall elf.";
-  g.Room(2).LightNeeded = 1;  // READ works in the dark
+  g.EditRoom(2).LightNeeded = 1;  // READ works in the dark
   const std::string dark = "It is pitch black. You can't see anything, not even your hands.\n";
   EXPECT_EQ(Run("READ", "BOOK"), "Chapter one.\nIt was a dark night.\n" + dark);
   EXPECT_EQ(Run("READ", "STONE"),

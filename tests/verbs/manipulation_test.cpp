@@ -30,7 +30,7 @@ TEST_F(ManipulationTest, RepliesForNouns) {
   knob.Turnable = knob.Pushable = knob.Pullable = knob.Playable = true;
   AddNoun(202, "ROCK", 2);
   AddNoun(203, "ROPES", LOC_CARRIED).Plural = true;
-  g.Noun(203).Pullable = true;
+  g.EditNoun(203).Pullable = true;
   AddNoun(204, "TABLE", 3);
   AddCreature(300, "ELF", 2).Gender = 2;
   struct Case {
@@ -79,8 +79,8 @@ TEST_F(ManipulationTest, AllIsRefused) {
 TEST_F(ManipulationTest, KeyNounCarriedOrHereTriggersTheSpecialMove) {
   NounRecord& button = AddNoun(200, "BUTTON", 2);
   button.Pushable = true;
-  g.Room(2).KeyDestination = 3;
-  g.Room(2).KeyNoun = 200;
+  g.EditRoom(2).KeyDestination = 3;
+  g.EditRoom(2).KeyNoun = 200;
   // Worn, it only gets its ordinary reply.
   Place(200, LOC_WORN);
   EXPECT_EQ(Run("PUSH", "BUTTON"), "The button cleverly ignores your touch.\n");
@@ -90,7 +90,7 @@ TEST_F(ManipulationTest, KeyNounCarriedOrHereTriggersTheSpecialMove) {
     g.PlayerRoom = 2;
     g.LastDescribedRoom = 2;
     Place(200, at);
-    g.Room(3).Visited = true;
+    g.EditRoom(3).Visited = true;
     EXPECT_EQ(Run("PUSH", "BUTTON"),
               "The floor opens beneath you!\nVault\nSorry, I can't describe that.\n");
     EXPECT_EQ(g.PlayerRoom, 3);
@@ -99,9 +99,9 @@ TEST_F(ManipulationTest, KeyNounCarriedOrHereTriggersTheSpecialMove) {
 
 TEST_F(ManipulationTest, KeyActionToANumberThatIsNoRoomIsNone) {
   AddNoun(200, "BUTTON", 2).Pushable = true;
-  g.Room(2).KeyNoun = 200;
+  g.EditRoom(2).KeyNoun = 200;
   for (int nowhere : {-3, 150}) {
-    g.Room(2).KeyDestination = static_cast<std::int16_t>(nowhere);
+    g.EditRoom(2).KeyDestination = static_cast<std::int16_t>(nowhere);
     EXPECT_EQ(Run("PUSH", "BUTTON"), "The button cleverly ignores your touch.\n");
     EXPECT_EQ(g.PlayerRoom, 2);
   }
@@ -111,8 +111,8 @@ TEST_F(ManipulationTest, KeyActionToANumberThatIsNoRoomIsNone) {
 
 TEST_F(ManipulationTest, KeyNounWithoutTheVerbsCapabilityDoesNothing) {
   AddNoun(200, "LEVER", 2).Pushable = true;
-  g.Room(2).KeyDestination = 3;
-  g.Room(2).KeyNoun = 200;
+  g.EditRoom(2).KeyDestination = 3;
+  g.EditRoom(2).KeyNoun = 200;
   EXPECT_EQ(Run("PULL", "LEVER"), "Pulling on the lever doesn't seem to work.\n");
   EXPECT_EQ(g.PlayerRoom, 2);
 }
@@ -126,8 +126,8 @@ TEST_F(ManipulationTest, ChangeLocationsQuotesTheTypedVerb) {
             "You dig the shovel for a while, but nothing significant happens.\n");
   EXPECT_EQ(Run("CHANGE_LOCATIONS", "MOLE"), "To \"dig\" the mole doesn't make much sense.\n");
   // Any present noun that is the key noun will do: it needs no capability.
-  g.Room(2).KeyDestination = 3;
-  g.Room(2).KeyNoun = 201;
+  g.EditRoom(2).KeyDestination = 3;
+  g.EditRoom(2).KeyNoun = 201;
   Run("CHANGE_LOCATIONS", "SAND");
   EXPECT_EQ(g.PlayerRoom, 3);
 }
@@ -155,8 +155,8 @@ TEST_F(ManipulationTest, PushingCreatures) {
       {2, false, "The cat smiles as your hand touches him.\n"},
   };
   CreatureRecord& cat = AddCreature(300, "CAT", 2);
-  g.Room(2).KeyDestination = 3;  // a creature never sets off the key action
-  g.Room(2).KeyNoun = 300;
+  g.EditRoom(2).KeyDestination = 3;  // a creature never sets off the key action
+  g.EditRoom(2).KeyNoun = 300;
   for (const Case& c : cases) {
     cat.Gender = c.gender;
     cat.Hostile = c.hostile;

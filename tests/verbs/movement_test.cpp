@@ -18,7 +18,7 @@ class MovementTest : public CommandFixture {
     AddRoom(3, "Garden");
     AddRoom(4, "Vault");
     Connect(2, 1, 3);
-    g.Room(2).Exits[2] = 1007;  // east: message 7
+    g.EditRoom(2).Exits[2] = 1007;  // east: message 7
     g.MessageDescr[7] = {1, 1};
     g.SpecialDescr[4] = {2, 1};
     g.Verbose = false;
@@ -58,7 +58,7 @@ TEST_F(MovementTest, ExitsThatLeadNowhere) {
 TEST_F(MovementTest, ExitValuesThatAreNoRoom) {
   for (int value : {0, 1, -5, 5, 1000}) {  // MaxRoom is 4
     SCOPED_TRACE(value);
-    g.Room(2).Exits[9] = static_cast<std::int16_t>(value);  // down
+    g.EditRoom(2).Exits[9] = static_cast<std::int16_t>(value);  // down
     MoveInDirection(g, "DOWN");
     EXPECT_EQ(Output(), "You can't go down from here.\n \n");
     EXPECT_EQ(g.PlayerRoom, 2);
@@ -66,7 +66,7 @@ TEST_F(MovementTest, ExitValuesThatAreNoRoom) {
 }
 
 TEST_F(MovementTest, MovesAndDescribesTheNewRoom) {
-  g.Room(3).Visited = true;
+  g.EditRoom(3).Visited = true;
   EXPECT_EQ(Run("NORTH"), "Garden\n");
   EXPECT_EQ(g.PlayerRoom, 3);
   EXPECT_TRUE(g.Room(3).Visited);
@@ -83,7 +83,7 @@ TEST_F(MovementTest, HighestNumberedHostileCreatureBlocks) {
 }
 
 TEST_F(MovementTest, InTheDarkAHostileFollowerComesAlong) {
-  g.Room(2).LightNeeded = 1;
+  g.EditRoom(2).LightNeeded = 1;
   CreatureRecord& troll = AddCreature(300, "TROLL", 2);
   troll.Hostile = true;
   troll.FollowsPlayer = true;
@@ -105,7 +105,7 @@ TEST_F(MovementTest, OnlyFollowersInTheRoomLeftComeAlong) {
 
 TEST_F(MovementTest, SpecialMovePrintsItsTextAndEarnsAFullDescription) {
   AddCreature(300, "DOG", 2).FollowsPlayer = true;
-  g.Room(4).Visited = true;
+  g.EditRoom(4).Visited = true;
   EnterSpecialRoom(g, 4);
   EXPECT_EQ(Output(), "You are whisked away!\n");
   EXPECT_EQ(g.PlayerRoom, 4);

@@ -25,12 +25,12 @@ void BuildWorld(Game& g, const TempDir& dir) {
   g.MaxRoom = 3;
   g.MaxNoun = 201;
   g.MaxCreature = 300;
-  g.Rooms[2].Name = "Hall";
-  g.Rooms[3].Name = "Attic";
-  g.Nouns[0].Name = "LAMP";
-  g.Nouns[1].Name = "GUN";
-  g.Creatures[0].Name = "TROLL";
-  for (NounRecord& n : g.Nouns) n.Position = "none";
+  g.Rooms.Unjournaled()[2].Name = "Hall";
+  g.Rooms.Unjournaled()[3].Name = "Attic";
+  g.Nouns.Unjournaled()[0].Name = "LAMP";
+  g.Nouns.Unjournaled()[1].Name = "GUN";
+  g.Creatures.Unjournaled()[0].Name = "TROLL";
+  for (NounRecord& n : g.Nouns.Unjournaled()) n.Position = "none";
 }
 
 void SetPlayedState(Game& g) {
@@ -53,21 +53,21 @@ void SetPlayedState(Game& g) {
   g.Flags[5] = g.Flags[255] = true;
   g.Counters[25] = 7;
   g.Variables[0] = -12;
-  RoomRecord& hall = g.Rooms[2];
+  RoomRecord& hall = g.Rooms.Unjournaled()[2];
   hall.Visited = true;
   hall.ContentsCount = 1;
   hall.Exits[0] = 3;
   hall.Exits[11] = 1005;
-  g.Rooms[3].Exits[1] = 2;
-  NounRecord& lamp = g.Nouns[0];
+  g.Rooms.Unjournaled()[3].Exits[1] = 2;
+  NounRecord& lamp = g.Nouns.Unjournaled()[0];
   lamp.On = true;
   lamp.Location = 1;
-  NounRecord& gun = g.Nouns[1];
+  NounRecord& gun = g.Nouns.Unjournaled()[1];
   gun.Open = gun.Locked = gun.CanShoot = true;
   gun.Shots = 6;
   gun.Location = 2;
   gun.Position = "under the bed";
-  CreatureRecord& troll = g.Creatures[0];
+  CreatureRecord& troll = g.Creatures.Unjournaled()[0];
   troll.Location = 3;
   troll.Anger = 2;
   troll.HostileTurns = 1;
@@ -131,13 +131,13 @@ class SavesTest : public GameFixture {
     g.PlayerDead = true;
     g.Variables[0] = 99;
     g.Flags[5] = false;
-    g.Rooms[3].Visited = true;
-    g.Rooms[2].Exits[0] = 0;
-    g.Nouns[1].Location = 0;
-    g.Nouns[1].Shots = 1;
-    g.Nouns[1].Position = "none";
-    g.Creatures[0].Anger = 0;
-    g.Creatures[0].HostileTurns = 0;
+    g.Rooms.Unjournaled()[3].Visited = true;
+    g.Rooms.Unjournaled()[2].Exits[0] = 0;
+    g.Nouns.Unjournaled()[1].Location = 0;
+    g.Nouns.Unjournaled()[1].Shots = 1;
+    g.Nouns.Unjournaled()[1].Position = "none";
+    g.Creatures.Unjournaled()[0].Anger = 0;
+    g.Creatures.Unjournaled()[0].HostileTurns = 0;
   }
   TempDir dir;
 };
@@ -246,7 +246,7 @@ TEST_F(SavesTest, CarriageReturnsAtTheCutOfALongLineAreNotPartOfTheValue) {
     EXPECT_EQ(read, std::string(text).substr(0, read.size())) << text;
     EXPECT_TRUE(read.empty() || read.back() != '\r') << text;
     Save("AGAIN");
-    g.Nouns[1].Position = "scrambled";
+    g.Nouns.Unjournaled()[1].Position = "scrambled";
     ASSERT_TRUE(Restore("AGAIN"));
     EXPECT_EQ(g.Nouns[1].Position.str(), read) << text;
   }

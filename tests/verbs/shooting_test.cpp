@@ -23,8 +23,8 @@ class ShootingTest : public HandlerFixture {
     troll.Hostile = true;
     troll.Gender = 2;
   }
-  NounRecord& gun() { return g.Noun(kGun); }
-  CreatureRecord& troll() { return g.Creature(kTroll); }
+  NounRecord& gun() { return g.EditNoun(kGun); }
+  CreatureRecord& troll() { return g.EditCreature(kTroll); }
   std::string Shoot(std::string_view noun, std::string_view prep = "",
                     std::string_view object = "") {
     Parse("FIRE", "shoot", noun, prep, object);

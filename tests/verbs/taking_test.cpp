@@ -76,7 +76,7 @@ TEST_F(TakingTest, GetRefusesInItsOrderAndChangesNothing) {
   }
   EXPECT_EQ(g.CarriedCount, 2);
   EXPECT_EQ(g.Room(kHall).ContentsCount, 5);
-  g.Room(kHall).LockedDoor = true;
+  g.EditRoom(kHall).LockedDoor = true;
   EXPECT_EQ(Get("DOOR"), "The door won't budge.\n");
   EXPECT_EQ(g.Noun(207).Location, kHall);
 }
@@ -140,7 +140,7 @@ TEST_F(TakingTest, TakingOrWearingReleasesPlacements) {
   NounRecord& cup = Movable(202, "CUP", kHall);
   cup.Position = "on the table";
   cup.PlacedOn = 200;
-  g.Noun(200).HasPlacedObjects = true;
+  g.EditNoun(200).HasPlacedObjects = true;
   NounRecord& hat = Movable(203, "HAT", kHall);
   hat.Wearable = true;
   hat.Position = "under the table";
