@@ -40,16 +40,25 @@ std::string_view CursorKeyCommand(int scanCode) {
   }
 }
 
+// The next key, or kInputEnded.
 int NextKey(Game& g) {
   FlushOutput(g);
-  return g.Io->ReadKey();
+  return g.Io->ReadKeyOrEnd();
 }
 
-// Typed keys are shown through the prompt printer, so they reach the
-// script too. A device that echoes by itself only needs the script copy.
+// The scan code after the 0 of an extended key: input that ends there
+// leaves no line to finish.
+int ScanCode(Game& g) {
+  int scanCode = NextKey(g);
+  if (scanCode == kInputEnded) throw EndOfInput();
+  return scanCode;
+}
+
+// Typed keys are shown as the prompt is, so they reach the script too. A
+// device that echoes by itself only needs the script copy.
 void Echo(Game& g, std::string_view text) {
   if (!g.Io->EchoesTyping()) {
-    PrintPrompt(g, {text});
+    WriteTyped(g, text);
   } else if (g.ScriptOpen) {
     g.Script.Write(text);
   }
@@ -57,7 +66,7 @@ void Echo(Game& g, std::string_view text) {
 
 void EchoEnter(Game& g) {
   if (!g.Io->EchoesTyping()) {
-    PrintPrompt(g, {"\r"});
+    WriteTyped(g, "\r");
     WriteLineEnd(g);
   } else if (g.ScriptOpen) {
     g.Script.Write("\r\n");
@@ -74,11 +83,9 @@ void EchoBackspace(Game& g) {
 // belongs to this line and must not become the next one.
 void DropRestOfDeviceLine(Game& g) {
   if (!g.Io->IsPlain() && !g.Io->EchoesTyping()) return;
-  try {
-    while (NextKey(g) != kEnter) {
-    }
-  } catch (const EndOfInput&) {
-    // The line was finished anyway; the next read sees the end.
+  // At the end of input the line was finished anyway; the next read sees
+  // the end.
+  for (int key = NextKey(g); key != kEnter && key != kInputEnded; key = NextKey(g)) {
   }
 }
 
@@ -98,11 +105,13 @@ class LineEditor {
     char c = static_cast<char>(key);
     switch (key) {
       case kEnter:
+        ShowTyped();
         EchoEnter(g_);
         return true;
       case kBackspace:
         if (!line_.empty()) {
           line_.pop_back();
+          ShowTyped();
           EchoBackspace(g_);
         }
         return false;
@@ -110,10 +119,12 @@ class LineEditor {
         c = ' ';  // a backslash would switch highlighting
         break;
       case '+':
+        ShowTyped();
         line_ = FinishWithCommand(g_, "DOWN");
         return true;
       case '-':
         if (line_.empty()) {
+          ShowTyped();
           line_ = FinishWithCommand(g_, "UP");
           return true;
         }
@@ -121,9 +132,38 @@ class LineEditor {
       default:
         break;
     }
-    Echo(g_, std::string_view(&c, 1));
+    Hold(c);
     line_.append(ToUpper(c));
     return false;
+  }
+
+  // Handles the characters typed ahead, up to one that may finish the
+  // line, with no read of its own for each.
+  void TakeTypedAhead() {
+    std::string_view ahead = g_.Io->TypedAhead();
+    std::size_t n = 0;
+    for (; n < ahead.size() && !MayFinish(ahead[n]); ++n) {
+      Key(static_cast<std::uint8_t>(ahead[n]));
+    }
+    g_.Io->TakeTypedAhead(n);
+  }
+
+  // The next key, or kInputEnded. Before the read, which may wait,
+  // everything is shown: the typed characters held back and what was
+  // printed.
+  int ReadKey() {
+    ShowTyped();
+    FlushOutput(g_);
+    return g_.Io->ReadKeyOrEnd();
+  }
+
+  // Shows the typed characters held back. Called before anything else is
+  // shown and before every read that may wait, so the screen is as if each
+  // had been shown at once.
+  void ShowTyped() {
+    if (unshown_.empty()) return;
+    Echo(g_, unshown_);
+    unshown_.clear();
   }
 
   // An extended key at the main prompt; true when it finished the line.
@@ -139,6 +179,7 @@ class LineEditor {
 
   // Input ended in the middle of a line: what was typed is the line.
   bool EndOfInputFinishes() {
+    ShowTyped();
     if (line_.empty()) return false;
     EchoEnter(g_);
     return true;
@@ -147,8 +188,19 @@ class LineEditor {
   const Line& Typed() const { return line_; }
 
  private:
+  // A key that Key may take as the end of the line.
+  bool MayFinish(char c) const { return c == kEnter || c == '+' || (c == '-' && line_.empty()); }
+
+  // A typed character's echo waits for the next read or the next thing
+  // shown, so that a line taken in one piece goes out in one piece.
+  void Hold(char c) {
+    if (unshown_.size() == unshown_.kCapacity) ShowTyped();
+    unshown_.append(c);
+  }
+
   Game& g_;
   Line line_;
+  Line unshown_;  // typed, not yet echoed
 };
 
 // Centres text in a box cell.
@@ -206,20 +258,25 @@ void PrintCells(Game& g, std::initializer_list<std::string_view> texts) {
 }  // namespace
 
 Line ReadCommandLine(Game& g) {
+  std::optional<Line> line = ReadCommandLineUnlessEnded(g);
+  if (!line) throw EndOfInput();
+  return *line;
+}
+
+std::optional<Line> ReadCommandLineUnlessEnded(Game& g) {
   g.LinesSincePause = 0;
   ShowCursor(g);
   LineEditor editor(g);
   bool finished = false;
   while (!finished) {
-    int key = 0;
-    try {
-      key = NextKey(g);
-    } catch (const EndOfInput&) {
-      if (!editor.EndOfInputFinishes()) throw;
+    editor.TakeTypedAhead();
+    int key = editor.ReadKey();
+    if (key == kInputEnded) {
+      if (!editor.EndOfInputFinishes()) return std::nullopt;
       break;
     }
     if (key == 0 && g.CursorKeysEnabled) {
-      finished = editor.CursorKey(NextKey(g));
+      finished = editor.CursorKey(ScanCode(g));
     } else if (key >= 0 && key <= 255) {
       finished = editor.Key(key);
     }
@@ -232,11 +289,9 @@ Line ReadWholeLine(Game& g) {
   g.LinesSincePause = 0;
   Line line;
   for (;;) {
-    int key = 0;
-    try {
-      key = NextKey(g);
-    } catch (const EndOfInput&) {
-      if (line.empty()) throw;
+    int key = NextKey(g);
+    if (key == kInputEnded) {
+      if (line.empty()) throw EndOfInput();
       key = kEnter;
     }
     if (key == kEnter) {
@@ -244,7 +299,7 @@ Line ReadWholeLine(Game& g) {
       break;
     }
     if (key == 0) {
-      NextKey(g);  // an extended key means nothing here
+      ScanCode(g);  // an extended key means nothing here
     } else if (key == kBackspace) {
       if (!line.empty()) {
         line.pop_back();

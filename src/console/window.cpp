@@ -1,5 +1,7 @@
 #include "console/window.h"
 
+#include <cassert>
+
 namespace plove {
 
 namespace {
@@ -15,9 +17,7 @@ void SelectColoursForHighlight(Game& g) {
 void WriteRun(Game& g, std::string_view run) {
   if (run.empty()) return;
   g.Io->PutText(run, g.TextColour);
-  if (g.ScriptOpen) {
-    for (char c : run) g.Script.Write(c);
-  }
+  if (g.ScriptOpen) g.Script.Write(run);
 }
 
 // Writes text, switching highlighting at every backslash; a backslash
@@ -44,6 +44,12 @@ void WriteChar(Game& g, char c) {
   if (g.ScriptOpen) g.Script.Write(c);
 }
 
+void WriteTyped(Game& g, std::string_view typed) {
+  assert(!typed.empty() && typed.find('\\') == std::string_view::npos);
+  SelectColoursForHighlight(g);
+  WriteRun(g, typed);
+}
+
 void WriteLineEnd(Game& g) {
   g.Io->EndLine();
   if (!g.ScriptOpen) return;
@@ -62,6 +68,13 @@ void EmitLine(Game& g, std::string_view piece) {
 }
 
 void PrintLine(Game& g) {
+  // A line that fits is written from OutLine itself: nothing that writes
+  // one screen line changes OutLine before the line is out. A longer one is
+  // cut from a copy, as a message at a line end is printed through OutLine.
+  if (g.OutLine.size() <= kWrapWidth) {
+    EmitLine(g, g.OutLine.view());
+    return;
+  }
   OutText rest = g.OutLine;
   for (;;) {
     std::string_view text = rest.view();
@@ -107,8 +120,7 @@ void MorePause(Game& g) {
   HideCursor(g);
   int col = g.Io->CursorCol();
   int row = g.Io->CursorRow();
-  g.OutLine = "\\[More]\\";
-  PrintPrompt(g);
+  WriteHighlighted(g, "\\[More]\\");  // OutLine may hold the line being printed
   FlushOutput(g);
   g.Io->ReadKey();
   g.Io->GoTo(col, row);

@@ -23,13 +23,17 @@ void PrintPrompt(Game& g, std::initializer_list<std::string_view> pieces);
 void EmitLine(Game& g, std::string_view piece);
 // Writes one character to the text stream and the script (no highlighting).
 void WriteChar(Game& g, char c);
+// Shows what the player typed (or the "\b \b" of a backspace, the "\r" of
+// Enter) as the prompt printer would, in the colours the prompt's
+// highlighting left: a typed backslash is a blank by then.
+void WriteTyped(Game& g, std::string_view typed);
 // Ends the row in the text stream and the script.
 void WriteLineEnd(Game& g);
 // The paging pause: "[More]", one key, the prompt erased.
 void MorePause(Game& g);
 // Makes everything printed so far visible and writes it through to the
 // script, so that nothing is lost if the program is ended while it waits;
-// called before every read.
+// called before every read that may wait.
 void FlushOutput(Game& g);
 // A script that could not be written (a full disk) is closed with one
 // message at the end of a line, and play goes on without it.

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <chrono>
+#include <optional>
 
 #include "commands/engine.h"
 #include "console/colours.h"
@@ -332,21 +333,21 @@ void EndOfInputEndsGame(Game& g) {
 
 }  // namespace
 
-bool PlayGame(Game& g, const GameArguments& args, const GameSteps& steps) {
+GameEnd PlayGame(Game& g, const GameArguments& args, const GameSteps& steps) {
   bool firstStart = true;
   do {
     g.RestartRequested = false;
-    if (!StartGame(g, args)) return false;
+    if (!StartGame(g, args)) return GameEnd::NoGame;
     if (steps.started) steps.started(g, firstStart);
     firstStart = false;
     for (;;) {
-      PlayTypedLine(g);
+      if (!PlayTypedLineUnlessEnded(g)) return GameEnd::InputEnded;
       if (MainLoopEnds(g)) break;
       if (steps.linePlayed) steps.linePlayed(g);
     }
   } while (g.RestartRequested);
   EndGame(g);
-  return true;
+  return GameEnd::Ended;
 }
 
 bool ParseCommandLine(const GameArguments& args, std::string& game) {
@@ -394,6 +395,10 @@ bool StartGame(Game& g, const GameArguments& args) {
 }
 
 void PlayTypedLine(Game& g) {
+  if (!PlayTypedLineUnlessEnded(g)) throw EndOfInput();
+}
+
+bool PlayTypedLineUnlessEnded(Game& g) {
   g.TurnCounted = false;
   // A plain front end has no status line; only the colours it would have
   // left behind are set.
@@ -405,7 +410,9 @@ void PlayTypedLine(Game& g) {
   ShowPrompt(g);
   g.PreviousVerb = " ";
   g.CursorKeysEnabled = true;
-  g.InputLine = ReadCommandLine(g);
+  std::optional<Line> typed = ReadCommandLineUnlessEnded(g);
+  if (!typed) return false;
+  g.InputLine = *typed;
   TrimLineEnd(g.InputLine);
   g.CursorKeysEnabled = false;
   NormaliseLine(g, g.InputLine);
@@ -413,6 +420,7 @@ void PlayTypedLine(Game& g) {
   g.CompoundSeen = false;
   g.CompoundLine = false;
   if (!HandleKeyword(g)) PlaySubCommands(g);
+  return true;
 }
 
 bool MainLoopEnds(const Game& g) {
@@ -445,13 +453,17 @@ int RunGame(Game& g, const GameArguments& args) {
     return 0;
   }
   g.ScriptOpen = false;
+  GameEnd end = GameEnd::InputEnded;
   try {
     GameSteps steps;
     steps.started = [](Game& game, bool first) {
       if (first && !game.Opt.RestoreName.empty()) RestoreFromFile(game, game.Opt.RestoreName);
     };
-    PlayGame(g, args, steps);
+    end = PlayGame(g, args, steps);
   } catch (const EndOfInput&) {
+    end = GameEnd::InputEnded;  // at a question
+  }
+  if (end == GameEnd::InputEnded) {
     EndOfInputEndsGame(g);
     EndGame(g);
   }

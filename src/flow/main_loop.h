@@ -36,15 +36,24 @@ struct GameSteps {
   std::function<void(Game&, bool first)> started;
   std::function<void(Game&)> linePlayed;
 };
-// The loop of a whole game, through every RESTART, to EndGame; false when
-// the game's description file is missing (the message has been printed).
-bool PlayGame(Game& g, const GameArguments& args, const GameSteps& steps);
+// How a whole game's loop ended.
+enum class GameEnd {
+  NoGame,      // the game's description file is missing (the message has been printed)
+  Ended,       // won, lost or quit, through EndGame
+  InputEnded,  // the input ended at the main prompt; the game is still to be ended
+};
+// The loop of a whole game, through every RESTART, to EndGame. Input that
+// ends at any other question throws EndOfInput.
+GameEnd PlayGame(Game& g, const GameArguments& args, const GameSteps& steps);
 
 // Pieces of the loop, exposed for tests.
 // The start sequence (also entered by RESTART); false when the game's
 // description file is missing (the message has been printed).
 bool StartGame(Game& g, const GameArguments& args);
 void PlayTypedLine(Game& g);  // one line from the keyboard, all its sub-commands
+// The same, but false when the input ended at the prompt, where
+// PlayTypedLine throws EndOfInput: nothing was played.
+bool PlayTypedLineUnlessEnded(Game& g);
 // Whether the main loop is over (a QUIT, a win, the end, a death, a restart).
 bool MainLoopEnds(const Game& g);
 // The orderly end: the final score, the files closed.

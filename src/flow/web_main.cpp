@@ -94,7 +94,8 @@ void ResumeKeptGame(plove::Game& g, const KeptFiles& files) {
 // The game's loop, with the game kept after each line. A game is kept once
 // a line has been played: until then the next visit would start the same,
 // and the first screen comes sooner.
-void PlayKeptGame(plove::Game& g, const plove::GameArguments& args, const KeptFiles& files) {
+plove::GameEnd PlayKeptGame(plove::Game& g, const plove::GameArguments& args,
+                            const KeptFiles& files) {
   plove::GameSteps steps;
   steps.started = [&files](plove::Game& game, bool first) {
     if (first) {
@@ -104,8 +105,10 @@ void PlayKeptGame(plove::Game& g, const plove::GameArguments& args, const KeptFi
     }
   };
   steps.linePlayed = [&files](plove::Game& game) { KeepGame(game, files); };
+  plove::GameEnd end = plove::PlayGame(g, args, steps);
   // Won, lost or quit: the next visit starts afresh.
-  if (plove::PlayGame(g, args, steps)) DropKeptGame(files);
+  if (end == plove::GameEnd::Ended) DropKeptGame(files);
+  return end;
 }
 
 // The page's play: gamePath is the folder and name of the game without
@@ -126,15 +129,18 @@ int Play(const std::string& gamePath, const std::string& saveDir, const std::str
   g.Io = console.get();
   if (!plove::CheckGameFiles(g, gamePath)) return 0;
   g.ScriptOpen = false;
+  bool inputEnded = false;
   try {
-    PlayKeptGame(g, plove::GameArguments{{gamePath}}, KeptFilesOf(g, keptDir));
+    inputEnded = PlayKeptGame(g, plove::GameArguments{{gamePath}}, KeptFilesOf(g, keptDir)) ==
+                 plove::GameEnd::InputEnded;
   } catch (const plove::EndOfInput&) {
-    plove::EndGame(g);
+    inputEnded = true;
   } catch (const std::exception& e) {  // a game file that cannot be read, above all
     g.Io->Flush();
     std::fprintf(stderr, "plove: %s\n", e.what());
     return 1;
   }
+  if (inputEnded) plove::EndGame(g);
   return 0;
 }
 

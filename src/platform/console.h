@@ -42,6 +42,9 @@ struct EndOfInput : std::runtime_error {
   EndOfInput() : std::runtime_error("end of input") {}
 };
 
+// What ReadKeyOrEnd gives once the input has ended.
+constexpr int kInputEnded = -1;
+
 class Console {
  public:
   virtual ~Console() = default;
@@ -78,6 +81,24 @@ class Console {
   // The next character typed; an extended key gives 0 and then, at the
   // next call, its scan code. Throws EndOfInput when input has ended.
   virtual int ReadKey() = 0;
+  // As ReadKey, but the end of input is kInputEnded, not an exception: the
+  // line reader meets it at the end of every piped game, where unwinding
+  // would cost more than the rest of a small game's start.
+  virtual int ReadKeyOrEnd() {
+    try {
+      return ReadKey();
+    } catch (const EndOfInput&) {
+      return kInputEnded;
+    }
+  }
+  // The keys typed ahead that are characters by themselves (no line end,
+  // nothing of an extended key), waiting to be read at once; empty when
+  // there are none, or the front end does not tell. The text lasts until
+  // the next call of the console. TakeTypedAhead takes the first n of
+  // them, as n calls of ReadKey would: a line typed ahead is read in one
+  // piece, without a call for each key.
+  virtual std::string_view TypedAhead() const { return {}; }
+  virtual void TakeTypedAhead(std::size_t n) { static_cast<void>(n); }
 
   // --- Speaker and clock. ---
   virtual void Tone(int hertz) = 0;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/files.h"
@@ -100,6 +101,11 @@ int ScanOfTildeNumber(int n) {  // ESC [ n ~
 // controls of the terminal that reads the stream.
 bool IsPlainAscii(char c) {
   return (c >= 32 && c < 127) || c == '\n';
+}
+
+// A byte of input that is a key by itself, with its own value.
+bool IsKeyByItself(std::uint8_t byte) {
+  return byte != 0 && byte != kEsc && byte != '\r' && byte != '\n';
 }
 
 // Writes all of data; the errno of a failure, or 0.
@@ -212,7 +218,7 @@ void PlainConsole::Flush() {
 }
 
 bool PlainConsole::InputWaiting() const {
-  return !keys_.empty() || !unread_.empty() || inPos_ < inLen_;
+  return heldKey_ != kNoKey || !unread_.empty() || inPos_ < inLen_;
 }
 
 void PlainConsole::WriteOut() {
@@ -227,13 +233,37 @@ std::string PlainConsole::OutputFailure() const {
 }
 
 int PlainConsole::ReadKey() {
-  // What is held is written before a wait for input.
-  while (keys_.empty() && DecodeNextKey()) continue;
-  // When nobody can see the game any more, it ends as at the end of input.
-  if (writeError_ != 0 || keys_.empty()) throw EndOfInput();
-  int key = keys_.front();
-  keys_.pop_front();
+  int key = ReadKeyOrEnd();
+  if (key == kInputEnded) throw EndOfInput();
   return key;
+}
+
+int PlainConsole::ReadKeyOrEnd() {
+  // What is held is written before a wait for input.
+  int key = std::exchange(heldKey_, kNoKey);
+  while (key == kNoKey) key = DecodeNextKey();
+  // When nobody can see the game any more, it ends as at the end of input.
+  // A key read meanwhile stays held, so that no more input is waited for.
+  if (writeError_ != 0) {
+    if (key != kInputEnded && heldKey_ == kNoKey) heldKey_ = key;
+    return kInputEnded;
+  }
+  return key;
+}
+
+// Bytes read ahead that are keys by themselves, up to one that is not:
+// a line end, an ESC or a NUL, which may need more input to decode.
+std::string_view PlainConsole::TypedAhead() const {
+  if (heldKey_ != kNoKey || !unread_.empty() || writeError_ != 0) return {};
+  std::size_t end = inPos_;
+  while (end < inLen_ && IsKeyByItself(in_[end])) ++end;
+  return {reinterpret_cast<const char*>(in_.data() + inPos_), end - inPos_};
+}
+
+void PlainConsole::TakeTypedAhead(std::size_t n) {
+  if (n == 0) return;
+  inPos_ += n;
+  afterReturn_ = false;  // none of them was a "\r"
 }
 
 int PlainConsole::ReadByte() {
@@ -242,45 +272,43 @@ int PlainConsole::ReadByte() {
     unread_.erase(0, 1);
     return byte;
   }
-  if (ended_) return -1;
-  if (inPos_ == inLen_) {
-    WriteOut();  // the reader sees everything before we wait for the answer
-    ssize_t n;
-    do {
-      n = read(inFd_, in_.data(), in_.size());
-    } while (n < 0 && errno == EINTR);
-    if (n <= 0) {
-      ended_ = true;
-      return -1;
-    }
-    inPos_ = 0;
-    inLen_ = static_cast<std::size_t>(n);
-  }
+  if (inPos_ == inLen_ && !ReadMore()) return -1;
   return in_[inPos_++];
 }
 
-bool PlainConsole::DecodeNextKey() {
+bool PlainConsole::ReadMore() {
+  if (ended_) return false;
+  WriteOut();  // the reader sees everything before we wait for the answer
+  ssize_t n;
+  do {
+    n = read(inFd_, in_.data(), in_.size());
+  } while (n < 0 && errno == EINTR);
+  if (n <= 0) {
+    ended_ = true;
+    return false;
+  }
+  inPos_ = 0;
+  inLen_ = static_cast<std::size_t>(n);
+  return true;
+}
+
+int PlainConsole::DecodeNextKey() {
   int byte = ReadByte();
   if (byte == '\n' && afterReturn_) byte = ReadByte();
   afterReturn_ = byte == '\r';
-  if (byte < 0) return false;
-  if (byte == 0) {
-    // A stray NUL is no key: as the first of an extended key it would take
-    // the next key with it.
-  } else if (byte == '\r' || byte == '\n') {
-    keys_.push_back(13);
-  } else if (byte == kEsc) {
-    DecodeEscape();
-  } else {
-    keys_.push_back(byte);
-  }
-  return true;
+  if (byte < 0) return kInputEnded;
+  // A stray NUL is no key: as the first of an extended key it would take
+  // the next key with it.
+  if (byte == 0) return kNoKey;
+  if (byte == '\r' || byte == '\n') return 13;
+  if (byte == kEsc) return DecodeEscape();
+  return byte;
 }
 
 // Reads what follows an ESC. A known sequence becomes 0 and its scan code;
 // anything else is the ESC itself, and the bytes read after it are read
 // again as ordinary input.
-void PlainConsole::DecodeEscape() {
+int PlainConsole::DecodeEscape() {
   std::string seen;
   auto next = [&] {
     int b = ReadByte();
@@ -304,12 +332,11 @@ void PlainConsole::DecodeEscape() {
     }
   }
   if (scanCode != 0) {
-    keys_.push_back(0);
-    keys_.push_back(scanCode);
-    return;
+    heldKey_ = scanCode;
+    return 0;
   }
-  keys_.push_back(kEsc);
   unread_.insert(0, seen);
+  return kEsc;
 }
 
 std::unique_ptr<Console> MakePlainConsole(int inFd, int outFd) {

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 
@@ -41,6 +40,9 @@ class PlainConsole : public Console {
   // NUL is dropped.
   // What was written goes out before waiting for more input.
   int ReadKey() override;
+  int ReadKeyOrEnd() override;
+  std::string_view TypedAhead() const override;
+  void TakeTypedAhead(std::size_t n) override;
   void Tone(int) override {}
   void Silence() override {}
   void Pause(int) override {}
@@ -59,12 +61,17 @@ class PlainConsole : public Console {
   void TakeBack();
   bool InputWaiting() const;
   void WriteOut();
+  static constexpr int kNoKey = -2;  // a byte that is no key, or no key held
+
   // The next input byte, or -1 at the end of input.
   int ReadByte();
-  // Decodes the next input byte or sequence into keys_; false at the end
-  // of input.
-  bool DecodeNextKey();
-  void DecodeEscape();
+  // Waits for more input into the empty buffer; false at its end.
+  bool ReadMore();
+  // Decodes the next input byte or sequence: its key, kNoKey or
+  // kInputEnded. An extended key gives 0 and holds its scan code for the
+  // next read.
+  int DecodeNextKey();
+  int DecodeEscape();
 
   int inFd_, outFd_;
   bool echoes_;
@@ -75,7 +82,7 @@ class PlainConsole : public Console {
   bool ended_ = false;
   int writeError_ = 0;        // errno of the first failed write, 0 while all is written
   bool afterReturn_ = false;  // a "\n" right after "\r" belongs to it
-  std::deque<int> keys_;      // decoded, not yet delivered
+  int heldKey_ = kNoKey;      // decoded, not yet delivered
 };
 
 }  // namespace plove

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "console/window.h"
 #include "database/text.h"
@@ -132,6 +134,13 @@ TEST_F(LineInputTest, InputEndingMidLineGivesWhatWasTyped) {
   EXPECT_THROW(ReadWholeLine(g), EndOfInput);
 }
 
+TEST_F(LineInputTest, InputEndingBeforeALineGivesNoLineAndNoException) {
+  screen.TypeKeys("loo");
+  EXPECT_EQ(ReadCommandLineUnlessEnded(g), Line("LOO"));
+  EXPECT_EQ(ReadCommandLineUnlessEnded(g), std::nullopt);
+  EXPECT_EQ(Output(), "loo\n");
+}
+
 // A front end that hands over whole lines: a key that finishes the line
 // early takes the rest of the device's line with it.
 class LineDeviceInputTest : public GameFixture {};
@@ -143,6 +152,80 @@ TEST_F(LineDeviceInputTest, RestOfTheLineAfterAFinishingKeyIsDropped) {
   EXPECT_EQ(ReadCommandLine(g).str(), "UP");
   EXPECT_EQ(ReadCommandLine(g).str(), "DOWN");
   EXPECT_EQ(ReadCommandLine(g).str(), "LOOK");
+}
+
+// A front end whose keys were typed ahead, as a piped script's are: it
+// hands over the characters among them in runs, which the line editor
+// takes at once.
+class TypedAheadConsole : public MemoryConsole {
+ public:
+  TypedAheadConsole() : MemoryConsole(false) {}
+  void Type(int key) { keys_.push_back(key); }
+  std::string_view TypedAhead() const override {
+    ahead_.clear();
+    for (std::size_t i = 0; i < keys_.size() && keys_[i] > 0 && keys_[i] != 13; ++i) {
+      ahead_ += static_cast<char>(keys_[i]);
+    }
+    return ahead_;
+  }
+  void TakeTypedAhead(std::size_t n) override {
+    keys_.erase(keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(n));
+  }
+  int ReadKey() override {
+    if (keys_.empty()) {
+      shownAtWait.push_back(Transcript());
+      throw EndOfInput();
+    }
+    int key = keys_.front();
+    keys_.erase(keys_.begin());
+    return key;
+  }
+  std::vector<std::string> shownAtWait;  // the transcript at each read with no key left
+
+ private:
+  std::vector<int> keys_;
+  mutable std::string ahead_;
+};
+
+TEST_F(LineInputTest, KeysTypedAheadShowAsKeysTypedOneByOne) {
+  std::vector<int> long85(85, 'x');
+  long85.push_back('\r');
+  const std::vector<std::vector<int>> lines = {
+      Chars("Look n\r"),
+      {'a', 'b', 0, scan::kF1, 'c', '\r'},
+      {'g', 'e', 0, scan::kUp},
+      Chars("ab+"),
+      Chars("a\\b\r"),
+      Chars("ab\bc\r"),
+      Chars("-"),
+      long85,
+      Chars("lo\b\bloo"),
+  };
+  TypedAheadConsole ahead;
+  for (const std::vector<int>& keys : lines) {
+    for (int k : keys) {
+      screen.TypeKey(k);
+      ahead.Type(k);
+    }
+  }
+  g.CursorKeysEnabled = true;
+  std::vector<std::string> oneByOne, typedAhead;
+  for (std::size_t i = 0; i < lines.size(); ++i) oneByOne.push_back(ReadCommandLine(g).str());
+  g.Io = &ahead;
+  for (std::size_t i = 0; i < lines.size(); ++i) typedAhead.push_back(ReadCommandLine(g).str());
+  g.Io = &screen;
+  EXPECT_EQ(typedAhead, oneByOne);
+  EXPECT_EQ(ahead.Transcript(), screen.Transcript());
+  for (int row = 1; row <= kScreenRows; ++row) {
+    EXPECT_EQ(ahead.Row(row), screen.Row(row)) << row;
+    for (int col = 1; col <= kScreenCols; ++col) {
+      EXPECT_EQ(ahead.ColourAt(col, row), screen.ColourAt(col, row)) << col << "," << row;
+    }
+  }
+  // The last line ended with the input: what was typed was shown before
+  // the wait that found the end.
+  ASSERT_EQ(ahead.shownAtWait.size(), 1u);
+  EXPECT_TRUE(ahead.shownAtWait[0].ends_with("\nlo\b \b\b \bloo")) << ahead.shownAtWait[0];
 }
 
 std::string Utf8(std::string_view cp437) {

@@ -194,6 +194,18 @@ TEST_F(MainLoopTest, DebugModeFlipsWithVoq) {
   EXPECT_EQ(out.find("#2: Hall"), std::string::npos);
 }
 
+// The end of input at the prompt is told without an exception; at a
+// question it is still thrown, for the caller to end the game.
+TEST_F(MainLoopTest, InputEndingAtThePromptPlaysNothing) {
+  Reset();
+  EXPECT_FALSE(PlayTypedLineUnlessEnded(g));
+  EXPECT_EQ(Output(), " \n>");
+  EXPECT_EQ(g.TurnCount, 0);
+  EXPECT_THROW(PlayTypedLine(g), EndOfInput);
+  screen.TypeLine("quit");
+  EXPECT_THROW(PlayTypedLineUnlessEnded(g), EndOfInput);
+}
+
 TEST_F(MainLoopTest, QuitAnswers) {
   struct Case {
     std::string_view answer;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/front_ends.h"
@@ -101,6 +102,54 @@ TEST(PlainConsoleTest, DecodesLineEndsAndKeySequences) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(KeysOf(c.input), c.keys) << "input: " << c.input.substr(1);
+  }
+}
+
+// The keys of input, read as a line reader reads them: the characters
+// typed ahead taken at once, then one key, in turn until the end. Each
+// run taken at once is one item; each key read alone is one more.
+std::vector<std::string> RunsOf(std::string_view input) {
+  int in = InputPipe(input);
+  int out = open("/dev/null", O_WRONLY);
+  std::vector<std::string> runs;
+  {
+    PlainConsole con(in, out);
+    for (;;) {
+      std::string ahead(con.TypedAhead());
+      con.TakeTypedAhead(ahead.size());
+      if (!ahead.empty()) runs.push_back("run " + ahead);
+      int key = con.ReadKeyOrEnd();
+      if (key == kInputEnded) break;
+      runs.push_back("key " + std::to_string(key));
+    }
+  }
+  close(in);
+  close(out);
+  return runs;
+}
+
+TEST(PlainConsoleTest, KeysTypedAheadAreTakenUpToALineEndOrASequence) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      // Nothing is read ahead before the first read.
+      {"look\nnorth\n", {"key 108", "run ook", "key 13", "run north", "key 13"}},
+      // The line feed of a "\r\n" is no key of its own.
+      {"a\r\nbc\rd", {"key 97", "key 13", "key 98", "run c", "key 13", "run d"}},
+      // The rest of an escape may be still to come; its scan code is not.
+      {"a\x1b[Ab\x1bxy", {"key 97", "key 0", "key 72", "run b", "key 27", "key 120", "run y"}},
+      {"a\0b\b\xe9"s, {"key 97", "key 98", "run \b\xe9"}},
+  };
+  for (const auto& [input, runs] : cases) {
+    EXPECT_EQ(RunsOf(input), runs) << "input: " << input;
+    // Taken in runs or one by one, the keys are the same.
+    std::vector<int> keys;
+    for (const std::string& r : RunsOf(input)) {
+      if (r.starts_with("key ")) {
+        keys.push_back(std::stoi(r.substr(4)));
+      } else {
+        for (char c : r.substr(4)) keys.push_back(static_cast<std::uint8_t>(c));
+      }
+    }
+    EXPECT_EQ(keys, KeysOf(input)) << "input: " << input;
   }
 }
 
