@@ -255,7 +255,7 @@ struct CountingCreatures {
 // Which nouns and creatures lie at each place (database/places.h).
 struct PlaceIndex {
   static constexpr int kSlots = 402;  // places 0..399, the worn place, any other value
-  std::array<ObjectSet, kSlots> At{};
+  std::vector<ObjectSet> At;  // kSlots sets, cleared when the index is made, not before
   std::array<std::int16_t, kLastCreature - kFirstNoun + 1> SlotOf{};  // object n's at [n - 200]
   bool Built = false;
 };
