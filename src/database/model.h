@@ -14,6 +14,7 @@
 #include "database/word_table.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/pages.h"
 
 namespace plove {
 
@@ -255,7 +256,7 @@ struct CountingCreatures {
 // Which nouns and creatures lie at each place (database/places.h).
 struct PlaceIndex {
   static constexpr int kSlots = 402;  // places 0..399, the worn place, any other value
-  std::vector<ObjectSet> At;  // kSlots sets, cleared when the index is made, not before
+  std::vector<ObjectSet> At;          // kSlots sets, cleared when the index is made, not before
   std::array<std::int16_t, kLastCreature - kFirstNoun + 1> SlotOf{};  // object n's at [n - 200]
   bool Built = false;
 };
@@ -286,6 +287,12 @@ struct Game {
   // the compiler clear every byte of them (the characters past a text's
   // length too, which are never read).
   Game() noexcept {}
+  // A new Game's pages are mapped at once (platform/pages.h): the start
+  // writes the whole model, and page by page that costs more than the load.
+  static void* operator new(std::size_t size) { return MapPresentPages(size); }
+  static void operator delete(void* game, std::size_t size) noexcept {
+    UnmapPresentPages(game, size);
+  }
 
   // ---- Tables filled from the game files ----
   RecordTable<RoomRecord, 200> Rooms;                    // by room number 2..199
