@@ -1,6 +1,9 @@
 #include "database/loader.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "database/header.h"
@@ -32,27 +35,26 @@ class HeaderReader {
   // pass, any other the careful way, which also names a fault. Built into
   // each caller's loop, the call costs as much as the reading otherwise.
   [[gnu::always_inline]] std::int16_t Number() {
-    const std::string_view rest = file_.Unread();
-    const char* const start = rest.data();
-    const char* p = start;  // the text's closing NUL stops every step below
+    const char* p = file_.Unread();  // the text's closing NUL stops every step below
     const bool negative = *p == '-';
     p += negative ? 1 : 0;
-    int value = 0, count = 0;
-    for (unsigned digit; count < 5 && (digit = static_cast<unsigned char>(*p) - '0') <= 9;
-         ++count) {
-      value = value * 10 + static_cast<int>(digit);
-      ++p;
-    }
-    const bool read = count > 0 && value <= 32767 + (negative ? 1 : 0);
+    const unsigned limit = negative ? 32768 : 32767;
+    unsigned value = static_cast<unsigned char>(*p) - '0';
+    if (value > 9) return CheckedNumber();
+    // A value past the limit, however many digits it has, is the careful
+    // way's to refuse; below it, leading zeros change nothing.
+    for (unsigned digit; (digit = static_cast<unsigned char>(*++p) - '0') <= 9;)
+      if ((value = value * 10 + digit) > limit) return CheckedNumber();
     p += *p == '\r' ? 1 : 0;
-    if (!read || *p != '\n' || p >= start + rest.size()) return CheckedNumber();
-    file_.PassLine(static_cast<std::size_t>(p - start) + 1);
-    return static_cast<std::int16_t>(negative ? -value : value);
+    if (*p != '\n') return CheckedNumber();
+    file_.PassLine(p + 1);
+    const int magnitude = static_cast<int>(value);
+    return static_cast<std::int16_t>(negative ? -magnitude : magnitude);
   }
 
   std::uint8_t Byte() { return static_cast<std::uint8_t>(Number()); }
 
-  DescrRef Descr() {
+  [[gnu::always_inline]] DescrRef Descr() {
     DescrRef d;
     d.Start = Number();
     d.Lines = Number();
@@ -118,7 +120,7 @@ class HeaderFieldReader {
   void Number(std::int16_t& v) { v = h_.Number(); }
   void Byte(std::uint8_t& v) { v = h_.Byte(); }
   void Text(Line& v) { v = h_.Text(); }
-  void Descr(DescrRef& v) { v = h_.Descr(); }
+  [[gnu::always_inline]] void Descr(DescrRef& v) { v = h_.Descr(); }
   void SaysTrue(bool& v) { v = Word(h_.Text()) == "TRUE"; }
   void NotFalse(bool& v) { v = h_.Text().substr(0, 255) != "FALSE"; }
   void Unused() { h_.Number(); }
@@ -140,19 +142,32 @@ void ReadHeader(Game& g, const std::string& path) {
   g.PlayerRoom = g.StartRoom;
 }
 
-// Reads a whole record file and hands each of the first `count` records
-// to decode(index, bytes).
+// Reads a record file and hands each of the first `count` records to
+// decode(index, bytes). The file is read through in blocks of a few
+// kilobytes, one buffer for them all: a full-size game's record files are
+// some hundred kilobytes, and a buffer as large would be as much memory
+// to map afresh, for bytes read once.
+constexpr std::size_t kRecordFileBlock = 16384;
+
 template <typename Decode>
 void ReadRecords(const std::string& path, std::size_t size, int count, Decode decode) {
-  FileBytes bytes;
-  std::string name = BaseName(path);
-  if (!ReadWholeFile(path, bytes))
-    throw GameFileError(name + ": the file is missing or cannot be read");
-  std::size_t held = bytes.size() / size;
-  if (count > 0 && held < static_cast<std::size_t>(count))
+  RecordFile file;
+  const std::string name = BaseName(path);
+  const auto unreadable = [&] {
+    return GameFileError(name + ": the file is missing or cannot be read");
+  };
+  if (!file.Open(path, size, kRecordFileBlock)) throw unreadable();
+  const int held = file.Count();
+  if (count > 0 && held < count)
     throw GameFileError(name + ": holds " + std::to_string(held) + " records, the game needs " +
                         std::to_string(count));
-  for (int k = 0; k < count; ++k) decode(k, bytes.data() + static_cast<std::size_t>(k) * size);
+  for (int k = 0; k < count;) {
+    std::int32_t block = 0;
+    const std::uint8_t* record = file.Records(k, block);
+    if (record == nullptr) throw unreadable();
+    for (const int end = std::min(count, k + block); k < end; ++k, record += size)
+      decode(k, record);
+  }
 }
 
 void ReadRecordFiles(Game& g) {
@@ -171,6 +186,7 @@ void ReadRecordFiles(Game& g) {
 }
 
 void OpenDescriptionFile(Game& g) {
+  if (std::exchange(g.DescrFileJustOpened, false) && g.DescrFile.IsOpen()) return;
   std::string path = GameFilePath(g, ".D$$");
   if (!g.DescrFile.Open(path, kTextLineSize))
     throw GameFileError(BaseName(path) + ": the file is missing or cannot be read");
@@ -216,7 +232,7 @@ bool GameFilesPresent(const std::string& argument) {
 
 // The description file is looked for once for a game: found and opened
 // here, it is not looked for again when the start (or a RESTART) asks
-// about the same game; the loader opens it afresh to read it.
+// about the same game, and the load that follows reads it as opened here.
 bool CheckGameFiles(Game& g, const std::string& argument) {
   std::string dir;
   Word name;
@@ -227,7 +243,8 @@ bool CheckGameFiles(Game& g, const std::string& argument) {
   g.GameName = name;
   const std::string path = GameFilePath(g, ".D$$");
   // A file that is there but cannot be read is the loader's to report.
-  if (g.DescrFile.Open(path, kTextLineSize) || FileExists(path)) return true;
+  g.DescrFileJustOpened = g.DescrFile.Open(path, kTextLineSize);
+  if (g.DescrFileJustOpened || FileExists(path)) return true;
   // An error, so on standard error: a script or a launcher must see it fail.
   std::fputs("\n", stderr);
   std::fputs("Final version data file not present on default drive. You need to compile your\n",
@@ -252,7 +269,8 @@ void BuildVerbTable(Game& g) {
       "WEAR", "REMOVE", "INSTRUCTIONS", "SCRIPT", "UNSCRIPT",           // 50
       "MAGIC_WORD"};                                                    // 55
   // clang-format on
-  for (auto& name : g.VerbNames) name = "none";
+  // Every verb has a name: the built-in ones, then the author's.
+  static_assert(std::size(kNames) + 50 == kVerbCount);
   for (auto& synonyms : g.VerbSynonyms) synonyms = "none";
   int v = 0;
   for (const char* name : kNames) g.VerbNames[v++] = name;

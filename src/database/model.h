@@ -14,6 +14,7 @@
 #include "database/word_table.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/pages.h"
 
 namespace plove {
 
@@ -227,7 +228,7 @@ class RecordTable {
  private:
   friend struct Game;  // its Edit accessors change one record, kept
   Record& Edit(std::size_t i) { return records_[i]; }
-  std::array<Record, N> records_{};
+  std::array<Record, N> records_;  // each from its fields' own values, not cleared whole
   std::uint64_t wholeWrites_ = 0;
 };
 
@@ -255,7 +256,7 @@ struct CountingCreatures {
 // Which nouns and creatures lie at each place (database/places.h).
 struct PlaceIndex {
   static constexpr int kSlots = 402;  // places 0..399, the worn place, any other value
-  std::array<ObjectSet, kSlots> At{};
+  std::vector<ObjectSet> At;          // kSlots sets, cleared when the index is made, not before
   std::array<std::int16_t, kLastCreature - kFirstNoun + 1> SlotOf{};  // object n's at [n - 200]
   bool Built = false;
 };
@@ -281,14 +282,23 @@ struct Options {
 struct Game {
   // Every member starts from the value given with it; a constructor of our
   // own keeps `new Game()` from first clearing the whole tables, which the
-  // loader writes anyway.
+  // loader writes anyway. The tables of records and texts are left without
+  // `{}`: each element then takes its own fields' values, where `{}` made
+  // the compiler clear every byte of them (the characters past a text's
+  // length too, which are never read).
   Game() noexcept {}
+  // A new Game's pages are mapped at once (platform/pages.h): the start
+  // writes the whole model, and page by page that costs more than the load.
+  static void* operator new(std::size_t size) { return MapPresentPages(size); }
+  static void operator delete(void* game, std::size_t size) noexcept {
+    UnmapPresentPages(game, size);
+  }
 
   // ---- Tables filled from the game files ----
-  RecordTable<RoomRecord, 200> Rooms;                      // by room number 2..199
-  RecordTable<NounRecord, 100> Nouns;                      // noun n at [n - 200]
-  RecordTable<CreatureRecord, 100> Creatures;              // creature n at [n - 300]
-  std::array<CommandRecord, kMaxCommands + 1> Commands{};  // 1..400
+  RecordTable<RoomRecord, 200> Rooms;                    // by room number 2..199
+  RecordTable<NounRecord, 100> Nouns;                    // noun n at [n - 200]
+  RecordTable<CreatureRecord, 100> Creatures;            // creature n at [n - 300]
+  std::array<CommandRecord, kMaxCommands + 1> Commands;  // 1..400
 
   std::array<DescrRef, 200> RoomDescr{}, SpecialDescr{}, HelpDescr{};
   std::array<DescrRef, 100> NounDescr{}, PushDescr{}, PullDescr{}, TurnDescr{}, PlayDescr{},
@@ -297,10 +307,10 @@ struct Game {
   std::array<DescrRef, kMaxMessages + 1> MessageDescr{};  // 1..250
   DescrRef IntroDescr;
 
-  std::array<Word, kVerbCount> VerbNames{};
-  std::array<Line, kVerbCount> VerbSynonyms{};
-  std::array<Line, kMaxQuestions + 1> Questions{};  // 1..25
-  std::array<Line, kMaxQuestions + 1> Answers{};
+  std::array<Word, kVerbCount> VerbNames;
+  std::array<Line, kVerbCount> VerbSynonyms;
+  std::array<Line, kMaxQuestions + 1> Questions;  // 1..25
+  std::array<Line, kMaxQuestions + 1> Answers;
   std::array<std::int16_t, kIndexCount> StartIndex{}, EndIndex{};
 
   // ---- GameState ----
@@ -369,17 +379,19 @@ struct Game {
   std::uint8_t LinesSincePause = 0;
   bool HighlightOn = false;
   Colours Palette;
-  plove::Colour TextColour;           // colours the text stream writes in now
-  std::array<Line, 11> QuoteLines{};  // 1..10
+  plove::Colour TextColour;         // colours the text stream writes in now
+  std::array<Line, 11> QuoteLines;  // 1..10
   std::uint8_t QuoteLineCount = 0;
-  bool ScriptOpen = false;
-  AppendFile Script;
+  bool ScriptOpen = false;  // the transcript, Script, is the model's last member
 
   // ---- Files ----
   Word GameName;              // base name, upper case
   std::string GameDir;        // where the game's files are ("." by default)
   std::string SaveDir = ".";  // save, colour and script files
   RecordFile DescrFile;
+  // Opened by CheckGameFiles for the load that follows, which reads it as
+  // it is; a later load (RESTART) opens it afresh, to read it as it is then.
+  bool DescrFileJustOpened = false;
 
   // ---- Derived from the records, never saved ----
   // Lines of the description file as last decoded, a few slots by line
@@ -435,6 +447,11 @@ struct Game {
   RoomRecord blankRoom_, scratchRoom_;
   NounRecord blankNoun_, scratchNoun_;
   CreatureRecord blankCreature_, scratchCreature_;
+
+ public:
+  // The transcript file, last, as its buffer is last in it: a game that
+  // keeps no transcript never touches that memory.
+  AppendFile Script;
 };
 
 // 16-bit signed wrap-around, as the game's arithmetic works.

@@ -40,7 +40,7 @@ void Record(PlaceIndex& index, int n, int loc) {
 }
 
 void Build(Game& g, PlaceIndex& index) {
-  index.At.fill(ObjectSet{});
+  index.At.assign(PlaceIndex::kSlots, ObjectSet{});
   ForEachObject(g, [&](int n, int loc) { Record(index, n, loc); });
   index.Built = true;
 }

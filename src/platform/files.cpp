@@ -138,11 +138,10 @@ std::vector<std::string> SubdirectoriesOf(const std::string& dir) {
 }
 
 std::string ProgramDirectory() {
-  std::string path(4096, '\0');
-  ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
-  if (n <= 0 || static_cast<std::size_t>(n) >= path.size()) return "";
-  path.resize(static_cast<std::size_t>(n));
-  return DirectoryOf(path);
+  char path[4096];  // not a string of that size, which would be cleared first
+  ssize_t n = ::readlink("/proc/self/exe", path, sizeof path);
+  if (n <= 0 || static_cast<std::size_t>(n) >= sizeof path) return "";
+  return DirectoryOf(std::string(path, static_cast<std::size_t>(n)));
 }
 
 std::uint64_t FreeSpace(const std::string& dir) {
@@ -152,18 +151,14 @@ std::uint64_t FreeSpace(const std::string& dir) {
   return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
 }
 
-namespace {
-
-// Reads the whole file into a buffer of bytes (FileBytes or a string): the
-// size is taken first, so the bytes are read once, straight into place.
-template <typename Buffer>
-bool ReadFileInto(const std::string& path, Buffer& bytes) {
+bool ReadWholeFile(const std::string& path, FileBytes& bytes) {
   bytes.clear();
   // Not blocking: a FIFO or a device in the game's place is refused below.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st {};
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  // The size is taken first, so the bytes are read once, straight into place.
   std::size_t size = ok && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
   bytes.resize(size);
   std::size_t done = 0;
@@ -185,17 +180,16 @@ bool ReadFileInto(const std::string& path, Buffer& bytes) {
   return ok;
 }
 
-}  // namespace
-
 void FileBytes::resize(std::size_t n) {
-  if (n > capacity_) {
+  if (n > capacity_ || !bytes_) {
     std::size_t capacity = std::max(n, 2 * capacity_);
-    std::unique_ptr<std::uint8_t[]> more(new std::uint8_t[capacity]);
+    std::unique_ptr<std::uint8_t[]> more(new std::uint8_t[capacity + 1]);
     if (size_ > 0) std::memcpy(more.get(), bytes_.get(), size_);
     bytes_ = std::move(more);
     capacity_ = capacity;
   }
   size_ = n;
+  bytes_[n] = 0;
 }
 
 void FileBytes::append(const char* first, const char* last) {
@@ -204,15 +198,12 @@ void FileBytes::append(const char* first, const char* last) {
   std::memcpy(data() + old, first, static_cast<std::size_t>(last - first));
 }
 
-bool ReadWholeFile(const std::string& path, FileBytes& bytes) {
-  return ReadFileInto(path, bytes);
-}
-
 // ---- RecordFile ----
 
-bool RecordFile::Open(const std::string& path, std::size_t recordSize) {
+bool RecordFile::Open(const std::string& path, std::size_t recordSize, std::size_t block) {
   Close();
-  if (recordSize == 0) return false;
+  if (recordSize == 0 || block == 0) return false;
+  blockSize_ = block;
   // Not blocking: a FIFO or a device in the game's place is refused below.
   fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd_ < 0) return false;
@@ -237,9 +228,11 @@ void RecordFile::Close() {
   blockStart_ = 0;
 }
 
-bool RecordFile::ReadBlocks(std::uint64_t from, std::uint64_t to) {
-  blockStart_ = from - from % kBlock;
-  std::uint64_t size = (to - blockStart_ + kBlock - 1) / kBlock * kBlock;
+bool RecordFile::ReadBlock(std::uint64_t from, std::uint64_t to) {
+  // From the record on: a record never lies across two reads, and the
+  // buffer keeps one size.
+  blockStart_ = from;
+  const std::uint64_t size = std::max<std::uint64_t>(blockSize_, to - from);
   block_.resize(size);
   std::size_t done = 0;
   while (done < size) {
@@ -253,30 +246,49 @@ bool RecordFile::ReadBlocks(std::uint64_t from, std::uint64_t to) {
   return blockStart_ + done >= to;
 }
 
-bool RecordFile::Read(std::int32_t index, void* buf) {
-  if (fd_ < 0 || index < 0 || index >= count_) return false;
+const std::uint8_t* RecordFile::Records(std::int32_t index, std::int32_t& held) {
+  if (fd_ < 0 || index < 0 || index >= count_) return nullptr;
   const std::uint64_t from = static_cast<std::uint64_t>(index) * recordSize_;
   const std::uint64_t to = from + recordSize_;
-  const bool held = from >= blockStart_ && to <= blockStart_ + block_.size();
-  if (!held && !ReadBlocks(from, to)) {
+  const bool inBlock = from >= blockStart_ && to <= blockStart_ + block_.size();
+  if (!inBlock && !ReadBlock(from, to)) {
     block_.clear();
-    return false;
+    return nullptr;
   }
-  std::memcpy(buf, block_.data() + (from - blockStart_), recordSize_);
-  return true;
+  const std::uint64_t at = from - blockStart_;
+  held = static_cast<std::int32_t>((block_.size() - at) / recordSize_);
+  return block_.data() + at;
+}
+
+bool RecordFile::Read(std::int32_t index, void* buf) {
+  std::int32_t held = 0;
+  const std::uint8_t* record = Records(index, held);
+  if (record != nullptr) std::memcpy(buf, record, recordSize_);
+  return record != nullptr;
 }
 
 // ---- TextFile ----
 
+namespace {
+
+// Where a text ends: at its end mark, when it has one.
+std::size_t EndMarkAt(const FileBytes& text) {
+  const std::uint8_t* start = text.data();
+  const void* mark = text.size() > 0 ? std::memchr(start, kEndMark, text.size()) : nullptr;
+  return mark != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(mark) - start)
+                         : text.size();
+}
+
+}  // namespace
+
 bool TextFile::Open(const std::string& path) {
-  text_.clear();
-  pos_ = 0;
-  next_ = 0;
+  lines_ = 0;
   path_ = path;
-  if (!ReadFileInto(path, text_)) return false;
-  std::size_t mark = text_.find(kEndMark);
-  if (mark != std::string::npos) text_.resize(mark);
-  return true;
+  const bool read = ReadWholeFile(path, text_);
+  text_.resize(read ? EndMarkAt(text_) : 0);
+  next_ = Text();
+  end_ = next_ + text_.size();
+  return read;
 }
 
 bool TextFile::ReadLine(std::string& line) {

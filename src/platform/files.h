@@ -47,55 +47,67 @@ std::uint64_t FreeSpace(const std::string& dir);
 
 // The bytes of a file read whole. Unlike a vector, it does not clear the
 // room it makes: the read fills it at once, and a full-size game's record
-// files are some hundred kilobytes.
+// files are some hundred kilobytes. Once it has been sized (resize, a read),
+// a NUL stands just past the last byte, so that a text can be read up to
+// its end without a bound to test.
 class FileBytes {
  public:
   std::size_t size() const { return size_; }
   std::uint8_t* data() { return bytes_.get(); }
   const std::uint8_t* data() const { return bytes_.get(); }
-  void clear() { size_ = 0; }
+  void clear() {
+    size_ = 0;
+    if (bytes_) bytes_[0] = 0;
+  }
   void resize(std::size_t n);
   void append(const char* first, const char* last);
 
  private:
   std::unique_ptr<std::uint8_t[]> bytes_;
-  std::size_t size_ = 0, capacity_ = 0;
+  std::size_t size_ = 0, capacity_ = 0;  // capacity_ without the NUL's byte
 };
 
 // Reads a whole file into bytes; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, FileBytes& bytes);
 
 // A file of fixed-size records, opened once and read by record number.
-// The records are read a block at a time and kept: the lines of one
-// description follow each other, and a small game's file is one block.
+// The records are read a block at a time, from the record asked for on,
+// and kept: the lines of one description follow each other, and a small
+// game's file is one block.
 class RecordFile {
  public:
+  static constexpr std::size_t kBlock = 4096;
+
   RecordFile() = default;
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
   ~RecordFile() { Close(); }
 
-  bool Open(const std::string& path, std::size_t recordSize);
+  // A file read through from its start takes larger blocks (block bytes).
+  bool Open(const std::string& path, std::size_t recordSize, std::size_t block = kBlock);
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
   // Reads record index (from 0) into buf (recordSize bytes); false past the end.
   bool Read(std::int32_t index, void* buf);
+  // The same in place, for a reader that goes through the file: record
+  // index and those after it in the block, `held` of them in all (at
+  // least one). The bytes hold until the next read; nullptr past the end.
+  const std::uint8_t* Records(std::int32_t index, std::int32_t& held);
   // Whole records in the file.
   std::int32_t Count() const { return count_; }
   const std::string& Path() const { return path_; }
 
  private:
-  static constexpr std::size_t kBlock = 4096;
-
-  // Reads the blocks that hold the bytes from..to; false when they are not
-  // all there any more.
-  bool ReadBlocks(std::uint64_t from, std::uint64_t to);
+  // Reads a block from `from` on, which holds at least the bytes up to
+  // `to`; false when they are not all there any more.
+  bool ReadBlock(std::uint64_t from, std::uint64_t to);
 
   int fd_ = -1;
   std::size_t recordSize_ = 0;
+  std::size_t blockSize_ = kBlock;
   std::int32_t count_ = 0;
   std::string path_;
-  std::vector<std::uint8_t> block_;  // the file's bytes from blockStart_ on
+  FileBytes block_;  // the file's bytes from blockStart_ on
   std::uint64_t blockStart_ = 0;
 };
 
@@ -110,42 +122,41 @@ class TextFile {
   // The lines are cut from the text as they are read: a game's header file
   // has thousands of short ones, each read once at the start.
   bool ReadLine(std::string_view& line) {
-    if (pos_ >= text_.size()) return false;
-    const char* start = text_.data() + pos_;
-    const std::size_t left = text_.size() - pos_;
-    std::size_t size = 0;
-    while (size < left && start[size] != '\n') ++size;
-    pos_ += size + 1;
+    if (next_ >= end_) return false;
+    const char* start = next_;
+    const char* stop = start;
+    while (stop < end_ && *stop != '\n') ++stop;
+    next_ = stop < end_ ? stop + 1 : end_;
     // Every carriage return before the line end belongs to it: a value read
     // back must be one that can be written again.
-    while (size > 0 && start[size - 1] == '\r') --size;
-    line = std::string_view(start, size);
-    ++next_;
+    while (stop > start && stop[-1] == '\r') --stop;
+    line = std::string_view(start, static_cast<std::size_t>(stop - start));
+    ++lines_;
     return true;
   }
-  bool AtEnd() const { return pos_ >= text_.size(); }
-  // The text not read yet, for a reader that takes a line in place; it
-  // then passes over that line's bytes, its line end included. A NUL
-  // stands just past the end, so the reader may look one character on.
-  std::string_view Unread() const {
-    const std::size_t at = std::min(pos_, text_.size());
-    return std::string_view(text_.data() + at, text_.size() - at);
-  }
-  void PassLine(std::size_t bytes) {
-    pos_ += bytes;
-    ++next_;
+  bool AtEnd() const { return next_ >= end_; }
+  // Where the text not read yet starts, for a reader that takes a line in
+  // place; it then passes on to the next line's start. A NUL stands at the
+  // end of the text, so the reader may look one character past any other.
+  const char* Unread() const { return next_; }
+  void PassLine(const char* next) {
+    next_ = next;
+    ++lines_;
   }
   void Rewind() {  // reads again from the first line
-    pos_ = 0;
-    next_ = 0;
+    next_ = Text();
+    lines_ = 0;
   }
-  std::size_t LineNumber() const { return next_; }  // lines read so far
+  std::size_t LineNumber() const { return lines_; }  // lines read so far
   const std::string& Path() const { return path_; }
 
  private:
-  std::string text_;     // the file up to its end mark
-  std::size_t pos_ = 0;  // where the next line starts
-  std::size_t next_ = 0;
+  const char* Text() const { return reinterpret_cast<const char*>(text_.data()); }
+
+  FileBytes text_;              // the file up to its end mark
+  const char* next_ = nullptr;  // where the next line starts
+  const char* end_ = nullptr;
+  std::size_t lines_ = 0;
   std::string path_;
 };
 
@@ -226,9 +237,11 @@ class AppendFile {
   static constexpr std::size_t kBufferSize = 4096;
 
   int fd_ = -1;
-  std::array<char, kBufferSize> buffer_{};
   std::atomic<std::size_t> held_{0};  // bytes of buffer_ not yet written
   bool failed_ = false;
+  // Last, and read up to held_ only: a game that keeps no transcript never
+  // touches the buffer's memory.
+  std::array<char, kBufferSize> buffer_;
 };
 
 }  // namespace plove

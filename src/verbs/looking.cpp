@@ -2,6 +2,8 @@
 // listings of nouns and creatures, EXITS, EXAMINE and READ.
 #include "verbs/looking.h"
 
+#include <algorithm>
+
 #include "console/window.h"
 #include "database/locations.h"
 #include "database/places.h"
@@ -32,6 +34,11 @@ void PrintRoomListings(Game& g, bool withDescription) {
 }
 
 bool IsInvisible(std::string_view shortDescr) {
+  // Most descriptions start with a word that cannot be INVISIBLE: its first
+  // letter says so without the copy. (A short description is a Line, shorter
+  // than the part of a text FirstWord looks at.)
+  const auto letter = std::find_if(shortDescr.begin(), shortDescr.end(), IsWordChar);
+  if (letter == shortDescr.end() || ToUpper(*letter) != 'I') return false;
   Word first = FirstWord(shortDescr);
   TrimUpper(first);
   return first == "INVISIBLE";
@@ -59,7 +66,7 @@ namespace {
 
 // lookedAt: the room is shown as LOOK shows it, whatever the verb was.
 void Describe(Game& g, bool lookedAt) {
-  RoomRecord& room = g.EditRoom(g.PlayerRoom);
+  const RoomRecord& room = g.Room(g.PlayerRoom);
   const bool arrived = g.PlayerRoom != g.LastDescribedRoom;
   if (arrived) g.FirstVisitDescribed = !room.Visited;
   if (!IsLit(g)) {
@@ -76,7 +83,8 @@ void Describe(Game& g, bool lookedAt) {
     }
   }
   g.LastDescribedRoom = g.PlayerRoom;
-  room.Visited = true;
+  // Only a first visit changes the record (and is kept for UNDO).
+  if (!room.Visited) g.EditRoom(g.PlayerRoom).Visited = true;
 }
 
 }  // namespace

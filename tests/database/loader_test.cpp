@@ -143,6 +143,19 @@ TEST_F(LoaderTest, ReloadReopensTheDescriptionFile) {
   EXPECT_EQ(g.DescrFile.Count(), 4);
 }
 
+// The start looks for the file once: the load that follows the check reads
+// the file the check opened; a later load opens it again.
+TEST_F(LoaderTest, FirstLoadReadsTheDescriptionFileTheCheckOpened) {
+  files.Write(dir);
+  ASSERT_TRUE(CheckGameFiles(g, dir.Path() + "/TEST"));
+  files.descriptions.push_back("Third line.");
+  files.Write(dir);
+  LoadGame(g);
+  EXPECT_EQ(g.DescrFile.Count(), 3);
+  LoadGame(g);
+  EXPECT_EQ(g.DescrFile.Count(), 4);
+}
+
 TEST_F(LoaderTest, AuthorCommandFlagMustBeExactlyTrue) {
   struct Case {
     const char* line;
