@@ -10,6 +10,7 @@
 #include <csignal>
 #include <string>
 
+#include "console/window.h"
 #include "flow/main_loop.h"
 #include "hardening/program_run.h"
 #include "hardening/tiny_game.h"
@@ -142,6 +143,28 @@ TEST_F(ScriptThroughTest, AFullDiskIsToldOnceAndPlayGoesOn) {
   EXPECT_FALSE(g.ScriptOpen);
   EXPECT_EQ(Play("look"), " \n>look\nHall\nSorry, I can't describe that.\n");
   EXPECT_EQ(Play("unscript"), " \n>unscript\nScript file closed.\n");
+}
+
+// The message comes at the end of the first screen line of a paragraph,
+// which is cut from the line being printed: the rest of it must follow
+// whole.
+TEST_F(ScriptThroughTest, AMessageInAWrappedParagraphLeavesTheRestWhole) {
+  const std::string first =
+      "The first screen line of a paragraph, which is far, far too long to fit on a ";
+  const std::string rest = "screen row, and the words that come after it.";
+  ASSERT_EQ(first.size(), 77u);  // "screen" would end past column 79
+  std::string printed;
+  {
+    FullDisk full;
+    Play("script");
+    PrintLine(g, {"Held for the script."});
+    FlushOutput(g);  // fails; told at the next line end
+    PrintLine(g, {first, rest});
+    printed = Output();
+  }
+  EXPECT_EQ(printed, "Held for the script.\n" + first +
+                         "\nSorry, the script file could not be written.\n" + rest + "\n");
+  EXPECT_FALSE(g.ScriptOpen);
 }
 
 TEST(AppendFileTest, ASignalHandlerWritesWhatIsHeld) {
