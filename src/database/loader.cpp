@@ -255,7 +255,7 @@ bool CheckGameFiles(Game& g, const std::string& argument) {
 
 void BuildVerbTable(Game& g) {
   // clang-format off
-  static constexpr const char* kNames[] = {
+  static constexpr std::string_view kNames[] = {
       "ANY", "NORTH", "SOUTH", "EAST", "WEST",                          //  0
       "SOUTHEAST", "SOUTHWEST", "NORTHEAST", "NORTHWEST", "UP",         //  5
       "DOWN", "ENTER", "EXIT", "SPECIAL", "THROW",                      // 10
@@ -271,9 +271,10 @@ void BuildVerbTable(Game& g) {
   // clang-format on
   // Every verb has a name: the built-in ones, then the author's.
   static_assert(std::size(kNames) + 50 == kVerbCount);
-  for (auto& synonyms : g.VerbSynonyms) synonyms = "none";
+  constexpr std::string_view kNone = "none";
+  for (auto& synonyms : g.VerbSynonyms) synonyms = kNone;
   int v = 0;
-  for (const char* name : kNames) g.VerbNames[v++] = name;
+  for (std::string_view name : kNames) g.VerbNames[v++] = name;
   // The author's verbs: two interleaved runs, 1..25 and 26..50.
   for (int k = 1; k <= 25; ++k) {
     g.VerbNames[56 + 2 * (k - 1)].assign({"DUMMY_VERB", Num(k)});
