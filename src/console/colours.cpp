@@ -105,7 +105,7 @@ void LoadColours(Game& g) {
   g.Palette = Colours{};
   std::string path = ColourFilePath(g);
   TextFile file;
-  bool chosen = FileExists(path) && file.Open(path);
+  bool chosen = file.Open(path);  // refuses a missing file or one that is not ordinary
   g.Io->SetColoursChosen(chosen);
   if (!chosen) return;
   std::string line;

@@ -69,7 +69,7 @@ void ClearScreen(Game& g) {
 void ShowTitleFile(Game& g) {
   std::string path = GameFilePath(g, ".TTL");
   TextFile title;
-  if (!FileExists(path) || !title.Open(path)) return;
+  if (!title.Open(path)) return;  // refuses a missing file or one that is not ordinary
   std::string line;
   while (title.ReadLine(line)) {
     if (line == "END OF FILE" || title.AtEnd()) break;

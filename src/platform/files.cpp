@@ -213,7 +213,8 @@ bool RecordFile::Open(const std::string& path, std::size_t recordSize, std::size
     return false;
   }
   recordSize_ = recordSize;
-  std::uint64_t records = static_cast<std::uint64_t>(st.st_size) / recordSize;
+  size_ = static_cast<std::uint64_t>(st.st_size);
+  std::uint64_t records = size_ / recordSize;
   count_ = static_cast<std::int32_t>(
       std::min<std::uint64_t>(records, std::numeric_limits<std::int32_t>::max()));
   path_ = path;
@@ -232,7 +233,8 @@ bool RecordFile::ReadBlock(std::uint64_t from, std::uint64_t to) {
   // From the record on: a record never lies across two reads, and the
   // buffer keeps one size.
   blockStart_ = from;
-  const std::uint64_t size = std::max<std::uint64_t>(blockSize_, to - from);
+  const std::uint64_t size =
+      std::max<std::uint64_t>(std::min<std::uint64_t>(blockSize_, size_ - from), to - from);
   block_.resize(size);
   std::size_t done = 0;
   while (done < size) {

@@ -106,6 +106,7 @@ class RecordFile {
   std::size_t recordSize_ = 0;
   std::size_t blockSize_ = kBlock;
   std::int32_t count_ = 0;
+  std::uint64_t size_ = 0;  // the file's size when opened: no read asks past it
   std::string path_;
   FileBytes block_;  // the file's bytes from blockStart_ on
   std::uint64_t blockStart_ = 0;
