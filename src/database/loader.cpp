@@ -31,25 +31,16 @@ class HeaderReader {
 
   // An integer: optional blanks, an optional sign, digits; the rest of the
   // line is ignored. The header holds thousands of them, nearly all plain
-  // digits with a minus sign or none: such a line is read in place in one
+  // digits, some with a minus sign: such a line is read in place in one
   // pass, any other the careful way, which also names a fault. Built into
   // each caller's loop, the call costs as much as the reading otherwise.
   [[gnu::always_inline]] std::int16_t Number() {
     const char* p = file_.Unread();  // the text's closing NUL stops every step below
-    const bool negative = *p == '-';
-    p += negative ? 1 : 0;
-    const unsigned limit = negative ? 32768 : 32767;
-    unsigned value = static_cast<unsigned char>(*p) - '0';
-    if (value > 9) return CheckedNumber();
-    // A value past the limit, however many digits it has, is the careful
-    // way's to refuse; below it, leading zeros change nothing.
-    for (unsigned digit; (digit = static_cast<unsigned char>(*++p) - '0') <= 9;)
-      if ((value = value * 10 + digit) > limit) return CheckedNumber();
-    p += *p == '\r' ? 1 : 0;
-    if (*p != '\n') return CheckedNumber();
-    file_.PassLine(p + 1);
-    const int magnitude = static_cast<int>(value);
-    return static_cast<std::int16_t>(negative ? -magnitude : magnitude);
+    const unsigned first = Digit(*p);
+    if (first > 9) return SignedNumber();
+    const unsigned value = DigitsAfter(p, first, 32767);
+    if (value > 32767 || !EndsLine(p)) return CheckedNumber();
+    return static_cast<std::int16_t>(value);
   }
 
   std::uint8_t Byte() { return static_cast<std::uint8_t>(Number()); }
@@ -72,6 +63,40 @@ class HeaderReader {
   }
 
  private:
+  static unsigned Digit(char c) {
+    return static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
+  }
+
+  // The value of the digits at p, the first already read into value; p is
+  // left after them. A value past limit, however many digits it has, is the
+  // careful way's to refuse: the reading stops as soon as the value passes
+  // it (leading zeros below it change nothing).
+  [[gnu::always_inline]] static unsigned DigitsAfter(const char*& p, unsigned value,
+                                                     unsigned limit) {
+    for (unsigned digit; value <= limit && (digit = Digit(*++p)) <= 9;) value = value * 10 + digit;
+    return value;
+  }
+
+  // Whether the number ended its line; if so the line is passed.
+  [[gnu::always_inline]] bool EndsLine(const char* p) {
+    p += *p == '\r' ? 1 : 0;
+    if (*p != '\n') return false;
+    file_.PassLine(p + 1);
+    return true;
+  }
+
+  // A number that does not start with a digit: a minus sign and digits in
+  // place, anything else the careful way.
+  [[gnu::noinline]] std::int16_t SignedNumber() {
+    const char* p = file_.Unread();
+    const unsigned first = *p == '-' ? Digit(p[1]) : 10;
+    if (first > 9) return CheckedNumber();
+    ++p;
+    const unsigned magnitude = DigitsAfter(p, first, 32768);
+    if (magnitude > 32768 || !EndsLine(p)) return CheckedNumber();
+    return static_cast<std::int16_t>(-static_cast<int>(magnitude));
+  }
+
   [[gnu::noinline]] std::int16_t CheckedNumber() {
     Next("a number");
     std::size_t i = 0;
