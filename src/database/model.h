@@ -290,6 +290,7 @@ struct Game {
   // A new Game's pages are mapped at once (platform/pages.h): the start
   // writes the whole model, and page by page that costs more than the load.
   static void* operator new(std::size_t size) { return MapPresentPages(size); }
+  static void* operator new(std::size_t, void* place) noexcept { return place; }
   static void operator delete(void* game, std::size_t size) noexcept {
     UnmapPresentPages(game, size);
   }
