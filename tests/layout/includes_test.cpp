@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/source_lines.h"
 #include "support/game_fixture.h"
 
 namespace plove {
@@ -43,31 +44,22 @@ int FloorOfFile(const std::string& relative) {
 std::vector<std::string> IncludeFaults(const fs::path& root, int& filesRead) {
   static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]*)\")");
   std::vector<std::string> faults;
-  filesRead = 0;
-  if (!fs::is_directory(root / "src")) return faults;
-  for (const fs::directory_entry& e : fs::recursive_directory_iterator(root / "src")) {
-    const std::string ext = e.path().extension().string();
-    if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-    const std::string file = e.path().lexically_relative(root).generic_string();
-    const int floor = FloorOfFile(file);
-    std::ifstream in(e.path());
-    ++filesRead;
-    std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
-      std::smatch m;
-      if (!std::regex_search(text, m, kInclude)) continue;
-      const std::string target = m[1];
-      const int to = FloorOf(FirstPart(target));
-      const std::string where = file + ":" + std::to_string(line) + ": \"" + target + "\"";
-      if (floor < 0) {
-        faults.push_back(where + " in a folder that is no floor");
-      } else if (to < 0) {
-        faults.push_back(where + " names no floor");
-      } else if (to > floor) {
-        faults.push_back(where + " points up, from " + kFloors[floor] + " to " + kFloors[to]);
-      }
-    }
-  }
+  filesRead =
+      ForEachSourceLine(root, [&](const std::string& file, int line, const std::string& text) {
+        std::smatch m;
+        if (!std::regex_search(text, m, kInclude)) return;
+        const int floor = FloorOfFile(file);
+        const std::string target = m[1];
+        const int to = FloorOf(FirstPart(target));
+        const std::string where = file + ":" + std::to_string(line) + ": \"" + target + "\"";
+        if (floor < 0) {
+          faults.push_back(where + " in a folder that is no floor");
+        } else if (to < 0) {
+          faults.push_back(where + " names no floor");
+        } else if (to > floor) {
+          faults.push_back(where + " points up, from " + kFloors[floor] + " to " + kFloors[to]);
+        }
+      });
   return faults;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/source_lines.h"
 #include "support/game_fixture.h"
 
 namespace plove {
@@ -30,20 +31,11 @@ bool MayWriteWhole(const std::string& file) {
 // Every use of Unjournaled() outside those files, as "file:line".
 std::vector<std::string> WholeWritesElsewhere(const fs::path& root, int& filesRead) {
   std::vector<std::string> faults;
-  filesRead = 0;
-  if (!fs::is_directory(root / "src")) return faults;
-  for (const fs::directory_entry& e : fs::recursive_directory_iterator(root / "src")) {
-    const std::string ext = e.path().extension().string();
-    if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-    const std::string file = e.path().lexically_relative(root).generic_string();
-    std::ifstream in(e.path());
-    ++filesRead;
-    std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
-      if (text.find("Unjournaled()") != std::string::npos && !MayWriteWhole(file))
-        faults.push_back(file + ":" + std::to_string(line));
-    }
-  }
+  filesRead =
+      ForEachSourceLine(root, [&](const std::string& file, int line, const std::string& text) {
+        if (text.find("Unjournaled()") != std::string::npos && !MayWriteWhole(file))
+          faults.push_back(file + ":" + std::to_string(line));
+      });
   return faults;
 }
 
