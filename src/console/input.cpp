@@ -153,8 +153,7 @@ class LineEditor {
   // printed.
   int ReadKey() {
     ShowTyped();
-    FlushOutput(g_);
-    return g_.Io->ReadKeyOrEnd();
+    return NextKey(g_);
   }
 
   // Shows the typed characters held back. Called before anything else is
