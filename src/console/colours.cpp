@@ -13,8 +13,8 @@ namespace {
 constexpr int kForegrounds = 16;
 constexpr int kBackgrounds = 8;
 
-std::string ColourFilePath(const Game& g) {
-  return LocalFilePath(g, g.GameName.str() + ".CLR");
+std::string ColourFileName(const Game& g) {
+  return g.GameName.str() + ".CLR";
 }
 
 // The six colours in the order of the colour file.
@@ -103,9 +103,9 @@ int NextMenuKey(Game& g) {
 
 void LoadColours(Game& g) {
   g.Palette = Colours{};
-  std::string path = ColourFilePath(g);
   TextFile file;
-  bool chosen = file.Open(path);  // refuses a missing file or one that is not ordinary
+  // Refuses a missing file or one that is not ordinary.
+  bool chosen = OpenLocalFile(g, ColourFileName(g), file);
   g.Io->SetColoursChosen(chosen);
   if (!chosen) return;
   std::string line;
@@ -118,7 +118,7 @@ void LoadColours(Game& g) {
 
 bool SaveColours(Game& g) {
   AtomicWriter out;
-  if (out.Begin(ColourFilePath(g))) {
+  if (out.Begin(LocalFilePath(g, ColourFileName(g)))) {
     for (std::uint8_t* colour : FileOrder(g.Palette)) out.WriteLine(Num(*colour));
     if (out.Commit()) return true;
   }

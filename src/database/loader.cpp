@@ -22,11 +22,32 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+const std::string& GameDirectory(const Game& g) {
+  static const std::string kHere = ".";
+  return g.GameDir.empty() ? kHere : g.GameDir;
+}
+
+const std::string& LocalDirectory(const Game& g) {
+  static const std::string kHere = ".";
+  return g.SaveDir.empty() ? kHere : g.SaveDir;
+}
+
+// The name of one of the game's files by extension, as the game names it.
+std::string GameFileName(const Game& g, std::string_view extension) {
+  return g.GameName.str() + std::string(extension);
+}
+
+bool OpenDescriptionRecords(Game& g) {
+  return g.DescrFile.OpenIgnoringCase(GameDirectory(g), GameFileName(g, ".D$$"), kTextLineSize);
+}
+
 // The header file, read line by line; every fault names the file and line.
 class HeaderReader {
  public:
-  explicit HeaderReader(const std::string& path) : name_(BaseName(path)) {
-    if (!file_.Open(path)) throw GameFileError(name_ + ": the file is missing or cannot be read");
+  explicit HeaderReader(const Game& g) {
+    const bool read = OpenGameFile(g, ".DA1", file_);
+    name_ = BaseName(file_.Path());
+    if (!read) throw GameFileError(name_ + ": the file is missing or cannot be read");
   }
 
   // An integer: optional blanks, an optional sign, digits; the rest of the
@@ -160,8 +181,8 @@ class HeaderFieldReader {
   HeaderReader& h_;
 };
 
-void ReadHeader(Game& g, const std::string& path) {
-  HeaderReader h(path);
+void ReadHeader(Game& g) {
+  HeaderReader h(g);
   HeaderFieldReader fields(h);
   HeaderFields(g, g, fields);
   g.PlayerRoom = g.StartRoom;
@@ -175,13 +196,16 @@ void ReadHeader(Game& g, const std::string& path) {
 constexpr std::size_t kRecordFileBlock = 16384;
 
 template <typename Decode>
-void ReadRecords(const std::string& path, std::size_t size, int count, Decode decode) {
+void ReadRecords(const Game& g, std::string_view extension, std::size_t size, int count,
+                 Decode decode) {
   RecordFile file;
-  const std::string name = BaseName(path);
+  const bool opened =
+      file.OpenIgnoringCase(GameDirectory(g), GameFileName(g, extension), size, kRecordFileBlock);
+  const std::string name = BaseName(file.Path());
   const auto unreadable = [&] {
     return GameFileError(name + ": the file is missing or cannot be read");
   };
-  if (!file.Open(path, size, kRecordFileBlock)) throw unreadable();
+  if (!opened) throw unreadable();
   const int held = file.Count();
   if (count > 0 && held < count)
     throw GameFileError(name + ": holds " + std::to_string(held) + " records, the game needs " +
@@ -197,35 +221,41 @@ void ReadRecords(const std::string& path, std::size_t size, int count, Decode de
 
 void ReadRecordFiles(Game& g) {
   ReadRecords(
-      GameFilePath(g, ".DA2"), kRoomRecordSize, g.MaxRoom - kFirstRoom + 1,
+      g, ".DA2", kRoomRecordSize, g.MaxRoom - kFirstRoom + 1,
       [&](int k, const std::uint8_t* b) { DecodeRoom(b, g.Rooms.Unjournaled()[kFirstRoom + k]); });
-  ReadRecords(GameFilePath(g, ".DA3"), kNounRecordSize, g.MaxNoun - kFirstNoun + 1,
+  ReadRecords(g, ".DA3", kNounRecordSize, g.MaxNoun - kFirstNoun + 1,
               [&](int k, const std::uint8_t* b) { DecodeNoun(b, g.Nouns.Unjournaled()[k]); });
   if (g.MaxCreature > 0)
     ReadRecords(
-        GameFilePath(g, ".DA4"), kCreatureRecordSize, g.MaxCreature - kFirstCreature + 1,
+        g, ".DA4", kCreatureRecordSize, g.MaxCreature - kFirstCreature + 1,
         [&](int k, const std::uint8_t* b) { DecodeCreature(b, g.Creatures.Unjournaled()[k]); });
   if (g.HasAuthorCommands)
-    ReadRecords(GameFilePath(g, ".DA5"), kCommandRecordSize, g.CommandCount,
+    ReadRecords(g, ".DA5", kCommandRecordSize, g.CommandCount,
                 [&](int k, const std::uint8_t* b) { DecodeCommand(b, g.Commands[k + 1]); });
 }
 
 void OpenDescriptionFile(Game& g) {
   if (std::exchange(g.DescrFileJustOpened, false) && g.DescrFile.IsOpen()) return;
-  std::string path = GameFilePath(g, ".D$$");
-  if (!g.DescrFile.Open(path, kTextLineSize))
-    throw GameFileError(BaseName(path) + ": the file is missing or cannot be read");
+  if (!OpenDescriptionRecords(g))
+    throw GameFileError(BaseName(g.DescrFile.Path()) + ": the file is missing or cannot be read");
 }
 
 }  // namespace
 
 std::string GameFilePath(const Game& g, std::string_view extension) {
-  std::string name = g.GameName.str() + std::string(extension);
-  return FindFileIgnoringCase(g.GameDir.empty() ? "." : g.GameDir, name);
+  return FindFileIgnoringCase(GameDirectory(g), GameFileName(g, extension));
 }
 
 std::string LocalFilePath(const Game& g, std::string_view name) {
-  return FindFileIgnoringCase(g.SaveDir.empty() ? "." : g.SaveDir, std::string(name));
+  return FindFileIgnoringCase(LocalDirectory(g), std::string(name));
+}
+
+bool OpenGameFile(const Game& g, std::string_view extension, TextFile& file) {
+  return file.OpenIgnoringCase(GameDirectory(g), GameFileName(g, extension));
+}
+
+bool OpenLocalFile(const Game& g, std::string_view name, TextFile& file) {
+  return file.OpenIgnoringCase(LocalDirectory(g), std::string(name));
 }
 
 namespace {
@@ -266,10 +296,9 @@ bool CheckGameFiles(Game& g, const std::string& argument) {
   g.DescrFile.Close();
   g.GameDir = dir;
   g.GameName = name;
-  const std::string path = GameFilePath(g, ".D$$");
   // A file that is there but cannot be read is the loader's to report.
-  g.DescrFileJustOpened = g.DescrFile.Open(path, kTextLineSize);
-  if (g.DescrFileJustOpened || FileExists(path)) return true;
+  g.DescrFileJustOpened = OpenDescriptionRecords(g);
+  if (g.DescrFileJustOpened || FileExists(g.DescrFile.Path())) return true;
   // An error, so on standard error: a script or a launcher must see it fail.
   std::fputs("\n", stderr);
   std::fputs("Final version data file not present on default drive. You need to compile your\n",
@@ -309,7 +338,7 @@ void BuildVerbTable(Game& g) {
 
 void LoadGame(Game& g) {
   ResetGameState(g);
-  ReadHeader(g, GameFilePath(g, ".DA1"));
+  ReadHeader(g);
   ReadRecordFiles(g);
   OpenDescriptionFile(g);
   ForgetWordIndex(g);

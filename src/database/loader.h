@@ -20,6 +20,10 @@ struct GameFileError : std::runtime_error {
 std::string GameFilePath(const Game& g, std::string_view extension);
 // The path of a file PLOVE keeps beside the player (save, colour, script).
 std::string LocalFilePath(const Game& g, std::string_view name);
+// The same files opened and read, looked for as the paths are; the file's
+// Path() says which was read (or the name looked for when none was).
+bool OpenGameFile(const Game& g, std::string_view extension, TextFile& file);
+bool OpenLocalFile(const Game& g, std::string_view name, TextFile& file);
 
 // Takes the game argument (which may hold a directory): sets GameName and
 // GameDir and checks for the description file. When it is missing, prints

@@ -29,8 +29,9 @@ std::vector<std::string> GameSearchFolders(const GameSearch& where) {
     if (end > start) folders.push_back(where.plovePath.substr(start, end - start));
     start = end + 1;
   }
-  if (!where.programDirectory.empty() && !where.gamesBesideProgram.empty())
-    AddGameFolders(where.programDirectory + "/../" + where.gamesBesideProgram, folders);
+  const std::string program = where.programDirectory ? where.programDirectory() : "";
+  if (!program.empty() && !where.gamesBesideProgram.empty())
+    AddGameFolders(program + "/../" + where.gamesBesideProgram, folders);
   AddGameFolders(where.installedGames, folders);
   return folders;
 }

@@ -2,6 +2,7 @@
 // then among the installed games.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,10 @@ namespace plove {
 
 // Where games are looked for when they are not in the current folder.
 struct GameSearch {
-  std::string plovePath;           // PLOVE_PATH: folders separated by ":"
-  std::string programDirectory;    // the running program's folder, "" when unknown
+  std::string plovePath;  // PLOVE_PATH: folders separated by ":"
+  // The running program's folder ("" when unknown), asked for only when the
+  // search gets that far: most games are named where they are.
+  std::function<std::string()> programDirectory;
   std::string gamesBesideProgram;  // the installed games from the prefix ("share/plove/games")
   std::string installedGames;      // the same, where the build was configured to install
 };

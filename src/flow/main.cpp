@@ -95,7 +95,7 @@ OptionResult ParseOptions(int argc, char** argv, plove::Options& opt, GameArgume
 // The game named by the command line, looked for where it is not given.
 std::string LocateGame(const std::string& name) {
   const char* path = std::getenv("PLOVE_PATH");
-  plove::GameSearch where{path != nullptr ? path : "", plove::ProgramDirectory(),
+  plove::GameSearch where{path != nullptr ? path : "", plove::ProgramDirectory,
                           PLOVE_GAMES_BESIDE_PROGRAM, PLOVE_INSTALLED_GAMES};
   return plove::FindGame(name, where);
 }

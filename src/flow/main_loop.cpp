@@ -67,9 +67,9 @@ void ClearScreen(Game& g) {
 // The title file up to its "END OF FILE" line; its last line is never
 // shown, as the file is expected to end with that line.
 void ShowTitleFile(Game& g) {
-  std::string path = GameFilePath(g, ".TTL");
   TextFile title;
-  if (!title.Open(path)) return;  // refuses a missing file or one that is not ordinary
+  if (!OpenGameFile(g, ".TTL", title))
+    return;  // refuses a missing file or one that is not ordinary
   std::string line;
   while (title.ReadLine(line)) {
     if (line == "END OF FILE" || title.AtEnd()) break;

@@ -90,6 +90,51 @@ bool FileExists(const std::string& path) {
   return IsOrdinaryFile(path) && ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0;
 }
 
+namespace {
+
+// path opened for reading when it is an ordinary file, else -1; `there`
+// tells whether an ordinary file of that name is there (one that cannot be
+// opened is). Not blocking: a FIFO or a device in a game file's place is
+// refused.
+int OpenOrdinaryFile(const std::string& path, struct stat& st, bool& there) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    there = errno != ENOENT && IsOrdinaryFile(path);
+    return -1;
+  }
+  there = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (there) return fd;
+  ::close(fd);
+  return -1;
+}
+
+// The file FindFileIgnoringCase finds, opened by the one call that tells
+// whether it is there: a name that is missing is looked for in its folder,
+// and one that is there costs no look before the opening. path is set to
+// the file's path, or dir/name when there is none; -1 when none is opened.
+int OpenIgnoringCase(const std::string& dir, const std::string& name, std::string& path,
+                     struct stat& st) {
+  path = JoinPath(dir, name);
+  bool there = false;
+  int fd = OpenOrdinaryFile(path, st, there);
+  if (fd >= 0 || there) return fd;
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (d == nullptr) return -1;
+  while (dirent* e = ::readdir(d)) {
+    if (!SameIgnoringCase(e->d_name, name) || e->d_name == name) continue;
+    std::string other = JoinPath(dir, e->d_name);
+    fd = OpenOrdinaryFile(other, st, there);
+    if (fd >= 0 || there) {
+      path = std::move(other);
+      break;
+    }
+  }
+  ::closedir(d);
+  return fd;
+}
+
+}  // namespace
+
 std::string FindFileIgnoringCase(const std::string& dir, const std::string& name) {
   std::string exact = JoinPath(dir, name);
   if (IsOrdinaryFile(exact)) return exact;
@@ -151,19 +196,17 @@ std::uint64_t FreeSpace(const std::string& dir) {
   return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
 }
 
-bool ReadWholeFile(const std::string& path, FileBytes& bytes) {
-  bytes.clear();
-  // Not blocking: a FIFO or a device in the game's place is refused below.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
-  struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+namespace {
+
+// Reads the rest of an open file into bytes (st: its status) and closes it.
+bool ReadOpenFile(int fd, const struct stat& st, FileBytes& bytes) {
   // The size is taken first, so the bytes are read once, straight into place.
-  std::size_t size = ok && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  std::size_t size = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
   bytes.resize(size);
   std::size_t done = 0;
   char more[4096];  // past the size taken: a file without a size (a size-0 one)
-  while (ok && (size == 0 || done < size)) {
+  bool ok = true;
+  while (size == 0 || done < size) {
     const bool full = done == bytes.size();
     ssize_t n =
         full ? ::read(fd, more, sizeof more) : ::read(fd, bytes.data() + done, bytes.size() - done);
@@ -178,6 +221,16 @@ bool ReadWholeFile(const std::string& path, FileBytes& bytes) {
   ::close(fd);
   bytes.resize(done);
   return ok;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, FileBytes& bytes) {
+  bytes.clear();
+  struct stat st {};
+  bool there = false;
+  int fd = OpenOrdinaryFile(path, st, there);
+  return fd >= 0 && ReadOpenFile(fd, st, bytes);
 }
 
 void FileBytes::resize(std::size_t n) {
@@ -202,22 +255,32 @@ void FileBytes::append(const char* first, const char* last) {
 
 bool RecordFile::Open(const std::string& path, std::size_t recordSize, std::size_t block) {
   Close();
+  path_ = path;
   if (recordSize == 0 || block == 0) return false;
-  blockSize_ = block;
-  // Not blocking: a FIFO or a device in the game's place is refused below.
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd_ < 0) return false;
   struct stat st {};
-  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-    Close();
-    return false;
-  }
+  bool there = false;
+  const int fd = OpenOrdinaryFile(path, st, there);
+  return Adopt(fd, st.st_size, recordSize, block);
+}
+
+bool RecordFile::OpenIgnoringCase(const std::string& dir, const std::string& name,
+                                  std::size_t recordSize, std::size_t block) {
+  Close();
+  if (recordSize == 0 || block == 0) return false;
+  struct stat st {};
+  const int fd = plove::OpenIgnoringCase(dir, name, path_, st);
+  return Adopt(fd, st.st_size, recordSize, block);
+}
+
+bool RecordFile::Adopt(int fd, std::int64_t size, std::size_t recordSize, std::size_t block) {
+  if (fd < 0) return false;
+  fd_ = fd;
+  blockSize_ = block;
   recordSize_ = recordSize;
-  size_ = static_cast<std::uint64_t>(st.st_size);
+  size_ = static_cast<std::uint64_t>(size);
   std::uint64_t records = size_ / recordSize;
   count_ = static_cast<std::int32_t>(
       std::min<std::uint64_t>(records, std::numeric_limits<std::int32_t>::max()));
-  path_ = path;
   return true;
 }
 
@@ -284,9 +347,19 @@ std::size_t EndMarkAt(const FileBytes& text) {
 }  // namespace
 
 bool TextFile::Open(const std::string& path) {
-  lines_ = 0;
   path_ = path;
-  const bool read = ReadWholeFile(path, text_);
+  return Take(ReadWholeFile(path, text_));
+}
+
+bool TextFile::OpenIgnoringCase(const std::string& dir, const std::string& name) {
+  text_.clear();
+  struct stat st {};
+  int fd = plove::OpenIgnoringCase(dir, name, path_, st);
+  return Take(fd >= 0 && ReadOpenFile(fd, st, text_));
+}
+
+bool TextFile::Take(bool read) {
+  lines_ = 0;
   text_.resize(read ? EndMarkAt(text_) : 0);
   next_ = Text();
   end_ = next_ + text_.size();

@@ -85,6 +85,10 @@ class RecordFile {
 
   // A file read through from its start takes larger blocks (block bytes).
   bool Open(const std::string& path, std::size_t recordSize, std::size_t block = kBlock);
+  // The file FindFileIgnoringCase(dir, name) finds, opened; Path() is the
+  // file's path, or dir/name when there is none.
+  bool OpenIgnoringCase(const std::string& dir, const std::string& name, std::size_t recordSize,
+                        std::size_t block = kBlock);
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
   // Reads record index (from 0) into buf (recordSize bytes); false past the end.
@@ -98,6 +102,8 @@ class RecordFile {
   const std::string& Path() const { return path_; }
 
  private:
+  // Takes fd, open on a file of size bytes; false for no file (fd -1).
+  bool Adopt(int fd, std::int64_t size, std::size_t recordSize, std::size_t block);
   // Reads a block from `from` on, which holds at least the bytes up to
   // `to`; false when they are not all there any more.
   bool ReadBlock(std::uint64_t from, std::uint64_t to);
@@ -116,6 +122,9 @@ class RecordFile {
 class TextFile {
  public:
   bool Open(const std::string& path);  // false when it cannot be read
+  // The file FindFileIgnoringCase(dir, name) finds, read; Path() is the
+  // file's path, or dir/name when there is none.
+  bool OpenIgnoringCase(const std::string& dir, const std::string& name);
   // The next line without its line end; false at the end of the file
   // (an end mark, Ctrl-Z, ends the file too).
   bool ReadLine(std::string& line);
@@ -153,6 +162,7 @@ class TextFile {
 
  private:
   const char* Text() const { return reinterpret_cast<const char*>(text_.data()); }
+  bool Take(bool read);  // starts on the text just read (read: whether it was)
 
   FileBytes text_;              // the file up to its end mark
   const char* next_ = nullptr;  // where the next line starts

@@ -64,6 +64,40 @@ TEST(FilesTest, FindsNamesWhateverTheirCase) {
   EXPECT_FALSE(FileExists(dir.File("NONE.TTL")));
 }
 
+// Opening by name finds what FindFileIgnoringCase finds, and says which
+// file it read, without looking for a name that is there before opening it.
+TEST(FilesTest, OpensNamesWhateverTheirCase) {
+  TempDir dir;
+  dir.Write("castle.d$$", "ab");
+  dir.Write("Castle.Da2", "cd");
+  dir.Write("CASTLE.DA3", "ef");
+  std::filesystem::create_directory(dir.File("CASTLE.DA4"));
+  dir.Write("castle.da4", "gh");
+  struct Case {
+    const char* name;
+    const char* found;  // nullptr: none is opened
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {"CASTLE.D$$", "castle.d$$", "ab"}, {"castle.da2", "Castle.Da2", "cd"},
+      {"CASTLE.DA3", "CASTLE.DA3", "ef"}, {"CASTLE.DA4", "castle.da4", "gh"},
+      {"CASTLE.DA5", nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir.File(c.found != nullptr ? c.found : c.name);
+    EXPECT_EQ(FindFileIgnoringCase(dir.Path(), c.name), path);
+    TextFile text;
+    EXPECT_EQ(text.OpenIgnoringCase(dir.Path(), c.name), c.found != nullptr) << c.name;
+    EXPECT_EQ(text.Path(), path);
+    std::string line;
+    EXPECT_EQ(text.ReadLine(line) ? line : "", c.bytes);
+    RecordFile records;
+    EXPECT_EQ(records.OpenIgnoringCase(dir.Path(), c.name, 2), c.found != nullptr) << c.name;
+    EXPECT_EQ(records.Path(), path);
+    EXPECT_EQ(records.Count(), c.found != nullptr ? 1 : 0);
+  }
+}
+
 TEST(FilesTest, ListsOrdinaryFilesWithTheExtension) {
   TempDir dir;
   for (const char* name : {"A.SAV", "b.sav", "C.SAVE", "D.TXT", ".SAV", "E.SAV.BAK"})

@@ -23,7 +23,7 @@ TEST(GameSearchTest, FoldersInOrderPathThenInstalledGames) {
     fs::create_directories(dir.File(game));
   fs::create_directories(dir.File("usr/games"));
   dir.Write("usr/share/plove/games/README", "not a game's folder");
-  GameSearch where{"one::two:", dir.File("usr/games"), "share/plove/games",
+  GameSearch where{"one::two:", [&] { return dir.File("usr/games"); }, "share/plove/games",
                    dir.File("opt/share/plove/games")};
   const std::string beside = dir.File("usr/games/../share/plove/games");
   EXPECT_EQ(GameSearchFolders(where),
@@ -42,7 +42,13 @@ TEST(GameSearchTest, TheFirstFolderHoldingTheGame) {
   fs::create_directories(dir.File("share/plove/games/demo"));
   fs::create_directories(dir.File("bin"));
   dir.Write("share/plove/games/demo/DEMO.D$$", "");
-  GameSearch where{dir.File("nowhere") + ":" + dir.File("path"), dir.File("bin"),
+  // The program's folder is asked for only when the search reaches it.
+  int asked = 0;
+  GameSearch where{dir.File("nowhere") + ":" + dir.File("path"),
+                   [&] {
+                     ++asked;
+                     return dir.File("bin");
+                   },
                    "share/plove/games", ""};
   const std::string installed = dir.File("bin/../share/plove/games/demo");
   // Whatever the case of the name, as the loader finds it.
@@ -50,8 +56,11 @@ TEST(GameSearchTest, TheFirstFolderHoldingTheGame) {
   dir.Write("path/demo.d$$", "");
   EXPECT_EQ(FindGame("DEMO", where), dir.File("path") + "/DEMO");
   // A name with a folder is taken as it is, and so is one found nowhere.
+  asked = 0;
   EXPECT_EQ(FindGame("games/DEMO", where), "games/DEMO");
+  EXPECT_EQ(asked, 0);
   EXPECT_EQ(FindGame("NOSUCH", where), "NOSUCH");
+  EXPECT_EQ(asked, 1);
 }
 
 #ifdef PLOVE_BINARY
