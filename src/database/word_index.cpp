@@ -44,15 +44,6 @@ void AddObjectWords(std::vector<WordTable::Pair>& pairs, const Record& r, int n)
   ForEachListedWord(r.Synonyms, [&](std::string_view w) { pairs.push_back({w, number}); });
 }
 
-bool AnswersTo(const NounRecord& n, std::string_view word) {
-  if (word.empty()) return false;
-  return n.HasSynonyms ? ListHasWord(n.Synonyms, word) : n.Name == word;
-}
-bool AnswersTo(const CreatureRecord& c, std::string_view word) {
-  if (word.empty()) return false;
-  return c.HasSynonyms ? ListHasWord(c.Synonyms, word) : c.Name == word;
-}
-
 void BuildWordIndex(Game& g) {
   std::vector<WordTable::Pair> pairs;
   for (int n = kFirstNoun; g.IsNoun(n); ++n) AddObjectWords(pairs, g.Noun(n), n);
@@ -82,14 +73,24 @@ void ForgetWordIndex(Game& g) {
   g.Words.Built = false;
 }
 
+bool NounAnswersTo(const NounRecord& n, std::string_view word) {
+  if (word.empty()) return false;
+  return n.HasSynonyms ? ListHasWord(n.Synonyms, word) : n.Name == word;
+}
+
+bool CreatureAnswersTo(const CreatureRecord& c, std::string_view word) {
+  if (word.empty()) return false;
+  return c.HasSynonyms ? ListHasWord(c.Synonyms, word) : c.Name == word;
+}
+
 WordTable::Numbers ObjectsAnsweringTo(Game& g, std::string_view word) {
   if (!NeedsScan(word)) return Ready(g).Objects.Find(word);
   std::vector<std::int16_t>& found = g.Words.Scanned;
   found.clear();
   for (int n = kFirstNoun; g.IsNoun(n); ++n)
-    if (AnswersTo(g.Noun(n), word)) found.push_back(static_cast<std::int16_t>(n));
+    if (NounAnswersTo(g.Noun(n), word)) found.push_back(static_cast<std::int16_t>(n));
   for (int c = kFirstCreature; g.IsCreature(c); ++c)
-    if (AnswersTo(g.Creature(c), word)) found.push_back(static_cast<std::int16_t>(c));
+    if (CreatureAnswersTo(g.Creature(c), word)) found.push_back(static_cast<std::int16_t>(c));
   return found;
 }
 

@@ -16,6 +16,12 @@ namespace plove {
 // next lookup.
 void ForgetWordIndex(Game& g);
 
+// Whether a noun or creature answers to word: to its synonyms when it has
+// them, else to its name, so its name counts only when it is listed among
+// its synonyms too. An empty word names nothing.
+bool NounAnswersTo(const NounRecord& n, std::string_view word);
+bool CreatureAnswersTo(const CreatureRecord& c, std::string_view word);
+
 // The nouns and creatures that answer to word (its synonyms when it has
 // them, else its name), nouns by number, then creatures: the order of a
 // scan of the records. Valid until the next lookup.

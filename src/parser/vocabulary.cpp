@@ -88,18 +88,6 @@ bool IsMovementVerb(Game& g, std::string_view word) {
   return ClassOfVerb(g, word).moves;
 }
 
-// A noun with synonyms answers only to them, so its name counts only when
-// it is listed among its synonyms too. An empty word names nothing.
-bool NounAnswersTo(const NounRecord& n, std::string_view word) {
-  if (word.empty()) return false;
-  return n.HasSynonyms ? ListHasWord(n.Synonyms, word) : n.Name == word;
-}
-
-bool CreatureAnswersTo(const CreatureRecord& c, std::string_view word) {
-  if (word.empty()) return false;
-  return c.HasSynonyms ? ListHasWord(c.Synonyms, word) : c.Name == word;
-}
-
 bool IsNounWord(Game& g, std::string_view word) {
   Word spare;
   std::string_view w = TrimmedUpper(word, spare);

@@ -23,10 +23,6 @@ bool IsPreposition(std::string_view word);
 bool IsNoiseWord(std::string_view word);
 bool NeedsPrepObject(std::string_view word);
 bool IsSpecialNounWord(std::string_view word);
-// Whether a noun or creature answers to word (synonyms when it has them,
-// else its name).
-bool NounAnswersTo(const NounRecord& n, std::string_view word);
-bool CreatureAnswersTo(const CreatureRecord& c, std::string_view word);
 // The verb number of a verb word: its first position in the verb table, 0
 // when it is not there.
 int VerbIndex(Game& g, std::string_view word);

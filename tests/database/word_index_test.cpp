@@ -80,5 +80,25 @@ TEST_F(WordIndexTest, MadeAgainAfterTheRecordsChange) {
   EXPECT_EQ(Objects(g, "LAMP"), (std::vector<int>{200, 300}));
 }
 
+TEST(NounAnswersToTest, SynonymsReplaceTheName) {
+  NounRecord n;
+  n.Name = "LAMP";
+  EXPECT_TRUE(NounAnswersTo(n, "LAMP"));
+  n.HasSynonyms = true;
+  n.Synonyms = " LANTERN LIGHT ";
+  EXPECT_FALSE(NounAnswersTo(n, "LAMP"));
+  EXPECT_TRUE(NounAnswersTo(n, "LIGHT"));
+  EXPECT_FALSE(NounAnswersTo(n, "LANT"));
+  n.Synonyms = " LAMP LANTERN ";
+  EXPECT_TRUE(NounAnswersTo(n, "LAMP"));
+
+  CreatureRecord c;
+  c.Name = "GUARD";
+  c.HasSynonyms = true;
+  c.Synonyms = " MAN SOLDIER ";
+  EXPECT_FALSE(CreatureAnswersTo(c, "GUARD"));
+  EXPECT_TRUE(CreatureAnswersTo(c, "SOLDIER"));
+}
+
 }  // namespace
 }  // namespace plove

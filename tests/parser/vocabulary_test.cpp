@@ -81,26 +81,6 @@ TEST_F(VocabularyTest, NounAndCreatureWords) {
   }
 }
 
-TEST_F(VocabularyTest, SynonymsReplaceTheName) {
-  NounRecord n;
-  n.Name = "LAMP";
-  EXPECT_TRUE(NounAnswersTo(n, "LAMP"));
-  n.HasSynonyms = true;
-  n.Synonyms = " LANTERN LIGHT ";
-  EXPECT_FALSE(NounAnswersTo(n, "LAMP"));
-  EXPECT_TRUE(NounAnswersTo(n, "LIGHT"));
-  EXPECT_FALSE(NounAnswersTo(n, "LANT"));
-  n.Synonyms = " LAMP LANTERN ";
-  EXPECT_TRUE(NounAnswersTo(n, "LAMP"));
-
-  CreatureRecord c;
-  c.Name = "GUARD";
-  c.HasSynonyms = true;
-  c.Synonyms = " MAN SOLDIER ";
-  EXPECT_FALSE(CreatureAnswersTo(c, "GUARD"));
-  EXPECT_TRUE(CreatureAnswersTo(c, "SOLDIER"));
-}
-
 TEST_F(VocabularyTest, VerbIndex) {
   g.VerbNames[60] = std::string(22, 'V');
   struct Case {
