@@ -103,6 +103,7 @@ int NextMenuKey(Game& g) {
 
 void LoadColours(Game& g) {
   g.Palette = Colours{};
+  g.PaletteLoaded = true;
   TextFile file;
   // Refuses a missing file or one that is not ordinary.
   bool chosen = OpenLocalFile(g, ColourFileName(g), file);
@@ -114,6 +115,15 @@ void LoadColours(Game& g) {
     if (!file.ReadLine(line)) return;  // a short file keeps the rest as defaults
     if (LeadingNumber(line, value)) *colour = value;
   }
+}
+
+void StartColours(Game& g) {
+  if (!g.Io->IsPlain()) {
+    LoadColours(g);
+    return;
+  }
+  g.Palette = Colours{};
+  g.PaletteLoaded = false;
 }
 
 bool SaveColours(Game& g) {
@@ -134,6 +144,7 @@ void ShowColourSamples(Game& g) {
 }
 
 void ColourMenu(Game& g) {
+  if (!g.PaletteLoaded) LoadColours(g);
   SelectFullScreen(g);
   ClearWindow(g);
   for (const MenuLine& m : kMenu) {

@@ -380,6 +380,9 @@ struct Game {
   std::uint8_t LinesSincePause = 0;
   bool HighlightOn = false;
   Colours Palette;
+  // Whether Palette holds the colour file's colours yet: a plain front end
+  // shows none, so its start leaves the file unread until the COLOR menu.
+  bool PaletteLoaded = false;
   plove::Colour TextColour;         // colours the text stream writes in now
   std::array<Line, 11> QuoteLines;  // 1..10
   std::uint8_t QuoteLineCount = 0;

@@ -381,7 +381,7 @@ bool StartGame(Game& g, const GameArguments& args) {
   ResetLoopState(g);
   BuildVerbTable(g);
   g.BonusScore = 0;
-  LoadColours(g);
+  StartColours(g);
   UseNormalColours(g);
   ClearScreen(g);
   PaintStatusRow(g);

@@ -147,6 +147,40 @@ TEST_F(ColourTest, TheFrontEndKnowsWhenColoursAreChosen) {
   EXPECT_TRUE(screen.ColoursChosen());
 }
 
+TEST_F(ColourTest, AStartOnAScreenReadsTheColourFile) {
+  dir.Write("TEST.CLR", "7\n1\n15\n0\n1\n7\n");
+  StartColours(g);
+  EXPECT_EQ(g.Palette.NormalBack, 1);
+  EXPECT_TRUE(screen.ColoursChosen());
+}
+
+class PlainColourTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    g.SaveDir = dir.Path();
+    AddRoom(2, "Hall");
+    Start(2);
+  }
+  TempDir dir;
+};
+
+// A plain front end shows no colours: its start leaves the colour file
+// unread, and the COLOR menu reads it before changing or saving any.
+TEST_F(PlainColourTest, AStartLeavesTheColourFileToTheMenu) {
+  dir.Write("TEST.CLR", "7\n1\n15\n0\n1\n7\n");
+  g.Palette.NormalBack = 5;  // what a game before a RESTART had chosen
+  StartColours(g);
+  EXPECT_EQ(g.Palette.NormalBack, 0);
+  screen.TypeExtended(scan::kF3);
+  screen.TypeExtended(scan::kF7);
+  ColourMenu(g);
+  EXPECT_EQ(dir.Read("TEST.CLR"), "8\n1\n15\n0\n1\n7\n");
+  screen.TypeExtended(scan::kF3);
+  screen.TypeExtended(scan::kF8);
+  ColourMenu(g);  // a second visit starts from the colours in force
+  EXPECT_EQ(g.Palette.NormalFore, 9);
+}
+
 TEST_F(ColourTest, MenuEndsWhenInputEnds) {
   EXPECT_THROW(ColourMenu(g), EndOfInput);
 }

@@ -408,22 +408,24 @@ TEST_F(MalformedSavesTest, ValuesThatNameNothingPlayOn) {
 }
 
 // The colour file is the player's: whatever it holds, the game starts, with
-// the defaults for what cannot be read.
+// the defaults for what cannot be read. Played from a pipe, the game reads
+// the file when the COLOR menu opens (F8 leaves it).
 TEST(MalformedColoursTest, AnyColourFileLetsTheGameStart) {
   const std::string files[] = {"", std::string("\0\xff\x1a\r\n\r\n", 6),
                                "99999999999999999999\n-32769\n7\n", std::string(100000, '9'),
                                "1\n2\n3\n4\n5\n6\n7\n8\n9\n"};
+  const std::string walk = "color\n\033[19~" + kTinyWalk;
   for (const std::string& colours : files) {
     GameDir game(PackYaml(kTinyYaml), "TINY");
     game.Dir().Write("TINY.CLR", colours);
-    ProgramRun run = game.Play(kTinyWalk);
+    ProgramRun run = game.Play(walk);
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.output.find(kFinalScore), std::string::npos) << run.output;
   }
   GameDir game(PackYaml(kTinyYaml), "TINY");
   std::filesystem::create_directory(game.Dir().File("TINY.CLR"));
-  ProgramRun run = game.Play(kTinyWalk);
+  ProgramRun run = game.Play(walk);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(run.output.find(kFinalScore), std::string::npos) << run.output;
 }
