@@ -7,6 +7,7 @@
 #include "commands/actions.h"
 #include "commands/conditions.h"
 #include "console/window.h"
+#include "database/loader.h"
 #include "database/text.h"
 #include "database/token_loop.h"
 #include "parser/vocabulary.h"
@@ -215,6 +216,7 @@ void RunAuthorCommands(Game& g, int filedUnder, ObjectNumber addressee, Word& ve
   // any scan is set up.
   const int end = EndOf(g, filedUnder);
   if (end < 0) return;
+  ReadWaitingCommands(g);  // the interpreter's start leaves them for the first scan
   ScanCommands(g, filedUnder, end, TokenContext{&verb, &noun, &object, addressee});
 }
 

@@ -195,31 +195,47 @@ void ReadHeader(Game& g) {
 // to map afresh, for bytes read once.
 constexpr std::size_t kRecordFileBlock = 16384;
 
-template <typename Decode>
-void ReadRecords(const Game& g, std::string_view extension, std::size_t size, int count,
-                 Decode decode) {
-  RecordFile file;
+// Opens a record file of the game that must hold `count` records.
+void OpenRecords(const Game& g, std::string_view extension, std::size_t size, int count,
+                 RecordFile& file) {
   const bool opened =
       file.OpenIgnoringCase(GameDirectory(g), GameFileName(g, extension), size, kRecordFileBlock);
   const std::string name = BaseName(file.Path());
-  const auto unreadable = [&] {
-    return GameFileError(name + ": the file is missing or cannot be read");
-  };
-  if (!opened) throw unreadable();
+  if (!opened) throw GameFileError(name + ": the file is missing or cannot be read");
   const int held = file.Count();
   if (count > 0 && held < count)
     throw GameFileError(name + ": holds " + std::to_string(held) + " records, the game needs " +
                         std::to_string(count));
+}
+
+// Hands each of the first `count` records of an open file to
+// decode(index, bytes).
+template <typename Decode>
+void DecodeRecords(RecordFile& file, std::size_t size, int count, Decode decode) {
   for (int k = 0; k < count;) {
     std::int32_t block = 0;
     const std::uint8_t* record = file.Records(k, block);
-    if (record == nullptr) throw unreadable();
+    if (record == nullptr)
+      throw GameFileError(BaseName(file.Path()) + ": the file is missing or cannot be read");
     for (const int end = std::min(count, k + block); k < end; ++k, record += size)
       decode(k, record);
   }
 }
 
-void ReadRecordFiles(Game& g) {
+template <typename Decode>
+void ReadRecords(const Game& g, std::string_view extension, std::size_t size, int count,
+                 Decode decode) {
+  RecordFile file;
+  OpenRecords(g, extension, size, count, file);
+  DecodeRecords(file, size, count, decode);
+}
+
+void DecodeCommands(Game& g, RecordFile& file) {
+  DecodeRecords(file, kCommandRecordSize, g.CommandCount,
+                [&](int k, const std::uint8_t* b) { DecodeCommand(b, g.Commands[k + 1]); });
+}
+
+void ReadRecordFiles(Game& g, CommandsRead commands) {
   ReadRecords(
       g, ".DA2", kRoomRecordSize, g.MaxRoom - kFirstRoom + 1,
       [&](int k, const std::uint8_t* b) { DecodeRoom(b, g.Rooms.Unjournaled()[kFirstRoom + k]); });
@@ -229,9 +245,11 @@ void ReadRecordFiles(Game& g) {
     ReadRecords(
         g, ".DA4", kCreatureRecordSize, g.MaxCreature - kFirstCreature + 1,
         [&](int k, const std::uint8_t* b) { DecodeCreature(b, g.Creatures.Unjournaled()[k]); });
-  if (g.HasAuthorCommands)
-    ReadRecords(g, ".DA5", kCommandRecordSize, g.CommandCount,
-                [&](int k, const std::uint8_t* b) { DecodeCommand(b, g.Commands[k + 1]); });
+  g.Commands.Clear();
+  g.CommandFile.Close();
+  if (!g.HasAuthorCommands) return;
+  OpenRecords(g, ".DA5", kCommandRecordSize, g.CommandCount, g.CommandFile);
+  if (commands == CommandsRead::AtLoad) ReadWaitingCommands(g);
 }
 
 void OpenDescriptionFile(Game& g) {
@@ -336,10 +354,16 @@ void BuildVerbTable(Game& g) {
   }
 }
 
-void LoadGame(Game& g) {
+void ReadWaitingCommands(Game& g) {
+  if (!g.CommandFile.IsOpen()) return;
+  DecodeCommands(g, g.CommandFile);
+  g.CommandFile.Close();
+}
+
+void LoadGame(Game& g, CommandsRead commands) {
   ResetGameState(g);
   ReadHeader(g);
-  ReadRecordFiles(g);
+  ReadRecordFiles(g, commands);
   OpenDescriptionFile(g);
   ForgetWordIndex(g);
   ForgetPlaces(g);

@@ -32,8 +32,15 @@ bool CheckGameFiles(Game& g, const std::string& argument);
 // Whether the description file of the game an argument names is there.
 bool GameFilesPresent(const std::string& argument);
 void BuildVerbTable(Game& g);
+// When the author's commands are read: with the rest, or (the interpreter's
+// start) at the first turn, which a start and quit never reaches. The
+// command file is opened and its size checked at the load either way.
+enum class CommandsRead { AtLoad, AtFirstTurn };
 // Reads the header, the record files and opens the description file.
 // Throws GameFileError.
-void LoadGame(Game& g);
+void LoadGame(Game& g, CommandsRead commands = CommandsRead::AtLoad);
+// Reads the commands a load left for the first turn; nothing when there
+// are none waiting. Throws GameFileError.
+void ReadWaitingCommands(Game& g);
 
 }  // namespace plove

@@ -232,6 +232,25 @@ class RecordTable {
   std::uint64_t wholeWrites_ = 0;
 };
 
+// The author's commands, 1..400, in a block of their own, made when the
+// table is first used: a start whose commands wait for the first turn (see
+// LoadGame) maps no memory for them. A table never written holds default
+// records, as a new one.
+class CommandTable {
+ public:
+  CommandRecord& operator[](std::size_t i) { return Records()[i]; }
+  const CommandRecord& operator[](std::size_t i) const { return Records()[i]; }
+  void Clear() { records_.reset(); }
+
+ private:
+  using Block = std::array<CommandRecord, kMaxCommands + 1>;
+  Block& Records() const {
+    if (!records_) records_.reset(new Block);  // each from its fields' own values
+    return *records_;
+  }
+  mutable std::unique_ptr<Block> records_;
+};
+
 struct Candidate {
   ObjectNumber Number = 0;
   Word Adjective;
@@ -296,10 +315,10 @@ struct Game {
   }
 
   // ---- Tables filled from the game files ----
-  RecordTable<RoomRecord, 200> Rooms;                    // by room number 2..199
-  RecordTable<NounRecord, 100> Nouns;                    // noun n at [n - 200]
-  RecordTable<CreatureRecord, 100> Creatures;            // creature n at [n - 300]
-  std::array<CommandRecord, kMaxCommands + 1> Commands;  // 1..400
+  RecordTable<RoomRecord, 200> Rooms;          // by room number 2..199
+  RecordTable<NounRecord, 100> Nouns;          // noun n at [n - 200]
+  RecordTable<CreatureRecord, 100> Creatures;  // creature n at [n - 300]
+  CommandTable Commands;                       // 1..400
 
   std::array<DescrRef, 200> RoomDescr{}, SpecialDescr{}, HelpDescr{};
   std::array<DescrRef, 100> NounDescr{}, PushDescr{}, PullDescr{}, TurnDescr{}, PlayDescr{},
@@ -396,6 +415,9 @@ struct Game {
   // Opened by CheckGameFiles for the load that follows, which reads it as
   // it is; a later load (RESTART) opens it afresh, to read it as it is then.
   bool DescrFileJustOpened = false;
+  // The command file, from a load that leaves its records for the first
+  // turn until they are read (ReadWaitingCommands).
+  RecordFile CommandFile;
 
   // ---- Derived from the records, never saved ----
   // Lines of the description file as last decoded, a few slots by line

@@ -335,7 +335,7 @@ GameEnd PlayGame(Game& g, const GameArguments& args, const GameSteps& steps) {
   bool firstStart = true;
   do {
     g.RestartRequested = false;
-    if (!StartGame(g, args)) return GameEnd::NoGame;
+    if (!StartGame(g, args, CommandsRead::AtFirstTurn)) return GameEnd::NoGame;
     if (steps.started) steps.started(g, firstStart);
     firstStart = false;
     for (;;) {
@@ -368,7 +368,7 @@ bool ParseCommandLine(const GameArguments& args, std::string& game) {
   return true;
 }
 
-bool StartGame(Game& g, const GameArguments& args) {
+bool StartGame(Game& g, const GameArguments& args, CommandsRead commands) {
   g.UndoUnavailable = true;
   g.LinesSincePause = 0;
   SeedFromClockOrOption(g);
@@ -385,7 +385,7 @@ bool StartGame(Game& g, const GameArguments& args) {
   UseNormalColours(g);
   ClearScreen(g);
   PaintStatusRow(g);
-  LoadGame(g);
+  LoadGame(g, commands);
   PrintIntroduction(g);
   ShowTitle(g);
   DescribeRoom(g);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "database/loader.h"
 #include "database/model.h"
 
 namespace plove {
@@ -48,8 +49,10 @@ GameEnd PlayGame(Game& g, const GameArguments& args, const GameSteps& steps);
 
 // Pieces of the loop, exposed for tests.
 // The start sequence (also entered by RESTART); false when the game's
-// description file is missing (the message has been printed).
-bool StartGame(Game& g, const GameArguments& args);
+// description file is missing (the message has been printed). PlayGame's
+// start leaves the author's commands for the first turn (LoadGame); a
+// caller that reads them itself has them read at once.
+bool StartGame(Game& g, const GameArguments& args, CommandsRead commands = CommandsRead::AtLoad);
 void PlayTypedLine(Game& g);  // one line from the keyboard, all its sub-commands
 // The same, but false when the input ended at the prompt, where
 // PlayTypedLine throws EndOfInput: nothing was played.

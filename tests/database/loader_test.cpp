@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "database/game_files.h"
 #include "support/game_fixture.h"
 #include "verbs/messages.h"
@@ -274,6 +276,31 @@ TEST_F(LoaderTest, MissingOrShortFilesNameTheFile) {
       dir.Write(c.file, c.content);
     }
     EXPECT_EQ(LoadError(), c.message) << c.file;
+  }
+}
+
+// The interpreter's start leaves the commands for the first turn: the load
+// checks the command file as ever, and the records are read, once, when a
+// scan first asks for them.
+TEST_F(LoaderTest, CommandsLeftForTheFirstTurnAreReadWhenAsked) {
+  files.Write(dir);
+  dir.Write("TEST.DA5", std::string(kCommandRecordSize * 2 - 1, '\0'));
+  EXPECT_THROW(LoadGame(g, CommandsRead::AtFirstTurn), GameFileError);
+  files.Write(dir);
+  LoadGame(g, CommandsRead::AtFirstTurn);
+  EXPECT_EQ(g.Commands[1].Noun, "");  // none read by the start
+  ReadWaitingCommands(g);
+  EXPECT_EQ(g.Commands[1].Noun, "LAMP");
+  EXPECT_EQ(g.Commands[2].Noun, "ANY");
+  EXPECT_FALSE(g.CommandFile.IsOpen());
+  // A file cut short after the load is told of when its records are read.
+  LoadGame(g, CommandsRead::AtFirstTurn);
+  std::filesystem::resize_file(dir.File("TEST.DA5"), kCommandRecordSize);
+  try {
+    ReadWaitingCommands(g);
+    ADD_FAILURE() << "no error";
+  } catch (const GameFileError& e) {
+    EXPECT_STREQ(e.what(), "TEST.DA5: the file is missing or cannot be read");
   }
 }
 
