@@ -230,11 +230,6 @@ void ReadRecords(const Game& g, std::string_view extension, std::size_t size, in
   DecodeRecords(file, size, count, decode);
 }
 
-void DecodeCommands(Game& g, RecordFile& file) {
-  DecodeRecords(file, kCommandRecordSize, g.CommandCount,
-                [&](int k, const std::uint8_t* b) { DecodeCommand(b, g.Commands[k + 1]); });
-}
-
 void ReadRecordFiles(Game& g, CommandsRead commands) {
   ReadRecords(
       g, ".DA2", kRoomRecordSize, g.MaxRoom - kFirstRoom + 1,
@@ -356,7 +351,8 @@ void BuildVerbTable(Game& g) {
 
 void ReadWaitingCommands(Game& g) {
   if (!g.CommandFile.IsOpen()) return;
-  DecodeCommands(g, g.CommandFile);
+  DecodeRecords(g.CommandFile, kCommandRecordSize, g.CommandCount,
+                [&](int k, const std::uint8_t* b) { DecodeCommand(b, g.Commands[k + 1]); });
   g.CommandFile.Close();
 }
 
