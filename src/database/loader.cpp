@@ -22,6 +22,11 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The error for a game file that is not there or cannot be read.
+GameFileError Unreadable(const std::string& path) {
+  return GameFileError(BaseName(path) + ": the file is missing or cannot be read");
+}
+
 const std::string& GameDirectory(const Game& g) {
   static const std::string kHere = ".";
   return g.GameDir.empty() ? kHere : g.GameDir;
@@ -47,7 +52,7 @@ class HeaderReader {
   explicit HeaderReader(const Game& g) {
     const bool read = OpenGameFile(g, ".DA1", file_);
     name_ = BaseName(file_.Path());
-    if (!read) throw GameFileError(name_ + ": the file is missing or cannot be read");
+    if (!read) throw Unreadable(file_.Path());
   }
 
   // An integer: optional blanks, an optional sign, digits; the rest of the
@@ -201,7 +206,7 @@ void OpenRecords(const Game& g, std::string_view extension, std::size_t size, in
   const bool opened =
       file.OpenIgnoringCase(GameDirectory(g), GameFileName(g, extension), size, kRecordFileBlock);
   const std::string name = BaseName(file.Path());
-  if (!opened) throw GameFileError(name + ": the file is missing or cannot be read");
+  if (!opened) throw Unreadable(file.Path());
   const int held = file.Count();
   if (count > 0 && held < count)
     throw GameFileError(name + ": holds " + std::to_string(held) + " records, the game needs " +
@@ -215,8 +220,7 @@ void DecodeRecords(RecordFile& file, std::size_t size, int count, Decode decode)
   for (int k = 0; k < count;) {
     std::int32_t block = 0;
     const std::uint8_t* record = file.Records(k, block);
-    if (record == nullptr)
-      throw GameFileError(BaseName(file.Path()) + ": the file is missing or cannot be read");
+    if (record == nullptr) throw Unreadable(file.Path());
     for (const int end = std::min(count, k + block); k < end; ++k, record += size)
       decode(k, record);
   }
@@ -249,8 +253,7 @@ void ReadRecordFiles(Game& g, CommandsRead commands) {
 
 void OpenDescriptionFile(Game& g) {
   if (std::exchange(g.DescrFileJustOpened, false) && g.DescrFile.IsOpen()) return;
-  if (!OpenDescriptionRecords(g))
-    throw GameFileError(BaseName(g.DescrFile.Path()) + ": the file is missing or cannot be read");
+  if (!OpenDescriptionRecords(g)) throw Unreadable(g.DescrFile.Path());
 }
 
 }  // namespace
