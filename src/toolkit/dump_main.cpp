@@ -27,14 +27,9 @@ constexpr const char* kHelp =
 
 int Dump(int argc, char** argv) {
   using namespace plove::toolkit;
-  std::vector<std::string> operands;
-  for (const plove::Argument& a :
-       plove::ReadArguments(argc, argv, {{"-h", "--help"}, {"", "--version"}})) {
-    if (PrintedHelpOrVersion(a, kProgram, kHelp)) return 0;
-    operands.push_back(a.value);
-  }
-  if (operands.empty() || operands.size() > 2)
-    throw WrongArguments(kProgram, "plove-dump GAME [OUT.yaml]");
+  auto given = Operands(argc, argv, kProgram, kHelp, "plove-dump GAME [OUT.yaml]", 2);
+  if (!given) return 0;
+  const std::vector<std::string>& operands = *given;
   GameDescription d;
   DumpGame(operands[0], d);
   plove::WriteOutput(operands.size() == 2 ? operands[1] : "-", WriteDescription(d));

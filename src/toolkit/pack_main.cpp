@@ -28,14 +28,9 @@ constexpr const char* kHelp =
 
 int Pack(int argc, char** argv) {
   using namespace plove::toolkit;
-  std::vector<std::string> operands;
-  for (const plove::Argument& a :
-       plove::ReadArguments(argc, argv, {{"-h", "--help"}, {"", "--version"}})) {
-    if (PrintedHelpOrVersion(a, kProgram, kHelp)) return 0;
-    operands.push_back(a.value);
-  }
-  if (operands.empty() || operands.size() > 2)
-    throw WrongArguments(kProgram, "plove-pack GAME.yaml [OUTDIR]");
+  auto given = Operands(argc, argv, kProgram, kHelp, "plove-pack GAME.yaml [OUTDIR]", 2);
+  if (!given) return 0;
+  const std::vector<std::string>& operands = *given;
   const std::string& file = operands[0];
   const std::string text = plove::ReadInput(file);
   GameDescription d;

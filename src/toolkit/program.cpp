@@ -37,6 +37,18 @@ bool PrintedHelpOrVersion(const Argument& a, std::string_view program, const cha
   return false;
 }
 
+std::optional<std::vector<std::string>> Operands(int argc, char** argv, std::string_view program,
+                                                 const char* help, std::string_view usage,
+                                                 std::size_t most) {
+  std::vector<std::string> operands;
+  for (const Argument& a : ReadArguments(argc, argv, {{"-h", "--help"}, {"", "--version"}})) {
+    if (PrintedHelpOrVersion(a, program, help)) return std::nullopt;
+    operands.push_back(a.value);
+  }
+  if (operands.empty() || operands.size() > most) throw WrongArguments(program, usage);
+  return operands;
+}
+
 UsageError WrongArguments(std::string_view program, std::string_view usage) {
   return UsageError("usage: " + std::string(usage) + " (see " + std::string(program) + " --help)");
 }

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/command_line.h"
 
@@ -20,6 +23,13 @@ int RunTool(std::string_view program, const std::function<int()>& body,
 // --help and --version, which every tool takes: prints the help text or
 // "PROGRAM VERSION" to standard output and gives true when a was one.
 bool PrintedHelpOrVersion(const Argument& a, std::string_view program, const char* help);
+
+// The operands of a program that takes no options but --help and
+// --version: nullopt once one of those is printed; a count outside
+// 1..most throws WrongArguments with the usage line.
+std::optional<std::vector<std::string>> Operands(int argc, char** argv, std::string_view program,
+                                                 const char* help, std::string_view usage,
+                                                 std::size_t most);
 
 // The usage line of a program and a pointer to its help, for a wrong
 // number of arguments.
