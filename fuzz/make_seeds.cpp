@@ -292,8 +292,8 @@ std::set<std::string> GameWords(const std::string& yaml) {
     AddWords(words, c.Name.view());
     AddWords(words, c.Synonyms.view());
   }
-  for (const Line& synonyms : g.VerbSynonyms) AddWords(words, synonyms.view());
-  for (const Line& answer : g.Answers) AddWords(words, answer.view());
+  for (const StoredLine& synonyms : g.VerbSynonyms) AddWords(words, synonyms.view());
+  for (const StoredLine& answer : g.Answers) AddWords(words, answer.view());
   for (const char* w : {"UNDO",       "KEYS",      "COLOR",     "RESTART",
                         "VOQ",        "AGAIN",     "G",         "SAVE",
                         "RESTORE",    "QUIT",      "Q",         "SCRIPT",

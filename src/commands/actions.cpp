@@ -194,10 +194,14 @@ bool Within(const Line& small, const Line& big) {
 void AskQuestion(Game& g, int q) {
   g.AnswerCorrect = false;
   if (q < 1 || q > kMaxQuestions || g.Questions[q] == "NONE") return;
-  Line& answer = g.Answers[q];
+  // The answer is kept as it is compared, and the question without its
+  // leading blanks, as a later asking (and its test for NONE) sees them.
+  Line answer = g.Answers[q].view();
   NormaliseAnswer(answer);
-  Line& question = g.Questions[q];
+  if (!(answer == g.Answers[q])) g.Texts.Set(g.Answers[q], answer);
+  Line question = g.Questions[q].view();
   while (question.front() == ' ') question.erase(0, 1);
+  if (!(question == g.Questions[q])) g.Texts.Set(g.Questions[q], question);
   PrintPrompt(g, {question});
   Line reply = " ";
   reply += ReadCommandLine(g);

@@ -9,7 +9,7 @@ namespace plove {
 // The header holds the game's settings (game) and where its texts and
 // commands lie in the other files (layout); to the loader both are the
 // game it loads. The visitor takes:
-//   Number(std::int16_t&), Byte(std::uint8_t&), Text(Line&), Descr(DescrRef&),
+//   Number(std::int16_t&), Byte(std::uint8_t&), Text(StoredLine&), Descr(DescrRef&),
 //   SaysTrue(bool&) for a truth the line gives only by "TRUE",
 //   NotFalse(bool&) for one that any line but "FALSE" gives,
 //   Unused() for a number the game does not use, and

@@ -153,6 +153,29 @@ class HeaderReader {
   std::string_view line_;  // in file_, until the next line is read
 };
 
+// Gives back the texts of an earlier load, the records' first: a record the
+// new load does not write must not point at them.
+void ForgetTexts(Game& g) {
+  if (g.Texts.Empty()) return;  // a new game's records hold none
+  for (RoomRecord& r : g.Rooms.Unjournaled()) {
+    r.Name = {};
+    r.RoomVerb = {};
+    r.RoomSynonyms = {};
+  }
+  for (NounRecord& n : g.Nouns.Unjournaled()) {
+    n.Name = n.Adjective = {};
+    n.ShortDescr = n.Synonyms = {};
+  }
+  for (CreatureRecord& c : g.Creatures.Unjournaled()) {
+    c.Name = c.Adjective = {};
+    c.ShortDescr = c.Synonyms = {};
+  }
+  g.VerbSynonyms.fill({});
+  g.Questions.fill({});
+  g.Answers.fill({});
+  g.Texts.Clear();
+}
+
 void ResetGameState(Game& g) {
   g.PlayerDead = g.GameWon = g.GameOver = false;
   g.TurnCount = 0;
@@ -167,10 +190,10 @@ void ResetGameState(Game& g) {
 // The header's values read in the order of its field list.
 class HeaderFieldReader {
  public:
-  explicit HeaderFieldReader(HeaderReader& h) : h_(h) {}
+  HeaderFieldReader(HeaderReader& h, TextStore& texts) : h_(h), texts_(texts) {}
   void Number(std::int16_t& v) { v = h_.Number(); }
   void Byte(std::uint8_t& v) { v = h_.Byte(); }
-  void Text(Line& v) { v = h_.Text(); }
+  void Text(StoredLine& v) { texts_.Set(v, h_.Text()); }
   [[gnu::always_inline]] void Descr(DescrRef& v) { v = h_.Descr(); }
   void SaysTrue(bool& v) { v = Word(h_.Text()) == "TRUE"; }
   void NotFalse(bool& v) { v = h_.Text().substr(0, 255) != "FALSE"; }
@@ -184,11 +207,12 @@ class HeaderFieldReader {
 
  private:
   HeaderReader& h_;
+  TextStore& texts_;
 };
 
 void ReadHeader(Game& g) {
   HeaderReader h(g);
-  HeaderFieldReader fields(h);
+  HeaderFieldReader fields(h, g.Texts);
   HeaderFields(g, g, fields);
   g.PlayerRoom = g.StartRoom;
 }
@@ -235,15 +259,18 @@ void ReadRecords(const Game& g, std::string_view extension, std::size_t size, in
 }
 
 void ReadRecordFiles(Game& g, CommandsRead commands) {
+  ReadRecords(g, ".DA2", kRoomRecordSize, g.MaxRoom - kFirstRoom + 1,
+              [&](int k, const std::uint8_t* b) {
+                DecodeRoom(b, g.Rooms.Unjournaled()[kFirstRoom + k], g.Texts);
+              });
   ReadRecords(
-      g, ".DA2", kRoomRecordSize, g.MaxRoom - kFirstRoom + 1,
-      [&](int k, const std::uint8_t* b) { DecodeRoom(b, g.Rooms.Unjournaled()[kFirstRoom + k]); });
-  ReadRecords(g, ".DA3", kNounRecordSize, g.MaxNoun - kFirstNoun + 1,
-              [&](int k, const std::uint8_t* b) { DecodeNoun(b, g.Nouns.Unjournaled()[k]); });
+      g, ".DA3", kNounRecordSize, g.MaxNoun - kFirstNoun + 1,
+      [&](int k, const std::uint8_t* b) { DecodeNoun(b, g.Nouns.Unjournaled()[k], g.Texts); });
   if (g.MaxCreature > 0)
-    ReadRecords(
-        g, ".DA4", kCreatureRecordSize, g.MaxCreature - kFirstCreature + 1,
-        [&](int k, const std::uint8_t* b) { DecodeCreature(b, g.Creatures.Unjournaled()[k]); });
+    ReadRecords(g, ".DA4", kCreatureRecordSize, g.MaxCreature - kFirstCreature + 1,
+                [&](int k, const std::uint8_t* b) {
+                  DecodeCreature(b, g.Creatures.Unjournaled()[k], g.Texts);
+                });
   g.Commands.Clear();
   g.CommandFile.Close();
   if (!g.HasAuthorCommands) return;
@@ -341,8 +368,7 @@ void BuildVerbTable(Game& g) {
   // clang-format on
   // Every verb has a name: the built-in ones, then the author's.
   static_assert(std::size(kNames) + 50 == kVerbCount);
-  constexpr std::string_view kNone = "none";
-  for (auto& synonyms : g.VerbSynonyms) synonyms = kNone;
+  g.VerbSynonyms.fill("none");
   int v = 0;
   for (std::string_view name : kNames) g.VerbNames[v++] = name;
   // The author's verbs: two interleaved runs, 1..25 and 26..50.
@@ -360,6 +386,7 @@ void ReadWaitingCommands(Game& g) {
 }
 
 void LoadGame(Game& g, CommandsRead commands) {
+  ForgetTexts(g);
   ResetGameState(g);
   ReadHeader(g);
   ReadRecordFiles(g, commands);

@@ -11,6 +11,7 @@
 
 #include "database/object_set.h"
 #include "database/pstring.h"
+#include "database/stored_text.h"
 #include "database/word_table.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -65,10 +66,14 @@ struct DecodedLine {
   Line Text;
 };
 
+// The records' texts that stay as loaded (database/stored_text.h).
+using StoredWord = StoredText<22>;
+using StoredLine = StoredText<80>;
+
 struct RoomRecord {
-  PString<30> Name;
-  Word RoomVerb;
-  Line RoomSynonyms;
+  StoredText<30> Name;
+  StoredWord RoomVerb;
+  StoredLine RoomSynonyms;
   std::array<std::int16_t, 12> Exits{};  // N S E W NE NW SE SW U D ENTER EXIT
   std::int16_t KeyDestination = 0;
   bool Visited = false;
@@ -83,15 +88,15 @@ struct RoomRecord {
 };
 
 struct NounRecord {
-  Word Name;
-  Line ShortDescr;
-  Word Adjective;
+  StoredWord Name;
+  StoredLine ShortDescr;
+  StoredWord Adjective;
   bool Plural = false;
-  Word Position;
+  Word Position;  // changed in play
   bool HasPlacedObjects = false;
   std::int16_t PlacedOn = 0;
   bool HasSynonyms = false;
-  Line Synonyms;
+  StoredLine Synonyms;
   std::int16_t Location = 0;
   std::int16_t Weight = 0;
   std::int16_t Size = 0;
@@ -120,11 +125,11 @@ struct NounRecord {
 };
 
 struct CreatureRecord {
-  Word Name;
-  Line ShortDescr;
-  Word Adjective;
+  StoredWord Name;
+  StoredLine ShortDescr;
+  StoredWord Adjective;
   bool HasSynonyms = false;
-  Line Synonyms;
+  StoredLine Synonyms;
   bool FollowsPlayer = false;
   std::int16_t Location = 0;
   std::int16_t KillWeapon = 0;
@@ -328,9 +333,10 @@ struct Game {
   DescrRef IntroDescr;
 
   std::array<Word, kVerbCount> VerbNames;
-  std::array<Line, kVerbCount> VerbSynonyms;
-  std::array<Line, kMaxQuestions + 1> Questions;  // 1..25
-  std::array<Line, kMaxQuestions + 1> Answers;
+  std::array<StoredLine, kVerbCount> VerbSynonyms;
+  std::array<StoredLine, kMaxQuestions + 1> Questions;  // 1..25
+  std::array<StoredLine, kMaxQuestions + 1> Answers;
+  TextStore Texts;  // where the records' and the header's texts lie
   std::array<std::int16_t, kIndexCount> StartIndex{}, EndIndex{};
 
   // ---- GameState ----

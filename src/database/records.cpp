@@ -48,9 +48,10 @@ void CommandFields(Command& c, V& v) {
   v(std::span(c.Tokens).subspan(1));
 }
 
-// Reads the fields in turn from the record's bytes.
+// Reads the fields in turn from the record's bytes, the texts into texts.
 struct FieldReader {
   const std::uint8_t* b;
+  TextStore* texts = nullptr;
   std::size_t at = 0;
 
   void operator()(std::int16_t& v) {
@@ -65,6 +66,11 @@ struct FieldReader {
   template <std::size_t N>
   void operator()(PString<N>& s) {
     s.assign_field(reinterpret_cast<const char*>(b + at + 1), b[at]);
+    at += N + 1;
+  }
+  template <std::size_t N>
+  void operator()(StoredText<N>& s) {
+    texts->SetField(s, reinterpret_cast<const char*>(b + at + 1), b[at]);
     at += N + 1;
   }
   // Runs of integers are copied as they stand on a little-endian machine.
@@ -96,11 +102,11 @@ struct FieldWriter {
   }
   void operator()(bool v) { b[at++] = v ? 1 : 0; }
   void operator()(std::uint8_t v) { b[at++] = v; }
-  template <std::size_t N>
-  void operator()(const PString<N>& s) {
+  template <typename Text>
+  requires(Text::kCapacity > 0) void operator()(const Text& s) {
     b[at] = static_cast<std::uint8_t>(s.size());
     std::memcpy(b + at + 1, s.data(), s.size());
-    at += N + 1;
+    at += Text::kCapacity + 1;
   }
   void operator()(std::span<const std::int16_t> a) {
     for (std::int16_t v : a) (*this)(v);
@@ -117,10 +123,8 @@ struct FieldCounter {
   void operator()(std::int16_t) { at += 2; }
   void operator()(bool) { at += 1; }
   void operator()(std::uint8_t) { at += 1; }
-  template <std::size_t N>
-  void operator()(const PString<N>&) {
-    at += N + 1;
-  }
+  template <typename Text>
+  requires(Text::kCapacity > 0) void operator()(const Text&) { at += Text::kCapacity + 1; }
   void operator()(std::span<const std::int16_t> a) { at += 2 * a.size(); }
   template <std::size_t N>
   void operator()(const std::array<std::int16_t, N>&) {
@@ -144,16 +148,16 @@ std::size_t Measure(F fields) {
 
 }  // namespace
 
-void DecodeRoom(const std::uint8_t* b, RoomRecord& r) {
-  FieldReader v{b};
+void DecodeRoom(const std::uint8_t* b, RoomRecord& r, TextStore& texts) {
+  FieldReader v{b, &texts};
   RoomFields(r, v);
 }
-void DecodeNoun(const std::uint8_t* b, NounRecord& n) {
-  FieldReader v{b};
+void DecodeNoun(const std::uint8_t* b, NounRecord& n, TextStore& texts) {
+  FieldReader v{b, &texts};
   NounFields(n, v);
 }
-void DecodeCreature(const std::uint8_t* b, CreatureRecord& c) {
-  FieldReader v{b};
+void DecodeCreature(const std::uint8_t* b, CreatureRecord& c, TextStore& texts) {
+  FieldReader v{b, &texts};
   CreatureFields(c, v);
 }
 void DecodeCommand(const std::uint8_t* b, CommandRecord& c) {

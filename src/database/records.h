@@ -11,9 +11,10 @@
 
 namespace plove {
 
-void DecodeRoom(const std::uint8_t* bytes, RoomRecord& r);
-void DecodeNoun(const std::uint8_t* bytes, NounRecord& n);
-void DecodeCreature(const std::uint8_t* bytes, CreatureRecord& c);
+// The records' texts are put in texts (the game's Texts).
+void DecodeRoom(const std::uint8_t* bytes, RoomRecord& r, TextStore& texts);
+void DecodeNoun(const std::uint8_t* bytes, NounRecord& n, TextStore& texts);
+void DecodeCreature(const std::uint8_t* bytes, CreatureRecord& c, TextStore& texts);
 void DecodeCommand(const std::uint8_t* bytes, CommandRecord& c);
 
 // The reverse, for the game toolkit. Bytes past a string's length are zero.

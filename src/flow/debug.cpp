@@ -77,7 +77,7 @@ Line Whereabouts(Game& g, int location) {
   if (location == LOC_CARRIED) return "Player carrying it";
   if (location == LOC_WORN) return "Player wearing it";
   if (location == LOC_NOWHERE) return "NoWhere";
-  if (g.IsRoom(location)) return g.Room(location).Name;
+  if (g.IsRoom(location)) return g.Room(location).Name.view();
   Line where;
   if (g.IsNoun(location))
     where.assign({g.Noun(location).Adjective, " ", g.Noun(location).Name});
@@ -88,7 +88,8 @@ Line Whereabouts(Game& g, int location) {
   return where;
 }
 
-void ListObjectLine(Game& g, int n, const Word& adjective, const Word& name, int location) {
+void ListObjectLine(Game& g, int n, std::string_view adjective, std::string_view name,
+                    int location) {
   PrintLine(g, {"#", Num(n), ": ", adjective, " ", name, " -- Located at ", Num(location), " (",
                 Whereabouts(g, location), ")"});
 }

@@ -24,7 +24,7 @@ enum class StatusLayout : std::uint8_t {
 // The room name as the status line shows it: a leading backslash is
 // dropped, every other one shows as a blank.
 PString<30> StatusRoomName(Game& g) {
-  PString<30> name = g.Room(g.PlayerRoom).Name;
+  PString<30> name = g.Room(g.PlayerRoom).Name.view();
   if (name.front() == '\\') name.erase(0, 1);
   for (std::size_t i = 0; i < name.size(); ++i) {
     if (name[i] == '\\') name.at(i) = ' ';

@@ -17,11 +17,11 @@ namespace {
 
 constexpr int kMaxCandidates = 5;
 
-const Word& AdjectiveField(Game& g, int n) {
+std::string_view AdjectiveField(Game& g, int n) {
   return g.IsNoun(n) ? g.Noun(n).Adjective : g.Creature(n).Adjective;
 }
 
-const Word& NameField(Game& g, int n) {
+std::string_view NameField(Game& g, int n) {
   return g.IsNoun(n) ? g.Noun(n).Name : g.Creature(n).Name;
 }
 

@@ -1,5 +1,5 @@
 // Memory for the game model, mapped in one piece with every page present.
-// A game's model is some 120 kB that the start writes from end to end; the
+// A game's model is some 64 kB that the start writes from end to end; the
 // pages faulted in one at a time cost more than the rest of the start.
 #pragma once
 

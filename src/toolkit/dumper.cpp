@@ -22,6 +22,7 @@ class Dumper {
     d_.name = g_.GameName.str();
     CopyHeader();
     CopyRecords();
+    out_.Texts.Adopt(g_.Texts);  // the copied records point at them
     CopyTexts();
     CopyCommands();
     d_.title = ReadTextFile(".TTL");

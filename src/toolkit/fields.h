@@ -19,8 +19,8 @@ enum class FieldUse {
 
 template <typename R>
 struct Field {
-  using Member = std::variant<std::int16_t R::*, std::uint8_t R::*, bool R::*, Word R::*, Line R::*,
-                              PString<30> R::*>;
+  using Member = std::variant<std::int16_t R::*, std::uint8_t R::*, bool R::*, Word R::*,
+                              StoredWord R::*, StoredLine R::*, StoredText<30> R::*>;
   const char* name;
   Member member;
   FieldUse use = FieldUse::Value;

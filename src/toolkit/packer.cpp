@@ -51,7 +51,7 @@ class HeaderWriter {
  public:
   void Number(long v) { Line(std::to_string(v)); }
   void Byte(std::uint8_t v) { Number(v); }
-  void Text(const plove::Line& v) { Line(v.view()); }
+  void Text(const plove::StoredLine& v) { Line(v.view()); }
   void Descr(const DescrRef& r) {
     Number(r.Start);
     Number(r.Lines);

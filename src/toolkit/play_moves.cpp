@@ -57,23 +57,23 @@ bool ReadsObject(int code) {
   return code == 83 || code == 90 || code == 91 || code == 184;
 }
 
-bool NamesWord(const Word& w) {
+bool NamesWord(std::string_view w) {
   return !(w == "ANY" || w.empty());
 }
 
-std::string Text(const Word& w) {
-  return std::string(w.view());
+std::string Text(std::string_view w) {
+  return std::string(w);
 }
 
 // The word that names object n among the others at hand: its name, with
 // its adjective when another one there has the same name.
 std::string NameAmong(Game& g, int n, const std::vector<int>& here) {
-  Word name = g.IsNoun(n) ? g.Noun(n).Name : g.Creature(n).Name;
+  std::string_view name = g.IsNoun(n) ? g.Noun(n).Name : g.Creature(n).Name;
   for (int m : here) {
     if (m == n) continue;
-    Word other = g.IsNoun(m) ? g.Noun(m).Name : g.Creature(m).Name;
+    std::string_view other = g.IsNoun(m) ? g.Noun(m).Name : g.Creature(m).Name;
     if (other == name) {
-      Word adj = g.IsNoun(n) ? g.Noun(n).Adjective : g.Creature(n).Adjective;
+      std::string_view adj = g.IsNoun(n) ? g.Noun(n).Adjective : g.Creature(n).Adjective;
       if (!adj.empty() && !(adj == "NONE")) return Text(adj) + " " + Text(name);
     }
   }
@@ -84,8 +84,9 @@ std::string NameAmong(Game& g, int n, const std::vector<int>& here) {
 
 bool IsNamed(const Game& g, int n, std::string_view word) {
   const bool noun = n >= kFirstNoun && n <= kLastNoun;
-  const Word& name = noun ? g.Nouns[n - kFirstNoun].Name : g.Creatures[n - kFirstCreature].Name;
-  const Line& synonyms =
+  const StoredWord& name =
+      noun ? g.Nouns[n - kFirstNoun].Name : g.Creatures[n - kFirstCreature].Name;
+  const StoredLine& synonyms =
       noun ? g.Nouns[n - kFirstNoun].Synonyms : g.Creatures[n - kFirstCreature].Synonyms;
   if (name == word) return true;
   for (const std::string& w : check::WordsOf(synonyms.view()))
@@ -130,8 +131,7 @@ Moves::Moves(Game& g)
     authorVerbs_.push_back({v, words[0], nouns[v], objects[v]});
   }
   for (int q = 1; q <= kMaxQuestions; ++q) {
-    Line a = g.Answers[q];
-    std::string s(a.view());
+    std::string s(g.Answers[q].view());
     while (!s.empty() && s.front() == ' ') s.erase(0, 1);
     while (!s.empty() && s.back() == ' ') s.pop_back();
     if (!s.empty() && s != "NONE" && !(g.Questions[q] == "NONE")) answers.insert(s);

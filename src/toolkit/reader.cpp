@@ -285,7 +285,7 @@ class Reader {
                                                : VerbNumber(key.value);
       if (verb == 0 && key.value != "ANY" && key.value != "0")
         Fail(key, "unknown verb \"" + key.value + "\" (" + kVerbsAre + ")");
-      g_.VerbSynonyms[verb] = WordList(words);
+      g_.Texts.Set(g_.VerbSynonyms[verb], WordList(words));
     }
   }
 
@@ -296,9 +296,9 @@ class Reader {
       ExpectMapping(q, "a question");
       Each(q, [&](const std::string& field, const Node& text) {
         if (field == "question")
-          g_.Questions[n] = OneLine(text, kLineCapacity);
+          g_.Texts.Set(g_.Questions[n], OneLine(text, kLineCapacity));
         else if (field == "answer")
-          g_.Answers[n] = OneLine(text, kLineCapacity);
+          g_.Texts.Set(g_.Answers[n], OneLine(text, kLineCapacity));
         else
           return false;
         return true;
@@ -328,6 +328,16 @@ class Reader {
     }
   }
 
+  // A text field takes text: a stored one in the game's texts.
+  template <std::size_t N>
+  void Put(PString<N>& field, std::string_view text) {
+    field = text;
+  }
+  template <std::size_t N>
+  void Put(StoredText<N>& field, std::string_view text) {
+    g_.Texts.Set(field, text);
+  }
+
   // Reads one record field; false when the record has no such field.
   template <typename R>
   bool ReadField(std::span<const Field<R>> fields, R& r, const std::string& key, const Node& v,
@@ -351,7 +361,7 @@ class Reader {
                 field = static_cast<T>(Int(v, std::max<long>(f.min, std::numeric_limits<T>::min()),
                                            std::min<long>(f.max, std::numeric_limits<T>::max())));
             } else {
-              field = f.use == FieldUse::WordList ? WordList(v) : Bytes(v, T::kCapacity);
+              Put(field, f.use == FieldUse::WordList ? WordList(v) : Bytes(v, T::kCapacity));
             }
           },
           f.member);

@@ -58,7 +58,7 @@ void SweepPresent(Game& g, std::string_view verb, std::string_view prep, std::st
     ObjectSet present = PresentObjects(g);
     for (int i = present.NextAfter(0); g.IsNoun(i); i = present.NextAfter(i)) {
       if (!(g.Noun(i).*s.flag)) continue;
-      const Word name = g.Noun(i).Name;
+      const Word name = g.Noun(i).Name.view();
       // A noun called ALL would send its handler into this sweep again.
       if (name == "ALL") continue;
       s.handle(g, name, prepWord, objectWord);

@@ -63,7 +63,7 @@ bool ForEachNounAt(Game& g, int where, Pick pick, void (*handle)(Game&, std::str
     g.NounNum = static_cast<ObjectNumber>(i);
     g.MatchAdjective = noun.Adjective;
     g.NounWord = noun.Name;
-    const Word name = noun.Name;
+    const Word name = noun.Name.view();
     handle(g, name);
     found = true;
   }

@@ -18,19 +18,19 @@ namespace hl = testing::header_line;
 
 RoomRecord Room(std::string_view name) {
   RoomRecord r;
-  r.Name = name;
+  testing::SetText(r.Name, name);
   r.Exits[0] = 3;
   return r;
 }
 NounRecord Noun(std::string_view name, int location) {
   NounRecord n;
-  n.Name = name;
+  testing::SetText(n.Name, name);
   n.Location = static_cast<std::int16_t>(location);
   return n;
 }
 CreatureRecord Creature(std::string_view name) {
   CreatureRecord c;
-  c.Name = name;
+  testing::SetText(c.Name, name);
   c.Gender = 2;
   return c;
 }
@@ -143,6 +143,24 @@ TEST_F(LoaderTest, ReloadReopensTheDescriptionFile) {
   files.descriptions.push_back("Third line.");
   Load();
   EXPECT_EQ(g.DescrFile.Count(), 4);
+}
+
+// A load gives back the texts of the one before: the records it writes
+// hold its own, and those it does not write hold none (with the sanitizer,
+// a text left pointing at the first load's would be a read after free).
+TEST_F(LoaderTest, ALoadKeepsNoTextOfTheLoadBefore) {
+  files.rooms.push_back(Room("Attic"));
+  files.nouns.push_back(Noun("ROPE", 4));
+  Load();
+  ASSERT_EQ(g.Rooms[4].Name, "Attic");
+  files.rooms = {Room("Porch")};
+  files.nouns = {Noun("KEY", 2)};
+  Load();
+  EXPECT_EQ(g.Rooms[2].Name, "Porch");
+  EXPECT_EQ(g.Nouns[0].Name, "KEY");
+  EXPECT_EQ(g.Creatures[0].Name, "TROLL");
+  EXPECT_TRUE(g.Rooms[3].Name.empty() && g.Rooms[4].Name.empty());
+  EXPECT_TRUE(g.Nouns[1].Name.empty() && g.Nouns[2].Name.empty());
 }
 
 // The start looks for the file once: the load that follows the check reads
@@ -420,7 +438,7 @@ TEST(FixedTablesTest, VerbNames) {
         Case{33, "GET"}, Case{55, "MAGIC_WORD"}, Case{56, "DUMMY_VERB1"}, Case{57, "DUMMY_VERB26"},
         Case{58, "DUMMY_VERB2"}, Case{104, "DUMMY_VERB25"}, Case{105, "DUMMY_VERB50"}})
     EXPECT_EQ(g.VerbNames[c.index], c.name) << c.index;
-  for (const Line& synonyms : g.VerbSynonyms) EXPECT_EQ(synonyms, "none");
+  for (const StoredLine& synonyms : g.VerbSynonyms) EXPECT_EQ(synonyms, "none");
 }
 
 }  // namespace

@@ -9,6 +9,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Where the decoded records' texts are kept until the tests end.
+TextStore texts;
+
 std::int16_t At16(const Bytes& b, std::size_t at) {
   return static_cast<std::int16_t>(b[at] | (b[at + 1] << 8));
 }
@@ -59,7 +62,7 @@ TEST(RecordsTest, RoomLayoutAndRoundTrip) {
   EXPECT_EQ(b[11], 0);  // past the name's length
 
   RoomRecord back;
-  DecodeRoom(b.data(), back);
+  DecodeRoom(b.data(), back, texts);
   EXPECT_EQ(back.Name, r.Name);
   EXPECT_EQ(back.RoomSynonyms, r.RoomSynonyms);
   EXPECT_EQ(back.Exits, r.Exits);
@@ -106,7 +109,7 @@ TEST(RecordsTest, NounLayoutAndRoundTrip) {
     EncodeNoun(one, b.data());
     for (std::size_t o : offsets) EXPECT_EQ(b[o], o == offsets[f] ? 1 : 0) << o;
     NounRecord back;
-    DecodeNoun(b.data(), back);
+    DecodeNoun(b.data(), back, texts);
     for (std::size_t k = 0; k < std::size(flags); ++k) EXPECT_EQ(back.*flags[k], k == f);
   }
   Bytes b(kNounRecordSize);
@@ -120,7 +123,7 @@ TEST(RecordsTest, NounLayoutAndRoundTrip) {
                                                  {242, 207}, {261, 12},   {263, 30}, {265, 3}};
   for (auto [offset, value] : numbers) EXPECT_EQ(At16(b, offset), value) << offset;
   NounRecord back;
-  DecodeNoun(b.data(), back);
+  DecodeNoun(b.data(), back, texts);
   EXPECT_EQ(back.Position, "on the table");
   EXPECT_EQ(back.Synonyms, " LANTERN ");
   EXPECT_EQ(back.PlacedOn, 210);
@@ -161,7 +164,7 @@ TEST(RecordsTest, CreatureLayoutAndRoundTrip) {
                                                  {219, 2}, {221, 3},   {223, 4},  {225, 6}};
   for (auto [offset, value] : numbers) EXPECT_EQ(At16(b, offset), value) << offset;
   CreatureRecord back;
-  DecodeCreature(b.data(), back);
+  DecodeCreature(b.data(), back, texts);
   EXPECT_EQ(back.Synonyms, " BRUTE ");
   EXPECT_EQ(back.KillWeapon, 220);
   EXPECT_EQ(back.Points, -5);
@@ -198,7 +201,7 @@ TEST(RecordsTest, ReadingToleratesOddBytes) {
   for (int i = 1; i <= 30; ++i) b[i] = static_cast<std::uint8_t>('a' + i % 26);
   b[161] = 0x80;  // any non-zero byte is true
   RoomRecord r;
-  DecodeRoom(b.data(), r);
+  DecodeRoom(b.data(), r, texts);
   EXPECT_EQ(r.Name.size(), 30u);
   EXPECT_EQ(r.Name[29], 'a' + 30 % 26);
   EXPECT_TRUE(r.Visited);

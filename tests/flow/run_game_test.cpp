@@ -17,7 +17,7 @@ constexpr std::string_view kBanner = "PLOVE adventure interpreter, version " PLO
 
 RoomRecord MakeRoom(std::string_view name) {
   RoomRecord r;
-  r.Name = name;
+  testing::SetText(r.Name, name);
   r.RoomVerb = "none";
   return r;
 }

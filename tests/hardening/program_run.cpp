@@ -26,7 +26,8 @@ void EditRecord(std::string& bytes, std::size_t size, int index, Decode decode, 
   ASSERT_LE(at + size, bytes.size()) << "no record " << index;
   auto* raw = reinterpret_cast<std::uint8_t*>(bytes.data() + at);
   Record r;
-  decode(raw, r);
+  TextStore texts;
+  decode(raw, r, texts);
   edit(r);
   encode(r, raw);
 }
@@ -59,8 +60,10 @@ void EditCreature(GameBytes& files, int creature,
                              DecodeCreature, EncodeCreature, edit);
 }
 void EditCommand(GameBytes& files, int index, const std::function<void(CommandRecord&)>& edit) {
-  EditRecord<CommandRecord>(files[".DA5"], kCommandRecordSize, index - 1, DecodeCommand,
-                            EncodeCommand, edit);
+  // A command holds no stored texts.
+  auto decode = [](const std::uint8_t* b, CommandRecord& c, TextStore&) { DecodeCommand(b, c); };
+  EditRecord<CommandRecord>(files[".DA5"], kCommandRecordSize, index - 1, decode, EncodeCommand,
+                            edit);
 }
 
 std::vector<std::string> HeaderLines(const GameBytes& files) {

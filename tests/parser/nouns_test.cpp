@@ -34,9 +34,9 @@ class NounsTest : public GameFixture {
   void Build(const std::vector<Thing>& things) {
     for (const Thing& t : things) {
       if (t.number < kFirstCreature) {
-        AddNoun(t.number, t.name, t.location).Adjective = t.adjective;
+        g.Texts.Set(AddNoun(t.number, t.name, t.location).Adjective, t.adjective);
       } else {
-        AddCreature(t.number, t.name, t.location).Adjective = t.adjective;
+        g.Texts.Set(AddCreature(t.number, t.name, t.location).Adjective, t.adjective);
       }
     }
   }

@@ -63,17 +63,17 @@ GameFixture::GameFixture(bool plain) : screen(plain), game(std::make_unique<Game
 RoomRecord& GameFixture::AddRoom(int number, std::string_view name) {
   if (number > g.MaxRoom) g.MaxRoom = static_cast<std::int16_t>(number);
   RoomRecord& r = g.EditRoom(number);
-  r.Name = name;
+  g.Texts.Set(r.Name, name);
   return r;
 }
 
 NounRecord& GameFixture::AddNoun(int number, std::string_view name, int location) {
   if (number > g.MaxNoun) g.MaxNoun = static_cast<std::int16_t>(number);
   NounRecord& n = g.EditNoun(number);
-  n.Name = name;
+  g.Texts.Set(n.Name, name);
   n.Adjective = " ";
   n.Position = "none";
-  n.ShortDescr = "A " + std::string(name) + ".";
+  g.Texts.Set(n.ShortDescr, "A " + std::string(name) + ".");
   n.Location = static_cast<std::int16_t>(location);
   AdjustCount(g, location, +1);
   ForgetWordIndex(g);
@@ -84,9 +84,9 @@ NounRecord& GameFixture::AddNoun(int number, std::string_view name, int location
 CreatureRecord& GameFixture::AddCreature(int number, std::string_view name, int location) {
   if (number > g.MaxCreature) g.MaxCreature = static_cast<std::int16_t>(number);
   CreatureRecord& c = g.EditCreature(number);
-  c.Name = name;
+  g.Texts.Set(c.Name, name);
   c.Adjective = " ";
-  c.ShortDescr = "A " + std::string(name) + " is here.";
+  g.Texts.Set(c.ShortDescr, "A " + std::string(name) + " is here.");
   c.Location = static_cast<std::int16_t>(location);
   ForgetWordIndex(g);
   ForgetPlaces(g);

@@ -22,6 +22,14 @@
 
 namespace plove::testing {
 
+// Sets a text of a record made outside a game, for a test to write into
+// files or compare: such texts are kept until the tests end.
+template <std::size_t N>
+void SetText(StoredText<N>& field, std::string_view text) {
+  static TextStore texts;
+  texts.Set(field, text);
+}
+
 // A temporary directory, removed with everything in it at the end.
 class TempDir {
  public:
