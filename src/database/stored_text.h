@@ -35,15 +35,10 @@ class StoredText {
   std::string_view view() const { return {data_, len_}; }
   operator std::string_view() const { return view(); }  // NOLINT
   std::string str() const { return std::string(view()); }
-  std::size_t size() const { return len_; }
-  std::size_t length() const { return len_; }
-  bool empty() const { return len_ == 0; }
   char operator[](std::size_t i) const { return i < len_ ? data_[i] : '\0'; }
-  char front() const { return len_ ? data_[0] : '\0'; }
-  char back() const { return len_ ? data_[len_ - 1] : '\0'; }
+  std::size_t size() const { return len_; }
+  bool empty() const { return len_ == 0; }
   const char* data() const { return data_; }
-  std::size_t find(std::string_view s, std::size_t from = 0) const { return view().find(s, from); }
-  bool contains(std::string_view s) const { return view().find(s) != std::string_view::npos; }
 
   friend bool operator==(const StoredText& a, std::string_view b) { return a.view() == b; }
   friend bool operator==(const StoredText& a, const char* b) {
