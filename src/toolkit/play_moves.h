@@ -50,8 +50,7 @@ class Moves {
 
   void AddObjectMoves(Game& g, std::vector<std::string>& out) const;
   void AddObjectForms(Game& g, const TypedVerb& v, const std::vector<int>& here,
-                      const std::vector<int>& carried,
-                      const std::function<std::string(int)>& name,
+                      const std::vector<int>& carried, const std::function<std::string(int)>& name,
                       std::vector<std::string>& out) const;
   // Whether the author's commands under a verb can care for noun n, as
   // the noun or as the object of the typed line.
