@@ -104,7 +104,6 @@ void Session::Step(std::string_view line) {
   }
   pending_.emplace_back(line);
   Play(!command);
-  reply_ = main_.io.Reply();
 }
 
 void Session::Play(bool fromBase) {
@@ -132,15 +131,15 @@ Waiting Session::WaitingAfterQuestion() const {
 }
 
 void Session::TakeOutcome(bool asked) {
+  reply_ = main_.io.Reply();
   if (asked) {
     waiting_ = WaitingAfterQuestion();
     ending_ = g_.PlayerDead ? Ending::Died : Ending::Playing;
     return;
   }
   if (g_.RestartRequested) {
-    std::string said = main_.io.Reply();
+    std::string said = std::move(reply_);
     Reset();
-    main_.io.Clear();
     reply_ = said + startText_;
     return;
   }
@@ -156,6 +155,7 @@ void Session::TakeOutcome(bool asked) {
                             : Ending::Quit;
   waiting_ = Waiting::Nothing;
   ShowFinalScore(g_);
+  reply_ = main_.io.Reply();
 }
 
 std::string Session::Screen() const {
