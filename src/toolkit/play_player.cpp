@@ -143,23 +143,12 @@ void Player::Prepare(const StateLayout& layout) {
   io_.ClearTranscript();
 }
 
-void Player::ResetBetweenLines() {
-  Game& g = *g_;
-  g.PlayerDead = g.GameWon = g.GameOver = false;
-  g.RestartRequested = g.QuitWithdrawn = g.TurnCounted = false;
-  g.CommandFailed = g.DisambiguationPending = false;
-  g.Addressee = 0;
-  g.OutLine.clear();
-  g.LinesSincePause = 0;
-  g.QuoteLineCount = 0;
-  io_.ClearTranscript();
-  io_.DropKeys();
-}
-
 void Player::Enter(const StateBytes& state) {
   layout_->RestoreChanged(*g_, now_, state);
   now_ = state;
-  ResetBetweenLines();
+  ResetBetweenLines(*g_);
+  io_.ClearTranscript();
+  io_.DropKeys();
 }
 
 Result Player::Play(const std::string& line, const std::string* answer) {

@@ -75,8 +75,6 @@ class Player {
   std::pair<int, std::string> Killer() const;
 
  private:
-  void ResetBetweenLines();
-
   std::unique_ptr<Game> g_;
   TranscriptConsole io_;
   const Texts& texts_;

@@ -327,6 +327,21 @@ std::uint64_t StateLayout::Key(const StateBytes& bytes) const {
   return h;
 }
 
+void ResetBetweenLines(Game& g) {
+  g.PlayerDead = g.GameWon = g.GameOver = false;
+  g.RestartRequested = g.QuitWithdrawn = g.TurnCounted = false;
+  g.CommandFailed = g.DisambiguationPending = false;
+  g.Addressee = 0;
+  g.OutLine.clear();
+  g.LinesSincePause = 0;
+  g.QuoteLineCount = 0;
+}
+
+void EnterBetweenLines(Game& g, const StateLayout& layout, const StateBytes& state) {
+  layout.Restore(g, state);
+  ResetBetweenLines(g);
+}
+
 std::size_t AppendDifference(const StateBytes& base, const StateBytes& state,
                              std::vector<std::uint32_t>& changes) {
   const std::size_t before = changes.size();
