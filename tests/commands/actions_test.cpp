@@ -284,7 +284,7 @@ TEST_F(ActionTest, TakingMinutesOffBorrowsOneHour) {
   };
   for (Case c : {Case{false, 12, 10, 20, 11, 50}, Case{true, 0, 10, 20, 23, 50},
                  Case{false, 1, 10, 20, 12, 50}, Case{false, 5, 30, 20, 5, 10},
-                 Case{true, 5, 10, 200, 4, -130}}) {
+                 Case{false, 9, 30, 30, 9, 0}, Case{true, 5, 10, 200, 4, -130}}) {
     g.Clock24 = c.clock24;
     g.Hour = static_cast<std::int16_t>(c.hour);
     g.Minute = static_cast<std::int16_t>(c.minute);

@@ -108,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConditionCase{76, 3, -2, true}, ConditionCase{77, 3, -1, false},
         ConditionCase{75, 26, 0, false}, ConditionCase{78, 3, 4, true},
         ConditionCase{78, 4, 3, false}, ConditionCase{78, 3, 99, false},
+        ConditionCase{78, 4, 4, false},  // equal is not below
         ConditionCase{79, 3, 0, true}, ConditionCase{79, 4, 0, false},
         ConditionCase{79, 30, 0, false},
         // The parsed command and chance.
@@ -198,6 +199,14 @@ TEST_F(ConditionTest, ChanceIsAboutItsPercentage) {
   for (int k = 0; k < 1000; ++k) hits += TestCondition(g, 85, 50, 0, TokenContext{});
   EXPECT_GT(hits, 400);
   EXPECT_LT(hits, 600);
+}
+
+// The draw is 0 .. 99, so no chance is never and a full one always.
+TEST_F(ConditionTest, ChanceOfNoneNeverHoldsAndOfAHundredAlways) {
+  for (int k = 0; k < 1000; ++k) {
+    ASSERT_FALSE(TestCondition(g, 85, 0, 0, TokenContext{})) << "draw " << k;
+    ASSERT_TRUE(TestCondition(g, 85, 100, 0, TokenContext{})) << "draw " << k;
+  }
 }
 
 }  // namespace

@@ -127,10 +127,23 @@ TEST_F(LineInputTest, WholeLinesKeepTheirCaseAndIgnoreCursorKeys) {
   EXPECT_EQ(Output(), "Quit x\b \bs\n");
 }
 
+// The death prompt and the debug questions read whole lines: every byte
+// of the PC is a character there, the last one (255) too.
+TEST_F(LineInputTest, WholeLinesKeepByte255) {
+  const std::string last(1, '\xFF');
+  screen.TypeKeys(last + "7\r");
+  EXPECT_EQ(ReadWholeLine(g).str(), last + "7");
+  EXPECT_EQ(Output(), last + "7\n");
+}
+
 TEST_F(LineInputTest, InputEndingMidLineGivesWhatWasTyped) {
   screen.TypeKeys("loo");
   EXPECT_EQ(ReadCommandLine(g).str(), "LOO");
   EXPECT_THROW(ReadCommandLine(g), EndOfInput);
+  EXPECT_THROW(ReadWholeLine(g), EndOfInput);
+  // A whole line cut short is the answer, and the next question ends.
+  screen.TypeKeys("Pl");
+  EXPECT_EQ(ReadWholeLine(g).str(), "Pl");
   EXPECT_THROW(ReadWholeLine(g), EndOfInput);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "database/game_files.h"
 #include "flow/main_loop.h"
@@ -120,7 +121,9 @@ TEST_F(RunGameTest, EndOfInputAtEveryPromptEndsTheGameInOrder) {
       {"north\rsouth\rdown\r", 2},  // at the death prompt
       {"north\rsouth\rdown\rplease\r", 2},
       {"north\rsouth\rdown\rquit\r", 2},
-      {"north\rsouth", 2},  // a last line without its Enter still plays
+      {"north\rsouth", 2},             // a last line without its Enter still plays
+      {"north\rsouth\rdown\rple", 2},  // a death prompt's answer cut short
+      {"voq\rmoveplayer\rx", 0},       // a debug question's answer cut short
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -185,6 +188,21 @@ TEST_F(RunGameTest, RestartForgetsWhatThePronounsStoodFor) {
   Run("get lamp\rrestart\ry\rdrop it\r");
   EXPECT_EQ(game->NounWord, "");
   EXPECT_EQ(game->NounNum, 0);
+}
+
+// The questions' "answer right" test starts false in every game, the
+// first and each one after a RESTART.
+TEST_F(RunGameTest, EveryStartBeginsWithTheLastAnswerWrong) {
+  screen.TypeKeys("restart\ry\r");
+  std::vector<bool> atStart;
+  GameSteps steps;
+  steps.started = [&atStart](Game& g, bool) {
+    atStart.push_back(g.AnswerCorrect);
+    g.AnswerCorrect = true;  // as a right answer in the game would leave it
+  };
+  game->AnswerCorrect = true;
+  EXPECT_EQ(PlayGame(*game, GameArguments{{dir.File("TEST")}}, steps), GameEnd::InputEnded);
+  EXPECT_EQ(atStart, (std::vector<bool>{false, false}));
 }
 
 TEST_F(RunGameTest, DeathThenRestartPlaysOn) {

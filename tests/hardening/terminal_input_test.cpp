@@ -170,6 +170,75 @@ TEST_F(TerminalKindTest, NoColorLeavesTheDefaultColoursToTheTerminal) {
       SetsColours(PlayAndQuit({{"TERM", "xterm-256color"}, {"NO_COLOR", "1"}}, "A bare hall.")));
 }
 
+// Whether the text at `at` in what plove wrote is drawn bold: the SGR
+// sequences before it, in order, set and clear it.
+bool DrawnBold(const std::string& out, std::size_t at) {
+  static const std::regex kSgr("\x1b\\[([0-9;]*)m");
+  bool bold = false;
+  const std::string before = out.substr(0, at);
+  for (auto m = std::sregex_iterator(before.begin(), before.end(), kSgr);
+       m != std::sregex_iterator(); ++m) {
+    std::string params = (*m)[1].str() + ";";
+    if (params == ";") bold = false;
+    for (std::size_t p = 0, end = params.find(';'); end != std::string::npos;
+         p = end + 1, end = params.find(';', p)) {
+      const std::string param = params.substr(p, end - p);
+      if (param == "0" || param == "22") bold = false;
+      if (param == "1") bold = true;
+    }
+  }
+  return bold;
+}
+
+// Without the PC's colours only a bright foreground is bold: ordinary
+// text keeps the terminal's own weight.
+TEST_F(TerminalKindTest, NoColorLeavesOrdinaryTextNotBold) {
+  std::string out = PlayAndQuit({{"TERM", "xterm-256color"}, {"NO_COLOR", "1"}}, "A bare hall.");
+  std::size_t at = out.find("A bare hall.");
+  ASSERT_NE(at, std::string::npos) << out;
+  EXPECT_FALSE(DrawnBold(out, at)) << out;
+}
+
+// The keypad keys that are characters (Enter, + - * /) and Backspace are
+// one key each: the key typed after them is kept.
+TEST_F(TerminalKindTest, KeypadCharactersAndBackspaceKeepTheNextKey) {
+  TerminalPlay play(game_.Dir().Path(), false);
+  if (!play.Started()) GTEST_SKIP() << "this machine has no pseudo-terminals";
+  ASSERT_TRUE(play.Shows("A bare hall.")) << play.Output();
+  play.Type("script\r");
+  auto script = [this] { return game_.Dir().Read("TINY.SCR"); };
+  ASSERT_TRUE(play.WaitUntil([&] { return !script().empty(); }));
+  struct Case {
+    const char* name;
+    std::string keys, shown;
+  };
+  // Each is looked for after the last, in the lines echoed from the prompt.
+  const Case cases[] = {
+      {"Enter", "x\033OMyz\r", "x\r\n"},
+      {"Enter, then", "", ">yz\r\n"},
+      {"+", "\033Okyz\r", ">down"},
+      {"+, then", "", ">yz\r\n"},
+      {"-", "\033Omyz\r", ">up"},
+      {"-, then", "", ">yz\r\n"},
+      {"*", "x\033Ojyz\r", ">x*yz\r\n"},
+      {"/", "x\033Ooyz\r", ">x/yz\r\n"},
+      {"Backspace", "xw\x7fyz\r", ">xw\b \byz\r\n"},
+      {"Ctrl-H", "xw\byz\r", ">xw\b \byz\r\n"},
+  };
+  std::size_t from = script().size();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    play.Type(c.keys);
+    ASSERT_TRUE(play.WaitUntil([&] { return script().find(c.shown, from) != std::string::npos; },
+                               std::chrono::seconds(10)))
+        << script().substr(from);
+    from = script().find(c.shown, from) + c.shown.size();
+  }
+  play.Type("quit\ry\r");
+  int status = play.WaitForEnd();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 // The KEYS box outside a UTF-8 locale: the terminal's line-drawing set,
 // never a byte of UTF-8.
 TEST_F(TerminalKindTest, ALocaleThatIsNotUtf8GetsTheLineDrawingSet) {
