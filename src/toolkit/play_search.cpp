@@ -198,13 +198,7 @@ class Searcher {
   // Sets the game to a state between two typed lines.
   void Enter(const StateBytes& state) {
     layout_.Restore(g_, state);
-    g_.PlayerDead = g_.GameWon = g_.GameOver = false;
-    g_.RestartRequested = g_.QuitWithdrawn = g_.TurnCounted = false;
-    g_.CommandFailed = g_.DisambiguationPending = false;
-    g_.Addressee = 0;
-    g_.OutLine.clear();
-    g_.LinesSincePause = 0;
-    g_.QuoteLineCount = 0;
+    ResetBetweenLines(g_);
     engine_.io.ClearTranscript();
   }
 
@@ -212,8 +206,9 @@ class Searcher {
     Enter(state);
     engine_.io.TypeLine(line);
     if (answer) engine_.io.TypeLine(*answer);
+    Played played = Played::GoesOn;
     try {
-      PlayTypedLine(g_);
+      played = PlayTypedLine(g_);
     } catch (const EndOfInput&) {
       return g_.PlayerDead ? Result::Died : Result::Asked;
     }
@@ -226,7 +221,7 @@ class Searcher {
     if (g_.GameWon) return Result::Won;
     if (g_.PlayerDead) return Result::Died;
     if (g_.GameOver) return Result::Ended;
-    if (MainLoopEnds(g_)) return Result::Nothing;
+    if (MainLoopEnds(g_, played)) return Result::Nothing;
     return Result::State;
   }
 
