@@ -197,8 +197,7 @@ class Searcher {
 
   // Sets the game to a state between two typed lines.
   void Enter(const StateBytes& state) {
-    layout_.Restore(g_, state);
-    ResetBetweenLines(g_);
+    EnterBetweenLines(g_, layout_, state);
     engine_.io.ClearTranscript();
   }
 

@@ -5,6 +5,7 @@
 
 #include "database/places.h"
 #include "database/saved_state.h"
+#include "flow/main_loop.h"
 #include "toolkit/command_walk.h"
 
 namespace plove::toolkit::play {
@@ -281,6 +282,11 @@ std::uint64_t StateLayout::Key(const StateBytes& bytes) const {
   h *= 0xc4ceb9fe1a85ec53ULL;
   h ^= h >> 33;
   return h;
+}
+
+void EnterBetweenLines(Game& g, const StateLayout& layout, const StateBytes& state) {
+  layout.Restore(g, state);
+  ResetBetweenLines(g);
 }
 
 Difference Differ(const StateBytes& base, const StateBytes& state) {
