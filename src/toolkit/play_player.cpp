@@ -157,7 +157,7 @@ Result Player::Play(const std::string& line, const std::string* answer) {
   if (answer) io_.TypeLine(*answer);
   Result r = Result::State;
   try {
-    PlayTypedLine(g);
+    const Played played = PlayTypedLine(g);
     if (io_.KeysLeft() > 0)
       // The answer was not asked for: as a walkthrough line it would be
       // read as the next command.
@@ -168,7 +168,7 @@ Result Player::Play(const std::string& line, const std::string* answer) {
       r = Result::Died;
     else if (g.GameOver)
       r = Result::Ended;
-    else if (MainLoopEnds(g))
+    else if (MainLoopEnds(g, played))
       r = Result::Nothing;
   } catch (const EndOfInput&) {
     r = g.PlayerDead ? Result::Died : Result::Asked;

@@ -6,6 +6,7 @@
 #include "database/places.h"
 #include "database/pstring.h"
 #include "database/saved_state.h"
+#include "flow/main_loop.h"
 #include "toolkit/command_walk.h"
 
 namespace plove::toolkit::play {
@@ -325,16 +326,6 @@ std::uint64_t StateLayout::Key(const StateBytes& bytes) const {
   h *= 0xc4ceb9fe1a85ec53ULL;
   h ^= h >> 33;
   return h;
-}
-
-void ResetBetweenLines(Game& g) {
-  g.PlayerDead = g.GameWon = g.GameOver = false;
-  g.RestartRequested = g.QuitWithdrawn = g.TurnCounted = false;
-  g.CommandFailed = g.DisambiguationPending = false;
-  g.Addressee = 0;
-  g.OutLine.clear();
-  g.LinesSincePause = 0;
-  g.QuoteLineCount = 0;
 }
 
 void EnterBetweenLines(Game& g, const StateLayout& layout, const StateBytes& state) {

@@ -65,8 +65,6 @@ class StateLayout {
 // Sets the game to a state between two typed lines: the values the bytes
 // hold, and nothing left over from a line played before.
 void EnterBetweenLines(Game& g, const StateLayout& layout, const StateBytes& state);
-// Only the second: what a line played leaves that no state holds.
-void ResetBetweenLines(Game& g);
 
 // A state as a difference from another of the same size: the bytes that
 // differ, each with its place.
