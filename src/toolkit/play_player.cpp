@@ -137,15 +137,29 @@ Player::Player(const std::string& path, std::uint32_t seed, const Texts& texts)
 void Player::Prepare(const StateLayout& layout) {
   layout_ = &layout;
   start_ = layout.Capture(*g_);
-  now_ = start_;
+  entered_ = start_;
+  changed_.clear();
+  layout.TakeShadow(*g_, shadow_);
   Notice();
   Sight();
   io_.ClearTranscript();
 }
 
 void Player::Enter(const StateBytes& state) {
-  layout_->RestoreChanged(*g_, now_, state);
-  now_ = state;
+  // The game is in the state entered before (Back saw to it): what
+  // differs between the two states is all there is to set.
+  layout_->Differing(entered_, state, changed_);
+  layout_->RestoreChanged(*g_, state, changed_);
+  layout_->Follow(*g_, changed_, shadow_);
+  entered_ = state;
+  changed_.clear();
+  Back();
+}
+
+void Player::Back() {
+  layout_->RestoreChanged(*g_, entered_, changed_);
+  layout_->Resync(*g_, shadow_);
+  changed_.clear();
   ResetBetweenLines(*g_);
   io_.ClearTranscript();
   io_.DropKeys();
@@ -173,11 +187,19 @@ Result Player::Play(const std::string& line, const std::string* answer) {
   } catch (const EndOfInput&) {
     r = g.PlayerDead ? Result::Died : Result::Asked;
   }
-  // What the play changed is known from the bytes: the next Enter puts
-  // back only those.
-  layout_->CaptureInto(g, after_);
-  now_ = after_;
+  // What the play changed: Back puts back only those.
+  layout_->ChangedSince(g, shadow_, entered_, changed_);
   return r;
+}
+
+std::uint64_t Player::KeyAfter(std::uint64_t enteredKey) const {
+  return layout_->KeyAfter(*g_, entered_, enteredKey, changed_);
+}
+
+StateBytes Player::After() const {
+  StateBytes after = entered_;
+  layout_->Patch(*g_, changed_, after);
+  return after;
 }
 
 void Player::Sight() {
