@@ -1,10 +1,12 @@
 #include "toolkit/play_player.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "database/locations.h"
 #include "database/turns.h"
 #include "flow/main_loop.h"
+#include "toolkit/command_walk.h"
 #include "verbs/dispatcher.h"
 
 namespace plove::toolkit::play {
@@ -12,6 +14,7 @@ namespace plove::toolkit::play {
 namespace {
 
 constexpr std::string_view kDied = "*** You have died ***";
+constexpr int kKillPlayer = 120, kRandomMessage = 137, kMessage = 157, kMessageBox = 158;
 
 std::string SaveDirOf(const std::string& path) {
   std::size_t slash = path.rfind('/');
@@ -107,6 +110,17 @@ Texts::Texts(const GameDescription& d, const Game& g) : messageLines(kMaxMessage
       unrecognisable.insert(m);
     else
       messages.push_back({m, f});
+  }
+  for (const auto& c : d.commands) {
+    const std::vector<WalkedToken> tokens = WalkCommand(g, c.record);
+    if (std::none_of(tokens.begin(), tokens.end(),
+                     [](const WalkedToken& t) { return t.code == kKillPlayer; }))
+      continue;
+    for (const WalkedToken& t : tokens) {
+      if (t.code == kMessage || t.code == kMessageBox) killing.insert(t.p1);
+      if (t.code == kRandomMessage)
+        for (int m = t.p1; m <= t.p2 && m <= kMaxMessages; ++m) killing.insert(m);
+    }
   }
   for (int q = 1; q <= kMaxQuestions; ++q) {
     std::string text = Trimmed(Squeezed(g.Questions[q].view()));
@@ -246,15 +260,20 @@ std::pair<int, std::string> Player::Killer() const {
   // The engine's own deaths, a creature's attack and poison, in its words.
   for (std::string_view engine : {"suddenly attacks...", "was poisoned. Too late"})
     if (std::string line = LineWith(io_.Transcript(), engine); !line.empty()) return {0, line};
-  // Else the author's message printed last before the death: the room and
-  // its creatures may be described after it.
+  // Else the message printed last before the death by a command that
+  // kills, or by any command when none did: the room and its creatures
+  // may be described after it, and other commands print on.
   int best = 0;
   std::size_t bestAt = 0;
+  bool bestKills = false;
   for (const Recognised& m : texts_.messages) {
     std::size_t at = text.rfind(m.text, died);
-    if (at != std::string::npos && at + m.text.size() <= died && (best == 0 || at > bestAt)) {
+    if (at == std::string::npos || at + m.text.size() > died) continue;
+    const bool kills = texts_.killing.count(m.number) > 0;
+    if (best == 0 || (kills && !bestKills) || (kills == bestKills && at > bestAt)) {
       best = m.number;
       bestAt = at;
+      bestKills = kills;
     }
   }
   if (best != 0) return {best, texts_.messageLines[best]};

@@ -42,6 +42,7 @@ struct Texts {
   std::set<int> unrecognisable;           // messages too short to tell
   std::set<int> unrecognisableQuestions;  // and questions
   std::vector<std::string> messageLines;  // by number: the first line, to quote
+  std::set<int> killing;                  // printed by a command that kills the player
 };
 
 class Player {
