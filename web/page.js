@@ -12,6 +12,8 @@ import {
   kindOfFile, saveFolder,
 } from './files.js';
 import { KeptFiles } from './storage.js';
+import { localStore, openStore, readSetting, writeSetting } from './store.js';
+import { GameTabs } from './tabs.js';
 
 const $ = (id) => document.getElementById(id);
 const grid = new CellGrid(document, $('screen'));
@@ -67,18 +69,33 @@ function onKeyDown(event) {
     scrollBack(reading * (kRows - 2));
     return;
   }
+  if (document.querySelector('dialog[open]')) return; // its buttons have the keys
   if (event.target instanceof HTMLButtonElement && kButtonKeys.has(event.key)) return;
   if (takesOverBrowserKey(event)) event.preventDefault();
   const key = pageKeyOf(event);
   if (key === null) return;
   event.preventDefault();
+  backToGame(); // a key typed on a button is the game's, and so are the next ones
   sendKey(key);
+}
+
+// The typing field takes the keys again (after a button, a menu ...).
+function backToGame() {
+  if (!status.ended) $('keyboard').focus({ preventScroll: true });
 }
 
 // A key for the game from the keyboard or a button.
 function sendKey(key) {
   scrollBack(-Infinity);
   keys.push(key);
+}
+
+// Pasted text is typed as it is: each line a command of its own.
+function onPaste(event) {
+  const text = event.clipboardData?.getData('text/plain');
+  if (!text) return;
+  event.preventDefault();
+  for (const ch of text.replace(/\r\n?/g, '\n')) sendKey(ch === '\n' ? 13 : ch.codePointAt(0));
 }
 
 // Phones send typed text as input to the hidden field rather than as keys.
@@ -120,14 +137,14 @@ function onWaitingForKey() {
 // on left out.
 function announceTurn() {
   const text = grid.text();
-  let spoken = spokenText(newText);
+  let spoken = withoutPrompt(spokenText(newText));
   if (resumed) {
-    spoken = spokenText(`Resumed where you left off.\n${text.slice(1).join('\n')}`);
+    spoken = withoutPrompt(spokenText(`Resumed where you left off.\n${text.slice(1).join('\n')}`));
     resumed = false;
   } else if (!spoken) {
     const cursorRow = grid.cursorRow - 1;
     const changed = text.filter((row, i) => i > 0 && i !== cursorRow && row !== announced[i]);
-    if (changed.length) spoken = spokenText(newRows(announced, text).join('\n'));
+    if (changed.length) spoken = withoutPrompt(spokenText(newRows(announced, text).join('\n')));
   }
   const score = scoreOf(text[0]);
   if (lastScore !== null && score !== null && score !== lastScore) {
@@ -138,6 +155,9 @@ function announceTurn() {
   newText = '';
   if (spoken) announce(spoken);
 }
+
+// The prompt the game ends its turn with is not read out.
+const withoutPrompt = (spoken) => spoken.replace(/(^|\n)>$/, '');
 
 function announce(text) {
   $('announce').textContent = text;
@@ -237,8 +257,11 @@ function clearMessage() {
 // ---- The interpreter ----
 
 const compiled = WebAssembly.compileStreaming(fetch('plove.wasm'));
+const storeReady = openStore();
+const tabs = new GameTabs();
 let current = null; // the game being played: {M, files}
 let session = 0;
+let firstGame = true;
 
 // The page's side of the console for the game of session `mine`. A game
 // left behind (another was opened while it paused) draws nothing more and
@@ -272,9 +295,12 @@ function moduleOptions(mine) {
 
 // A game: {name, files: [[fileName, Uint8Array]]}. Each game gets a fresh
 // module; one still waiting for a key is left behind.
-async function play(game, { keepMessage = false } = {}) {
+async function play(game, { keepMessage = false, steal = false } = {}) {
   const mine = ++session;
-  keys.reset();
+  current = null;
+  // Keys typed while the page loads are the first game's.
+  if (!firstGame) keys.reset();
+  firstGame = false;
   tone(0); // a game left behind may have been sounding
   status.ended = false;
   firstWait = true;
@@ -286,12 +312,22 @@ async function play(game, { keepMessage = false } = {}) {
   $('again').hidden = true;
   if (!keepMessage) clearMessage();
   showNote('');
+  await tabs.hold(game.name, {
+    steal,
+    ask: () => askToTakeOver(game, mine),
+    lost: () => takenOver(game, mine),
+  });
+  if (mine !== session) return;
+  $('elsewhere').hidden = true;
+  const store = await storeReady;
+  if (!store.kept) noteNothingKept();
   const M = await createPlove(moduleOptions(mine));
   if (mine !== session) return;
   M.FS.mkdir('/games');
   M.FS.mkdir(gameFolder(game.name));
   for (const [name, bytes] of game.files) M.FS.writeFile(`${gameFolder(game.name)}/${name}`, bytes);
-  const files = await KeptFiles.open(M.FS, game.name);
+  M.FS.mkdir('/saves');
+  const files = await KeptFiles.open(M.FS, game.name, store, localStore());
   if (mine !== session) return;
   M.FS.mkdir('/kept');
   M.FS.mkdir(keptFolder(game.name));
@@ -312,6 +348,59 @@ async function play(game, { keepMessage = false } = {}) {
   grid.setCursor(1, 1, false); // nothing more is typed
   $('again').hidden = false;
   $('again').onclick = () => play(game);
+  announceEnd();
+  $('again').focus();
+}
+
+// The last words of a game that has ended, and what comes next.
+function announceEnd() {
+  const last = withoutPrompt(spokenText(newText));
+  newText = '';
+  announce(`${last ? `${last}\n` : ''}The game is over. Play again starts it afresh.`);
+}
+
+// ---- One tab a game ----
+
+// Another tab plays the game: this one waits until the player takes it
+// over. Resolves then.
+function askToTakeOver(game, mine) {
+  return new Promise((resolve) => {
+    if (mine !== session) return;
+    showElsewhere(`${game.name} is open in another tab.`,
+      'Take it over here (the other tab stops), or leave it and go on there.');
+    $('take-over').onclick = () => {
+      $('elsewhere').hidden = true;
+      resolve();
+    };
+  });
+}
+
+// Another tab took the game over: this one draws and keeps nothing more.
+function takenOver(game, mine) {
+  if (mine !== session) return;
+  ++session;
+  current = null;
+  keys.reset();
+  showElsewhere(`${game.name} was taken over by another tab.`,
+    'It goes on there. Take it back to play it here.');
+  $('take-over').onclick = () => play(game, { steal: true });
+}
+
+function showElsewhere(title, text) {
+  $('elsewhere-title').textContent = title;
+  $('elsewhere-text').textContent = text;
+  $('elsewhere').hidden = false;
+  $('take-over').focus();
+}
+
+// Said once: where the browser keeps nothing for the page, the game still
+// plays.
+let toldNothingKept = false;
+function noteNothingKept() {
+  if (toldNothingKept) return;
+  toldNothingKept = true;
+  showNote('This browser keeps nothing for this page (its site data is blocked), so ' +
+    'saves and the game in progress last only until the tab is closed.');
 }
 
 // ---- Files kept in the browser ----
@@ -332,6 +421,7 @@ async function newGame() {
   const c = current;
   if (!c) return;
   ++session; // the game being played draws nothing more
+  current = null;
   for (const name of keptNames(c.game)) c.files.remove(name);
   await c.files.persist();
   await play(c.game);
@@ -425,7 +515,7 @@ const kTextSizes = [0.6, 0.7, 0.8, 0.9, 1, 1.15, 1.3, 1.5, 1.75, 2];
 const kTextSizeKey = 'plove-text-size';
 
 function storedTextSize() {
-  const size = Number(localStorage.getItem(kTextSizeKey));
+  const size = Number(readSetting(kTextSizeKey));
   return kTextSizes.includes(size) ? size : 1;
 }
 
@@ -439,11 +529,7 @@ function setTextSize(size) {
 function stepTextSize(step) {
   const at = kTextSizes.indexOf(storedTextSize());
   const size = kTextSizes[Math.max(0, Math.min(kTextSizes.length - 1, at + step))];
-  try {
-    localStorage.setItem(kTextSizeKey, String(size));
-  } catch {
-    // not kept: the size holds for this visit
-  }
+  writeSetting(kTextSizeKey, String(size));
   setTextSize(size);
 }
 
@@ -559,6 +645,7 @@ function setUp() {
   const field = $('keyboard');
   field.value = '_';
   field.addEventListener('input', onTyped);
+  field.addEventListener('paste', onPaste);
   // A tap or click on the game gives the typing field the focus (a
   // phone's keyboard opens only from the tap itself).
   $('play').addEventListener('click', () => field.focus({ preventScroll: true }));
@@ -574,9 +661,24 @@ function setUp() {
   $('open-button').addEventListener('click', () => $('open').click());
   $('upload-button').addEventListener('click', () => $('upload').click());
   $('again').addEventListener('click', () => field.focus());
+  // After a button the keys are the game's again; a button that opens a
+  // question keeps the focus there.
+  for (const id of ['bar', 'moves', 'fkeys']) {
+    $(id).addEventListener('click', (e) => {
+      if (e.target.closest('button') && !e.target.closest('[data-asks]')) backToGame();
+    });
+  }
   $('new-game').addEventListener('click', () => {
-    newGame();
-    field.focus();
+    $('ask-new-game').returnValue = '';
+    $('ask-new-game').showModal();
+  });
+  $('ask-new-game').addEventListener('close', () => {
+    if ($('ask-new-game').returnValue === 'new') newGame();
+    setTimeout(backToGame); // after the dialog gives the focus back to its button
+  });
+  $('leave').addEventListener('click', () => {
+    $('elsewhere-text').textContent = 'It goes on in the other tab. Take it over to play it here.';
+    $('take-over').focus();
   });
   $('speak-status').addEventListener('click', speakStatus);
   $('smaller').addEventListener('click', () => stepTextSize(-1));

@@ -1,24 +1,19 @@
 // The files a game keeps in the browser: its save, colour and transcript
-// files live in emscripten's IDBFS (IndexedDB), one folder per game, and
-// are written back to it whenever the game has changed them.
+// files, put in the module's file system from the page's store (store.js)
+// when the game starts, and written back to it after each turn. Only what
+// this tab changed is written back, and only what it removed is removed:
+// a file another tab saved stays.
 //
 // Writing to IndexedDB takes a while and a page being closed may not wait
 // for it, so what changed is first put in localStorage at once, as a
-// journal of files not yet written back; opening the folder again applies
-// it. A journal that does not fit is left out: IndexedDB still has the
-// files soon after.
+// journal of changes not yet written back; opening the folder again
+// applies it. A journal that does not fit is left out: IndexedDB still has
+// the files soon after.
 import { saveFolder } from './files.js';
 
 // A longer file (a transcript of a long game) is left to IndexedDB alone:
 // the journal is written at every turn.
 const kJournalledBytes = 256 * 1024;
-
-function sync(FS, populate) {
-  return new Promise((resolve) => FS.syncfs(populate, (err) => {
-    if (err) console.warn('plove: files not kept:', err);
-    resolve(!err); // the game plays on; its files last until the page closes
-  }));
-}
 
 // Bytes as a string of one character per byte, for localStorage.
 export function bytesToText(bytes) {
@@ -36,31 +31,33 @@ export function textToBytes(text) {
 }
 
 export class KeptFiles {
-  // Mounts the browser's storage in the module's file system and reads it.
-  static async open(FS, game, local = globalThis.localStorage) {
-    FS.mkdir('/saves');
-    FS.mount(FS.filesystems.IDBFS, {}, '/saves');
-    await sync(FS, true);
-    const files = new KeptFiles(FS, game, local);
-    files.written = new Map(files.names().map((n) => [n, files.fileSignature(n)]));
+  // Puts the game's stored files in its folder, with the changes the last
+  // visit had no time to write back.
+  static async open(FS, game, store, local = null) {
+    const files = new KeptFiles(FS, game, store, local);
+    for (const [name, bytes] of await store.read(game)) files.write(name, bytes);
+    files.seen = files.marks();
     if (files.applyJournal()) await files.persist();
     return files;
   }
 
-  constructor(FS, game, local = null) {
+  constructor(FS, game, store, local = null) {
     this.FS = FS;
+    this.game = game;
     this.folder = saveFolder(game);
+    this.store = store;
     this.local = local;
     this.journalKey = `plove-unsaved:${this.folder}`;
-    this.signature = null;
-    this.written = new Map(); // name -> signature of the file as written back
-    this.mirrored = new Map(); // name -> size and time of the copy last taken
+    this.seen = new Map(); // name -> mark of the file as last written back or read
+    this.unwritten = new Map(); // name -> bytes, or null for a removal, not yet stored
+    this.mirrored = new Map(); // name -> mark of the lent copy last taken
     this.saving = Promise.resolve();
   }
 
   // Copies the named files, those there are, into another folder (one
-  // outside the browser's storage), and from then on takes them back from
-  // there when they have changed; one removed there is removed here.
+  // the game writes without this folder's bookkeeping), and from then on
+  // takes them back from there when they have changed; one removed there
+  // is removed here.
   lend(folder, names) {
     for (const name of names) {
       if (!this.names().includes(name)) continue;
@@ -99,6 +96,11 @@ export class KeptFiles {
     }
   }
 
+  // Each file's mark: name -> size and time.
+  marks() {
+    return new Map(this.names().map((n) => [n, this.markOf(`${this.folder}/${n}`)]));
+  }
+
   read(name) {
     return this.FS.readFile(`${this.folder}/${name}`);
   }
@@ -120,65 +122,79 @@ export class KeptFiles {
     }
   }
 
-  fileSignature(name) {
-    const s = this.FS.stat(`${this.folder}/${name}`);
-    return `${s.size}:${+s.mtime}`;
+  // What changed since the last look: name -> bytes, or null when removed.
+  changes() {
+    const now = this.marks();
+    const changes = new Map();
+    for (const [name, mark] of now) if (this.seen.get(name) !== mark) changes.set(name, this.read(name));
+    for (const name of this.seen.keys()) if (!now.has(name)) changes.set(name, null);
+    this.seen = now;
+    return changes;
   }
 
-  // What the folder holds, to see whether it has changed.
-  currentSignature() {
-    return this.names().map((n) => `${n}:${this.fileSignature(n)}`).join('|');
-  }
-
-  // The files not yet written back, into localStorage now.
+  // The changes not yet written back, into localStorage now.
   writeJournal() {
     if (!this.local) return;
-    const names = this.names();
     const files = {};
-    for (const name of names) {
-      if (this.FS.stat(`${this.folder}/${name}`).size > kJournalledBytes) continue;
-      if (this.written.get(name) !== this.fileSignature(name)) {
-        files[name] = bytesToText(this.read(name));
-      }
+    const removed = [];
+    for (const [name, bytes] of this.unwritten) {
+      if (!bytes) removed.push(name);
+      else if (bytes.length <= kJournalledBytes) files[name] = bytesToText(bytes);
     }
     try {
-      this.local.setItem(this.journalKey, JSON.stringify({ names, files }));
+      this.local.setItem(this.journalKey, JSON.stringify({ files, removed }));
     } catch {
-      this.local.removeItem(this.journalKey); // too big: IndexedDB has to do
+      this.dropJournal(); // too big: IndexedDB has to do
     }
   }
 
-  // Puts what the journal holds into the folder; true when it held anything.
+  dropJournal() {
+    try {
+      this.local?.removeItem(this.journalKey);
+    } catch {
+      // storage gone: nothing to drop
+    }
+  }
+
+  // Makes the journal's changes in the folder; true when it held any.
   applyJournal() {
-    const saved = this.local?.getItem(this.journalKey);
+    let saved = null;
+    try {
+      saved = this.local?.getItem(this.journalKey);
+    } catch {
+      return false;
+    }
     if (!saved) return false;
     try {
-      const { names, files } = JSON.parse(saved);
-      for (const name of this.names()) if (!names.includes(name)) this.remove(name);
+      const { files = {}, removed = [] } = JSON.parse(saved);
+      for (const name of removed) this.remove(name);
       for (const [name, text] of Object.entries(files)) this.write(name, textToBytes(text));
     } catch {
       // a journal that cannot be read is dropped; the files are as last written back
     }
-    this.local.removeItem(this.journalKey);
+    this.dropJournal();
     return true;
   }
 
-  // Writes the folder to the browser's storage when it has changed; resolves
-  // to whether it had. The journal is written before this returns.
+  // Writes what changed to the browser's storage; resolves to whether
+  // anything had. The journal is written before this returns.
   persist() {
-    const signature = this.currentSignature();
-    const changed = signature !== this.signature;
-    if (changed) {
-      this.signature = signature;
+    const changes = this.changes();
+    if (changes.size) {
+      for (const [name, bytes] of changes) this.unwritten.set(name, bytes);
       this.writeJournal();
     }
     const done = this.saving.then(async () => {
-      if (!changed) return false;
-      const names = this.names();
-      const signatures = new Map(names.map((n) => [n, this.fileSignature(n)]));
-      if (await sync(this.FS, false)) {
-        this.written = signatures;
-        if (this.currentSignature() === signature) this.local?.removeItem(this.journalKey);
+      if (!changes.size) return false;
+      const batch = new Map(this.unwritten);
+      try {
+        await this.store.write(this.game, batch);
+        for (const [name, bytes] of batch) {
+          if (this.unwritten.get(name) === bytes) this.unwritten.delete(name);
+        }
+        if (!this.unwritten.size) this.dropJournal();
+      } catch (e) {
+        console.warn('plove: files not kept:', e); // they last until the page closes
       }
       return true;
     });

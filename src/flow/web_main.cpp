@@ -141,6 +141,7 @@ int Play(const std::string& gamePath, const std::string& saveDir, const std::str
     return 1;
   }
   if (inputEnded) plove::EndGame(g);
+  plove::FinishPage(*g.Io);
   return 0;
 }
 

@@ -59,6 +59,7 @@ class WebConsole : public ScreenConsole {
   void Put(std::uint8_t ch, Colour c) override;
   void EndLine() override;
   void ClearWindow(Colour c) override;
+  void DrawText(int col, int row, std::string_view text, Colour c) override;
   int ReadKey() override;
   void Tone(int hertz) override { PageTone(hertz); }
   void Silence() override { PageTone(0); }
@@ -71,6 +72,7 @@ class WebConsole : public ScreenConsole {
 
   bool WriteScreen(const std::string& path) const;
   bool ReadScreen(const std::string& path);
+  void SendNewText();
 
  private:
   // Keeps the window's top row when the next character or line end would
@@ -80,7 +82,6 @@ class WebConsole : public ScreenConsole {
   void KeepWindowRows();
   void KeepOffScreen(const Row& row);
   void DrawRow(int row);
-  void SendNewText();
 
   std::deque<int> pending_;
   Row topRow_{};
@@ -155,6 +156,19 @@ void WebConsole::KeepWindowRows() {
 void WebConsole::ClearWindow(Colour c) {
   KeepWindowRows();
   buffer_.ClearWindow(c);
+}
+
+// Text drawn in place (a box the game draws, a menu) is read out with the
+// text written; the status line, redrawn every turn, is not.
+constexpr int kStatusLineRow = 1;
+
+void WebConsole::DrawText(int col, int row, std::string_view text, Colour c) {
+  buffer_.DrawText(col, row, text, c);
+  if (row == kStatusLineRow) return;
+  for (char ch : text)
+    newText_ += static_cast<char16_t>(Cp437ToUnicode(static_cast<std::uint8_t>(ch)));
+  newText_ += u'\n';
+  lineEnded_ = true;
 }
 
 struct PageRow {
@@ -332,6 +346,12 @@ bool WriteScreenFile(const Console& web, const std::string& path) {
 
 bool ReadScreenFile(Console& web, const std::string& path) {
   return static_cast<WebConsole&>(web).ReadScreen(path);
+}
+
+void FinishPage(Console& web) {
+  auto& console = static_cast<WebConsole&>(web);
+  console.Flush();
+  console.SendNewText();
 }
 
 void TellPage(std::string_view event) {

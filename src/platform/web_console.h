@@ -27,6 +27,10 @@ int PcKeysOfPageKey(int pageKey, int keys[2]);
 bool WriteScreenFile(const Console& web, const std::string& path);
 bool ReadScreenFile(Console& web, const std::string& path);
 
+// Hands the page the last screen and text of a game that has ended, which
+// no key wait will.
+void FinishPage(Console& web);
+
 // Tells the page something about the game that the screen does not show:
 // an event name ("resumed", "dropped") the page words for the player.
 void TellPage(std::string_view event);

@@ -133,3 +133,45 @@ test('Alt+S and the button read out the status line; a new score is read out', a
   assert.match(await announced(page), /^Sand Dunes, Score: 0, Time: 6:3\d AM$/);
   await page.close();
 });
+
+test('no announcement ends with the prompt; text drawn in a box is read out', async () => {
+  const page = await freshPage();
+  assert.doesNotMatch(await announced(page), />\s*$/);
+  for (const move of ['north', 'east']) {
+    await typeLine(page, move);
+    assert.doesNotMatch(await announced(page), />\s*$/, move);
+  }
+  await typeLine(page, 'read log');
+  assert.match(await announced(page), /CAPTAIN'S LOG, last entry:\nI have locked my chest[^\n]*\nThe safe opens to my age, which is 47\./);
+  assert.doesNotMatch(await announced(page), /Cliff Path|Score/, 'not the status line');
+  await page.close();
+});
+
+test('the end of a game is read out and the focus moves to Play again', async () => {
+  const page = await freshPage();
+  await typeLine(page, 'quit');
+  if (!(await page.evaluate(() => window.plove.ended))) await typeLine(page, 'y');
+  await page.waitForFunction(() => window.plove.ended);
+  assert.match(await announced(page), /The game is over\. Play again starts it afresh\.$/);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'again');
+  await page.keyboard.press('Enter');
+  await settled(page);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'keyboard');
+  await page.close();
+});
+
+test('with reduced motion asked for, neither the cursor nor blinking text blinks', async () => {
+  const page = await freshPage();
+  const animations = () => page.evaluate(() => {
+    const blink = document.createElement('span');
+    blink.className = 'blink';
+    document.querySelector('#screen .row').append(blink);
+    const names = ['.cursor', '.blink'].map((s) => getComputedStyle(document.querySelector(s)).animationName);
+    blink.remove();
+    return names;
+  });
+  assert.deepEqual(await animations(), ['cursor-blink', 'blink']);
+  await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+  assert.deepEqual(await animations(), ['none', 'none']);
+  await page.close();
+});

@@ -42,6 +42,7 @@ async function freshPage(query = '', downloadPath = undefined) {
 // "New game": the kept game is dropped and the demo starts again.
 async function startAfresh(page) {
   await page.click('#new-game');
+  await page.click('#ask-new-game button[value=new]');
   await page.waitForFunction(() => /^ Beach +Score: 0 +Time: 6:30/.test(
     document.querySelector('#screen .row').textContent) && window.plove.waiting);
 }
@@ -164,6 +165,42 @@ test('a phone: text typed into the hidden field and the movement buttons play', 
   await page.waitForFunction((n) => window.plove.waiting && window.plove.waits > n + 2, {}, before);
   assert.match(await screenText(page), /\n>éü +$/);
   await context.close();
+});
+
+test('after a button the keys are the game\'s; a key typed on a button goes to the game', async () => {
+  const page = await freshPage();
+  const size = () => page.$eval('#play', (e) => e.style.getPropertyValue('--font-size'));
+  const before = await size();
+  await page.click('#larger');
+  const larger = await size();
+  assert.notEqual(larger, before);
+  await typeLine(page, 'get lamp');
+  assert.equal(await size(), larger, 'Space and Enter did not press the button again');
+  assert.match(await screenText(page), /^>get lamp/m);
+  // A stray Tab onto New game, then a command: played, nothing asked.
+  await page.focus('#keyboard');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'new-game');
+  await typeLine(page, 'i');
+  assert.match(await screenText(page), /^>i +$/m);
+  assert.equal(await page.$eval('#ask-new-game', (d) => d.open), false);
+  assert.doesNotMatch(await statusLine(page), /Time: 6:30/, 'the game goes on');
+  await page.close();
+});
+
+test('pasted lines are played as typed lines, one command each', async () => {
+  const page = await freshPage();
+  const before = await page.evaluate(() => window.plove.waits);
+  await page.$eval('#keyboard', (field) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', 'north\r\nlook\nsouth\n');
+    field.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  });
+  await page.waitForFunction((n) => window.plove.waiting && window.plove.waits > n + 15, {}, before);
+  const text = await screenText(page);
+  for (const line of ['>north', '>look', '>south']) assert.match(text, new RegExp(`^${line}\\s*$`, 'm'));
+  assert.match(await statusLine(page), /^ Beach/);
+  await page.close();
 });
 
 test('a long answer pauses at [More] until a key is pressed', async () => {

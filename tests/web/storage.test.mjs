@@ -1,50 +1,84 @@
-// The files a game keeps in the browser are written back when they change.
+// The files a game keeps in the browser are written back when they change,
+// only what changed, so that two tabs keep each other's files.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import { KeptFiles } from '../../web/storage.js';
+import { MemoryStore, localStore, openStore, readSetting, writeSetting } from '../../web/store.js';
 
-// A file system of one folder with the calls KeptFiles makes, counting syncs.
+// A file system of one folder with the calls KeptFiles makes.
 function fakeFS() {
   const files = new Map();
+  let clock = 0;
   const FS = {
-    syncs: [],
     files,
     readdir: () => ['.', '..', ...files.keys()],
     stat: (path) => files.get(path.slice(path.lastIndexOf('/') + 1)).stat,
     readFile: (path) => files.get(path.slice(path.lastIndexOf('/') + 1)).bytes,
     writeFile: (path, bytes) => files.set(path.slice(path.lastIndexOf('/') + 1),
-      { bytes, stat: { size: bytes.length, mtime: new Date(files.size + 1) } }),
-    syncfs: (populate, done) => { FS.syncs.push(populate); done(null); },
+      { bytes, stat: { size: bytes.length, mtime: new Date(++clock) } }),
+    unlink: (path) => files.delete(path.slice(path.lastIndexOf('/') + 1)),
+    mkdir: () => {},
   };
   return FS;
 }
 
-test('the folder is written back only when its files have changed', async () => {
-  const FS = fakeFS();
-  const kept = new KeptFiles(FS, 'DEMO');
-  assert.equal(await kept.persist(), true); // the first look writes
+// The store as one tab sees it, every write recorded; one store may serve
+// two tabs.
+function fakeStore() {
+  const store = new MemoryStore();
+  store.writes = [];
+  const write = store.write.bind(store);
+  store.write = async (folder, changes) => {
+    store.writes.push([...changes].map(([n, b]) => `${b ? 'put' : 'remove'} ${n}`));
+    await write(folder, changes);
+  };
+  return store;
+}
+
+const bytes = (...values) => new Uint8Array(values);
+const stored = async (store) => (await store.read('DEMO')).map(([n]) => n).sort();
+
+test('only what changed is written back, and only what was removed is removed', async () => {
+  const store = fakeStore();
+  await store.write('DEMO', new Map([['OLD.SAV', bytes(1)]]));
+  store.writes = [];
+  const kept = await KeptFiles.open(fakeFS(), 'DEMO', store);
+  assert.deepEqual(kept.names(), ['OLD.SAV']);
   assert.equal(await kept.persist(), false);
-  kept.write('TRIP.SAV', new Uint8Array([1, 2, 3]));
+  kept.write('TRIP.SAV', bytes(1, 2, 3));
   assert.equal(await kept.persist(), true);
   assert.equal(await kept.persist(), false);
-  FS.files.get('TRIP.SAV').stat = { size: 4, mtime: new Date(9) }; // the game saved again
+  kept.write('TRIP.SAV', bytes(4)); // the game saved again
+  kept.remove('OLD.SAV');
   assert.equal(await kept.persist(), true);
-  assert.deepEqual(FS.syncs, [false, false, false]);
-  assert.deepEqual(kept.names(), ['TRIP.SAV']);
-  assert.deepEqual([...kept.read('TRIP.SAV')], [1, 2, 3]);
+  assert.deepEqual(store.writes, [['put TRIP.SAV'], ['put TRIP.SAV', 'remove OLD.SAV']]);
+  assert.deepEqual(await stored(store), ['TRIP.SAV']);
+});
+
+test('two tabs on one folder keep each other\'s files', async () => {
+  const store = fakeStore();
+  const a = await KeptFiles.open(fakeFS(), 'DEMO', store);
+  const b = await KeptFiles.open(fakeFS(), 'DEMO', store);
+  b.write('BEACH.SAV', bytes(1));
+  await b.persist();
+  a.write('DUNES.SAV', bytes(2));
+  a.write('DEMO.ASV', bytes(3));
+  await a.persist();
+  a.remove('DEMO.ASV');
+  await a.persist();
+  assert.deepEqual(await stored(store), ['BEACH.SAV', 'DUNES.SAV']);
 });
 
 test('writes asked for at once are made one after the other', async () => {
-  const FS = fakeFS();
-  const kept = new KeptFiles(FS, 'DEMO');
-  kept.write('A.SAV', new Uint8Array([1]));
+  const kept = await KeptFiles.open(fakeFS(), 'DEMO', fakeStore());
+  kept.write('A.SAV', bytes(1));
   const results = await Promise.all([kept.persist(), kept.persist(), kept.persist()]);
   assert.deepEqual(results, [true, false, false]);
 });
 
 test('a folder the game has not made yet holds nothing', () => {
-  const kept = new KeptFiles({ readdir: () => { throw new Error('ENOENT'); } }, 'NEW');
+  const kept = new KeptFiles({ readdir: () => { throw new Error('ENOENT'); } }, 'NEW', fakeStore());
   assert.deepEqual(kept.names(), []);
 });
 
@@ -61,42 +95,44 @@ function fakeLocal() {
 
 test('what changed is in the journal at once and applied when the folder opens again', async () => {
   const local = fakeLocal();
-  const FS = fakeFS();
-  let finish = null;
-  // The first write back does not end (the tab closed); later ones do.
-  FS.syncfs = (populate, done) => (finish ? done(null) : (finish = done));
-  const kept = new KeptFiles(FS, 'DEMO', local);
-  kept.write('DEMO.ASV', new Uint8Array([68, 0, 255]));
+  const store = fakeStore();
+  await store.write('DEMO', new Map([['OLD.SAV', bytes(1)], ['GONE.SAV', bytes(2)]]));
+  // The write back does not end (the tab closed).
+  const closing = { read: (folder) => store.read(folder), write: () => new Promise(() => {}) };
+  const kept = await KeptFiles.open(fakeFS(), 'DEMO', closing, local);
+  kept.write('DEMO.ASV', bytes(68, 0, 255));
+  kept.remove('GONE.SAV');
   kept.persist();
   assert.equal(local.items.size, 1, 'journalled before the write back');
 
   // The next visit: storage as it was before the write back, plus the journal.
-  const next = fakeFS();
-  next.files.set('OLD.SAV', { bytes: new Uint8Array([1]), stat: { size: 1, mtime: new Date(1) } });
-  next.unlink = (path) => next.files.delete(path.slice(path.lastIndexOf('/') + 1));
-  const again = new KeptFiles(next, 'DEMO', local);
-  assert.equal(again.applyJournal(), true);
-  assert.deepEqual(again.names(), ['DEMO.ASV'], 'a file gone since is gone again');
+  const again = await KeptFiles.open(fakeFS(), 'DEMO', store, local);
+  assert.deepEqual(again.names().sort(), ['DEMO.ASV', 'OLD.SAV'], 'a file removed since is gone again');
   assert.deepEqual([...again.read('DEMO.ASV')], [68, 0, 255]);
   assert.equal(local.items.size, 0);
-
-  // Written back, the journal is no longer needed.
-  await new Promise((resolve) => setImmediate(resolve));
-  kept.write('DEMO.ASV', new Uint8Array([1]));
-  kept.persist();
-  assert.equal(local.items.size, 1);
-  finish(null);
-  await kept.persist();
-  assert.equal(local.items.size, 0);
+  assert.deepEqual(await stored(store), ['DEMO.ASV', 'OLD.SAV'], 'and written back');
 });
 
 test('a journal too big for localStorage is left out; the write back goes on', async () => {
   const local = { ...fakeLocal(), setItem: () => { throw new Error('QuotaExceededError'); } };
-  const FS = fakeFS();
-  const kept = new KeptFiles(FS, 'DEMO', local);
+  const store = fakeStore();
+  const kept = await KeptFiles.open(fakeFS(), 'DEMO', store, local);
   kept.write('BIG.SCR', new Uint8Array(10));
   assert.equal(await kept.persist(), true);
-  assert.deepEqual(FS.syncs, [false]);
+  assert.deepEqual(await stored(store), ['BIG.SCR']);
+});
+
+test('blocked site data: no localStorage, no IndexedDB, and the files are kept in memory', async () => {
+  const blocked = { get localStorage() { throw new Error('SecurityError'); } };
+  assert.equal(localStore(blocked), null);
+  assert.equal(readSetting('plove-text-size', null), null);
+  writeSetting('plove-text-size', '2', null); // nothing thrown
+  const store = await openStore(undefined);
+  assert.equal(store.kept, false);
+  const kept = await KeptFiles.open(fakeFS(), 'DEMO', store, null);
+  kept.write('A.SAV', bytes(1));
+  await kept.persist();
+  assert.deepEqual(await stored(store), ['A.SAV']);
 });
 
 test('the kept game is lent to another folder and taken back when it changes there', () => {
@@ -115,13 +151,13 @@ test('the kept game is lent to another folder and taken back when it changes the
     unlink: (path) => files.delete(path),
     mkdir: () => {},
   };
-  const kept = new KeptFiles(FS, 'DEMO');
+  const kept = new KeptFiles(FS, 'DEMO', fakeStore());
   kept.write('DEMO.ASV', new Uint8Array([1]));
   kept.lend('/kept/DEMO', ['DEMO.ASV', 'DEMO.ASC']);
   assert.deepEqual([...FS.readFile('/kept/DEMO/DEMO.ASV')], [1]);
-  const before = kept.fileSignature('DEMO.ASV');
+  const before = kept.markOf('/saves/DEMO/DEMO.ASV');
   kept.takeBack('/kept/DEMO', ['DEMO.ASV', 'DEMO.ASC']);
-  assert.equal(kept.fileSignature('DEMO.ASV'), before, 'unchanged: not copied again');
+  assert.equal(kept.markOf('/saves/DEMO/DEMO.ASV'), before, 'unchanged: not copied again');
   FS.writeFile('/kept/DEMO/DEMO.ASV', new Uint8Array([2]));
   FS.writeFile('/kept/DEMO/DEMO.ASC', new Uint8Array([3]));
   kept.takeBack('/kept/DEMO', ['DEMO.ASV', 'DEMO.ASC']);

@@ -72,17 +72,28 @@ test('closing the tab right after a command loses nothing', async () => {
   await context.close();
 });
 
-test('New game starts afresh and the next visit starts afresh too', async () => {
+test('New game asks first, then starts afresh, and the next visit starts afresh too', async () => {
   const context = await browser.createBrowserContext();
   let page = await open(context, server.url);
-  await walk(page);
+  const left = await walk(page);
   const before = await page.evaluate(() => window.plove.waits);
+  // Asked, and kept on Escape or "Keep playing", with the keys back in the game.
+  for (const keep of [() => page.keyboard.press('Escape'),
+    () => page.click('#ask-new-game button[value=keep]')]) {
+    await page.click('#new-game');
+    assert.equal(await page.$eval('#ask-new-game', (d) => d.open), true);
+    await keep();
+    assert.equal(await page.$eval('#ask-new-game', (d) => d.open), false);
+    await page.waitForFunction(() => document.activeElement.id === 'keyboard');
+    assert.equal(await place(page), left.place);
+  }
   await page.click('#new-game');
+  await page.click('#ask-new-game button[value=new]');
   await page.waitForFunction(() => window.plove.waiting && /^ Beach/.test(
     document.querySelector('#screen .row').textContent));
   assert.match(await place(page), fresh);
   assert.match(await screenText(page), /PLOVE adventure interpreter/);
-  assert.ok(await page.evaluate(() => document.activeElement.id === 'keyboard'));
+  await page.waitForFunction(() => document.activeElement.id === 'keyboard');
   await page.close();
   page = await open(context, server.url);
   assert.match(await place(page), fresh);

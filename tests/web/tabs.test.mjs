@@ -1,0 +1,101 @@
+// The player's files when a game is open in two tabs, and in a browser
+// that keeps nothing for the page, in headless Chromium.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+
+import { launch, open, screenRows, screenText, serve, settled, kSite, typeLine } from './browser.mjs';
+
+let server;
+let browser;
+
+before(async () => {
+  server = await serve(kSite);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const place = async (page) => (await screenRows(page))[0].replace(/\s+/g, ' ').trim();
+const shown = (page, id) => page.$eval(`#${id}`, (e) => !e.hidden);
+const listed = (page, name) =>
+  page.waitForFunction((n) => document.querySelector('#files').textContent.includes(n), {}, name);
+
+async function save(page, name) {
+  await typeLine(page, 'save');
+  await typeLine(page, name);
+  await listed(page, `${name}.SAV`);
+}
+
+test('a game open in two tabs: the second is told, takes it over, and no save is lost', async () => {
+  const context = await browser.createBrowserContext();
+  const a = await open(context, server.url);
+  await save(a, 'BEACH');
+  // Each tab is brought to the front to be played, as a player would.
+  const b = await context.newPage();
+  b.errors = [];
+  b.on('pageerror', (e) => b.errors.push(String(e)));
+  await b.goto(server.url);
+  await b.waitForFunction(() => !document.querySelector('#elsewhere').hidden);
+  assert.match(await b.$eval('#elsewhere', (e) => e.textContent), /DEMO is open in another tab/);
+  assert.equal(await b.evaluate(() => window.plove.waits), 0, 'the second tab plays nothing yet');
+  assert.equal(await b.evaluate(() => document.activeElement.id), 'take-over');
+  // Leaving it changes nothing in either tab.
+  await b.click('#leave');
+  assert.equal(await shown(b, 'elsewhere'), true);
+  await a.bringToFront();
+  await typeLine(a, 'north');
+
+  await b.bringToFront();
+  await b.click('#take-over');
+  await settled(b);
+  assert.equal(await place(b), await place(a), 'the game as the first tab left it');
+  await save(b, 'DUNES');
+  await a.bringToFront();
+  await a.waitForFunction(() => !document.querySelector('#elsewhere').hidden);
+  assert.match(await a.$eval('#elsewhere', (e) => e.textContent), /taken over by another tab/);
+
+  // The first tab's keys do nothing now; it can take the game back.
+  const waits = await a.evaluate(() => window.plove.waits);
+  await a.keyboard.type('south\n');
+  assert.equal(await a.evaluate(() => window.plove.waits), waits);
+  await a.click('#take-over');
+  await settled(a);
+  await save(a, 'ROCKS');
+  assert.equal(await shown(b, 'elsewhere'), true);
+  for (const name of ['BEACH.SAV', 'DUNES.SAV', 'ROCKS.SAV']) await listed(a, name);
+  await typeLine(a, 'restore');
+  await typeLine(a, 'dunes');
+  assert.match(await screenText(a), /Sand Dunes/);
+  assert.deepEqual([...a.errors, ...b.errors], []);
+  await context.close();
+});
+
+test('blocked site data: the game plays, saying once that nothing will be kept', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'localStorage', {
+      get() { throw new DOMException('The document is sandboxed', 'SecurityError'); },
+    });
+    Object.defineProperty(window, 'indexedDB', { get: () => undefined });
+  });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(server.url);
+  await settled(page);
+  assert.match(await page.$eval('#note', (e) => e.textContent), /keeps nothing for this page/);
+  await typeLine(page, 'north');
+  await save(page, 'HERE');
+  await page.click('#larger');
+  assert.match(await place(page), /^Sand Dunes/);
+  // Opening another game does not say it again.
+  await page.click('#new-game');
+  await page.click('#ask-new-game button[value=new]');
+  await page.waitForFunction(() => window.plove.waiting && /^ Beach/.test(
+    document.querySelector('#screen .row').textContent));
+  assert.equal(await shown(page, 'note'), false);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
