@@ -182,4 +182,15 @@ void AppendUtf8(std::string& out, char32_t ch) {
   }
 }
 
+void AppendCp437AsUtf8(std::string& out, std::string_view text) {
+  for (char c : text) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if ((byte >= ' ' && byte < 127) || c == '\n') {
+      out.push_back(c);  // most of a game's text: no table needed
+    } else {
+      AppendUtf8(out, Cp437ToUnicode(byte));
+    }
+  }
+}
+
 }  // namespace plove

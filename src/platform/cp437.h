@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace plove {
 
@@ -18,5 +19,7 @@ int UnicodeToCp437(char32_t ch);
 
 // Appends ch encoded as UTF-8.
 void AppendUtf8(std::string& out, char32_t ch);
+// Appends a text of code page 437 bytes as UTF-8, keeping its line ends.
+void AppendCp437AsUtf8(std::string& out, std::string_view text);
 
 }  // namespace plove

@@ -197,14 +197,7 @@ class Searcher {
 
   // Sets the game to a state between two typed lines.
   void Enter(const StateBytes& state) {
-    layout_.Restore(g_, state);
-    g_.PlayerDead = g_.GameWon = g_.GameOver = false;
-    g_.RestartRequested = g_.QuitWithdrawn = g_.TurnCounted = false;
-    g_.CommandFailed = g_.DisambiguationPending = false;
-    g_.Addressee = 0;
-    g_.OutLine.clear();
-    g_.LinesSincePause = 0;
-    g_.QuoteLineCount = 0;
+    EnterBetweenLines(g_, layout_, state);
     engine_.io.ClearTranscript();
   }
 

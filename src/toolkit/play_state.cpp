@@ -283,6 +283,17 @@ std::uint64_t StateLayout::Key(const StateBytes& bytes) const {
   return h;
 }
 
+void EnterBetweenLines(Game& g, const StateLayout& layout, const StateBytes& state) {
+  layout.Restore(g, state);
+  g.PlayerDead = g.GameWon = g.GameOver = false;
+  g.RestartRequested = g.QuitWithdrawn = g.TurnCounted = false;
+  g.CommandFailed = g.DisambiguationPending = false;
+  g.Addressee = 0;
+  g.OutLine.clear();
+  g.LinesSincePause = 0;
+  g.QuoteLineCount = 0;
+}
+
 Difference Differ(const StateBytes& base, const StateBytes& state) {
   Difference d;
   for (std::size_t i = 0; i < state.size(); ++i)

@@ -36,6 +36,10 @@ class StateLayout {
   std::vector<Span> spans_;   // the runs of bytes that count
 };
 
+// Sets the game to a state between two typed lines: the values the bytes
+// hold, and nothing left over from a line played before.
+void EnterBetweenLines(Game& g, const StateLayout& layout, const StateBytes& state);
+
 // A state as a difference from another of the same size: the bytes that
 // differ, each with its place.
 struct Difference {

@@ -12,8 +12,14 @@ bool CountsAsPossible(std::string_view name) {
   return name != "none";
 }
 
-// What the game can give: the header's figure, or when it gives none the
-// points of everything that is not a placeholder named "none".
+void Banner(Game& g, std::string_view text) {
+  BlankLine(g);
+  PrintLine(g, {text});
+  BlankLine(g);
+}
+
+}  // namespace
+
 std::int16_t PossibleScore(Game& g) {
   if (g.MaxScore > 0) return g.MaxScore;
   long sum = 0;
@@ -28,14 +34,6 @@ std::int16_t PossibleScore(Game& g) {
   }
   return Wrap16(sum);
 }
-
-void Banner(Game& g, std::string_view text) {
-  BlankLine(g);
-  PrintLine(g, {text});
-  BlankLine(g);
-}
-
-}  // namespace
 
 bool ConfirmQuit(Game& g) {
   PrintPrompt(g, {"Are you sure you want to quit now? (y/n) "});

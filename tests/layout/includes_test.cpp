@@ -1,7 +1,9 @@
 // The floors of the source tree, from the ground up, and the rule that
 // keeps them apart: a file includes headers of its own floor and of the
 // floors below it, never of one above. The authors' toolkit, which plays
-// the game to check it, stands above every floor of the interpreter.
+// the game to check it, stands above every floor of the interpreter, and
+// the library for programs, which copies states as the toolkit's play
+// does, above the toolkit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,8 +23,8 @@ namespace fs = std::filesystem;
 
 // The one list of the floors, bottom first. The README's source layout
 // table lists them too, top first; a test below keeps the two in step.
-const std::vector<std::string> kFloors = {"platform", "database", "console", "parser",
-                                          "verbs",    "commands", "flow",    "toolkit"};
+const std::vector<std::string> kFloors = {"platform", "database", "console", "parser", "verbs",
+                                          "commands", "flow",     "toolkit", "library"};
 
 // The floor a folder name or the first part of an include path names; -1
 // for none.
