@@ -5,6 +5,7 @@
 
 #include "database/places.h"
 #include "database/saved_state.h"
+#include "flow/main_loop.h"
 #include "toolkit/command_walk.h"
 
 namespace plove::toolkit::play {
@@ -285,13 +286,7 @@ std::uint64_t StateLayout::Key(const StateBytes& bytes) const {
 
 void EnterBetweenLines(Game& g, const StateLayout& layout, const StateBytes& state) {
   layout.Restore(g, state);
-  g.PlayerDead = g.GameWon = g.GameOver = false;
-  g.RestartRequested = g.QuitWithdrawn = g.TurnCounted = false;
-  g.CommandFailed = g.DisambiguationPending = false;
-  g.Addressee = 0;
-  g.OutLine.clear();
-  g.LinesSincePause = 0;
-  g.QuoteLineCount = 0;
+  ResetBetweenLines(g);
 }
 
 Difference Differ(const StateBytes& base, const StateBytes& state) {
