@@ -14,6 +14,7 @@ import {
 import { KeptFiles } from './storage.js';
 import { localStore, openStore, readSetting, writeSetting } from './store.js';
 import { GameTabs } from './tabs.js';
+import { fetchModule, loadingWords } from './loading.js';
 
 const $ = (id) => document.getElementById(id);
 const grid = new CellGrid(document, $('screen'));
@@ -122,6 +123,8 @@ function onWaitingForKey() {
   if (firstWait) {
     firstWait = false;
     status.firstScreenMs ??= now;
+    $('loading').hidden = true;
+    keepSiteOffline();
   }
   if (keys.enterAt !== null) {
     status.answerMs.push(now - keys.enterAt);
@@ -256,7 +259,30 @@ function clearMessage() {
 
 // ---- The interpreter ----
 
-const compiled = WebAssembly.compileStreaming(fetch('plove.wasm'));
+function cannotStart(e) {
+  $('loading').hidden = true;
+  showMessage(`The player could not start: ${e.message || e}`);
+}
+
+// After the first screen: the site is kept for visits without a network.
+function keepSiteOffline() {
+  try {
+    navigator.serviceWorker?.register('sw.js').catch(() => {});
+  } catch {
+    // no service workers here (site data blocked): the site works online only
+  }
+}
+
+function showLoading(received, total) {
+  $('loading-text').textContent = loadingWords(received, total);
+  const bar = $('loading-bar');
+  if (total) {
+    bar.max = total;
+    bar.value = received;
+  }
+}
+
+const compiled = fetchModule('plove.wasm', showLoading);
 const storeReady = openStore();
 const tabs = new GameTabs();
 let current = null; // the game being played: {M, files}
@@ -271,7 +297,7 @@ function moduleOptions(mine) {
   return {
     instantiateWasm(imports, done) {
       compiled.then((m) => WebAssembly.instantiate(m, imports).then((i) => done(i, m)))
-        .catch((e) => showMessage(`The player could not start: ${e.message || e}`));
+        .catch(cannotStart);
       return {};
     },
     print: (line) => live() && showMessage(line),
@@ -723,4 +749,4 @@ const prefix = new URLSearchParams(location.search).get('game') || 'games/demo/D
 fetchGame(prefix).then((game) => {
   if (!game.files.some(([name]) => name.endsWith('.D$$'))) showMessage(notFound(prefix, game));
   return play(game, { keepMessage: true });
-}).catch((e) => showMessage(`The player could not start: ${e.message || e}`));
+}).catch(cannotStart);

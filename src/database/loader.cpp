@@ -290,15 +290,15 @@ std::string GameFilePath(const Game& g, std::string_view extension) {
 }
 
 std::string LocalFilePath(const Game& g, std::string_view name) {
-  return FindFileIgnoringCase(LocalDirectory(g), std::string(name));
+  return FindFileIgnoringCase(LocalDirectory(g), std::string(name), Links::Refuse);
 }
 
 bool OpenGameFile(const Game& g, std::string_view extension, TextFile& file) {
   return file.OpenIgnoringCase(GameDirectory(g), GameFileName(g, extension));
 }
 
-bool OpenLocalFile(const Game& g, std::string_view name, TextFile& file) {
-  return file.OpenIgnoringCase(LocalDirectory(g), std::string(name));
+bool OpenLocalFile(const Game& g, std::string_view name, TextFile& file, std::uint64_t most) {
+  return file.OpenIgnoringCase(LocalDirectory(g), std::string(name), Links::Refuse, most);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "database/loader.h"
 #include "database/places.h"
 #include "database/saved_state.h"
 #include "database/text.h"
@@ -89,6 +90,31 @@ class SaveReader {
   Word line_;  // a value line is read as text of up to 22 characters
 };
 
+// Counts the lines a save file of this game holds.
+class LineCounter {
+ public:
+  template <typename T>
+  void Number(const T&) {
+    ++lines;
+  }
+  template <typename T>
+  void Byte(const T&) {
+    ++lines;
+  }
+  void Room(const std::int16_t&, int) { ++lines; }
+  void Bool(const bool&, std::string_view, std::string_view) { ++lines; }
+  void Text(const Word&) { ++lines; }
+  std::uint64_t lines = 2;  // the identity and the description file's size
+};
+
+// The largest save file this game can have: any larger one is damaged,
+// and is never read whole.
+std::uint64_t LargestSaveFile(Game& g) {
+  LineCounter count;
+  VisitSavedState(g, count);
+  return count.lines * kLongestLocalLine + 1;  // and an end mark
+}
+
 }  // namespace
 
 bool WriteSaveFile(Game& g, const std::string& path) {
@@ -115,7 +141,8 @@ bool WriteSaveFile(Game& g, const std::string& path) {
 SaveFileRead ReadSaveFile(Game& g, const std::string& path, Word& savedBy) {
   TextFile in;
   std::string line;
-  if (!in.Open(path) || !in.ReadLine(line)) return SaveFileRead::Damaged;
+  if (!in.Open(path, Links::Refuse, LargestSaveFile(g)) || !in.ReadLine(line))
+    return SaveFileRead::Damaged;
   savedBy = line;
   if (savedBy != Identity(g)) return SaveFileRead::OtherGame;
   long records = 0;

@@ -152,15 +152,17 @@ int WriteAll(int fd, const char* data, std::size_t size) {
   return 0;
 }
 
-// On SIGTERM or SIGHUP the transcript keeps what was printed; then the
-// signal ends the program as it would have.
+// On SIGTERM or SIGHUP (and on Ctrl-C or Ctrl-\ from a pipe) the transcript
+// keeps what was printed and a save being written leaves no temporary
+// file; then the signal ends the program as it would have.
 void EndOnSignal(int sig) {
   CloseAppendFilesOnSignal();
+  RemoveTemporariesOnSignal();
   std::signal(sig, SIG_DFL);
   std::raise(sig);
 }
 
-void InstallExitPaths() {
+void InstallExitPaths(bool atTerminal) {
   static bool installed = false;
   if (installed) return;
   installed = true;
@@ -168,6 +170,12 @@ void InstallExitPaths() {
   sigemptyset(&action.sa_mask);
   action.sa_handler = EndOnSignal;
   for (int sig : {SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
+  for (int sig : {SIGINT, SIGQUIT}) {
+    struct sigaction before {};
+    // At a terminal they are ignored below; a caller may have ignored them.
+    if (!atTerminal && sigaction(sig, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
+      sigaction(sig, &action, nullptr);
+  }
 }
 
 // A terminal is a character device: the web build's C library, run by
@@ -369,8 +377,9 @@ int PlainConsole::DecodeEscape() {
 }
 
 std::unique_ptr<Console> MakePlainConsole(int inFd, int outFd) {
-  InstallExitPaths();
-  if (IsTerminal(inFd)) IgnoreTerminalInterrupts();
+  const bool atTerminal = IsTerminal(inFd);
+  InstallExitPaths(atTerminal);
+  if (atTerminal) IgnoreTerminalInterrupts();
   return std::make_unique<PlainConsole>(inFd, outFd);
 }
 

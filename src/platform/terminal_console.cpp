@@ -555,6 +555,7 @@ std::terminate_handler g_previousTerminate = nullptr;
 void EndOnSignal(int sig) {
   RestoreTerminal();
   CloseAppendFilesOnSignal();  // the transcript keeps what was printed
+  RemoveTemporariesOnSignal();
   _exit(128 + sig);
 }
 

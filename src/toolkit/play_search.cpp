@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
@@ -11,6 +10,7 @@
 #include "database/locations.h"
 #include "database/turns.h"
 #include "flow/main_loop.h"
+#include "platform/files.h"
 #include "platform/memory_console.h"
 #include "toolkit/packer.h"
 #include "toolkit/play_moves.h"
@@ -342,26 +342,17 @@ class Searcher {
 };
 
 // A folder of its own for the game files packed from a description,
-// removed with everything in it when the search is over.
+// removed with everything in it when the search is over, when the files
+// cannot be written, and when a signal stops the program.
 class PackedGame {
  public:
-  explicit PackedGame(const GameDescription& d) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "plove-play-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-      throw std::runtime_error("cannot make a folder to play the game in");
-    dir_ = pattern;
-    WriteGameFiles(PackGame(d), dir_, d.name);
+  explicit PackedGame(const GameDescription& d) : dir_("plove-play") {
+    WriteGameFiles(PackGame(d), dir_.Path(), d.name);
   }
-  ~PackedGame() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  PackedGame(const PackedGame&) = delete;
-  PackedGame& operator=(const PackedGame&) = delete;
-  std::string Path(const GameDescription& d) const { return dir_ + "/" + d.name; }
+  std::string Path(const GameDescription& d) const { return dir_.Path() + "/" + d.name; }
 
  private:
-  std::string dir_;
+  TemporaryFolder dir_;
 };
 
 }  // namespace

@@ -204,11 +204,19 @@ bool IsLit(Game& g) {
   return false;
 }
 
+// More instructions than a player would page through (some 13 000 lines of
+// 80 characters): a larger file is damaged, and is not read into memory.
+constexpr std::uint64_t kLargestInstructions = 1 << 20;
+
 void ShowInstructions(Game& g) {
   RefundTurn(g);
   const std::string path = GameFilePath(g, ".INS");
+  if (!FileExists(path)) return;
   TextFile file;
-  if (!FileExists(path) || !file.Open(path)) return;
+  if (!file.Open(path, Links::Follow, kLargestInstructions)) {
+    PrintLine(g, {"Sorry, the instructions file is damaged."});
+    return;
+  }
   std::string text;
   while (file.ReadLine(text)) {
     const Line line(text);

@@ -45,7 +45,8 @@ bool RestoreNamed(Game& g, const Line& name) {
     return false;
   }
   std::string path = LocalFilePath(g, name);
-  if (!FileExists(path)) {
+  // A link or a FIFO under the name is no save file of this game's.
+  if (!FileExists(path, Links::Refuse)) {
     PrintLine(g, {"File not found, can't restore ", name, "."});
     return false;
   }

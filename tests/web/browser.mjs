@@ -16,21 +16,35 @@ const puppeteer = require('puppeteer-core');
 
 const kTypes = {
   '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.png': 'image/png',
+  '.wasm': 'application/wasm', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 
-// Serves a folder on a free port; resolves to {url, close}.
-export function serve(folder) {
+const isFile = (file) => {
+  try {
+    return statSync(file).isFile();
+  } catch {
+    return false;
+  }
+};
+
+// Serves a folder on a free port; resolves to {url, close}. A file's
+// compressed copy (FILE.gz) is sent to a browser that takes gzip, as a
+// server with gzip_static does, unless `compressed` is false.
+export function serve(folder, { compressed = true } = {}) {
   const server = createServer((req, res) => {
     const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname));
     const file = join(folder, path.endsWith('/') ? path + 'index.html' : path);
-    try {
-      if (!file.startsWith(folder) || !statSync(file).isFile()) throw new Error('none');
-      res.writeHead(200, { 'Content-Type': kTypes[extname(file)] || 'application/octet-stream' });
-      res.end(readFileSync(file));
-    } catch {
+    if (!file.startsWith(folder) || !isFile(file)) {
       res.writeHead(404).end();
+      return;
     }
+    const headers = { 'Content-Type': kTypes[extname(file)] || 'application/octet-stream' };
+    const gzip = compressed && /\bgzip\b/.test(req.headers['accept-encoding'] || '') && isFile(`${file}.gz`);
+    if (gzip) headers['Content-Encoding'] = 'gzip';
+    const body = readFileSync(gzip ? `${file}.gz` : file);
+    headers['Content-Length'] = body.length;
+    res.writeHead(200, headers);
+    res.end(body);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
     url: `http://127.0.0.1:${server.address().port}/`,
