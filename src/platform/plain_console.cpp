@@ -361,8 +361,7 @@ int PlainConsole::DecodeCharacter(std::uint8_t first) {
     if (next >= 0) unread_.insert(0, 1, static_cast<char>(next));
     typed.GiveUp(chars);
   }
-  for (std::size_t i = chars.size(); i-- > 1;)
-    unread_.insert(0, 1, static_cast<char>(chars[i]));
+  for (std::size_t i = chars.size(); i-- > 1;) unread_.insert(0, 1, static_cast<char>(chars[i]));
   const int key = UnicodeToCp437(chars.front());
   return key > 0 ? key : kNoKey;
 }

@@ -593,7 +593,6 @@ void InstallExitPaths() {
   std::atexit(EndAtExit);
 }
 
-
 // NO_COLOR set and not empty asks for the terminal's own colours.
 bool WantsOwnColours() {
   const char* noColour = std::getenv("NO_COLOR");

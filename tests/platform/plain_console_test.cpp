@@ -69,11 +69,11 @@ TEST(PlainConsoleTest, TypedUtf8BecomesThePcsCharacters) {
     std::vector<int> keys;
   } cases[] = {
       {"caf\xC3\xA9\n", {'c', 'a', 'f', 0x82, 13}},  // é
-      {"\xE2\x96\x91x", {0xB0, 'x'}},                 // ░, three bytes
-      {"\xE9x", {0x82, 'x'}},                          // Latin-1 é
-      {"\xC3x\xC3", {'x'}},                           // Ã, which the PC lacks, begun twice
-      {"\xE2\x82\xAC!", {'!'}},                       // € is no PC character
-      {"\xE2\x82x", {0x83, 'x'}},                      // â and a C1 control: a cut sequence
+      {"\xE2\x96\x91x", {0xB0, 'x'}},                // ░, three bytes
+      {"\xE9x", {0x82, 'x'}},                        // Latin-1 é
+      {"\xC3x\xC3", {'x'}},                          // Ã, which the PC lacks, begun twice
+      {"\xE2\x82\xAC!", {'!'}},                      // € is no PC character
+      {"\xE2\x82x", {0x83, 'x'}},                    // â and a C1 control: a cut sequence
       {"\xC3\xA9\x1b[A", {0x82, 0, 72}},             // and a key sequence after it
   };
   for (const auto& c : cases) EXPECT_EQ(KeysOf(c.input, true), c.keys) << c.input;
