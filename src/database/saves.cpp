@@ -6,7 +6,6 @@
 #include "database/places.h"
 #include "database/saved_state.h"
 #include "database/text.h"
-#include "database/turns.h"
 #include "database/undo.h"
 #include "platform/files.h"
 
@@ -117,25 +116,16 @@ std::uint64_t LargestSaveFile(Game& g) {
 
 }  // namespace
 
-bool WriteSaveFile(Game& g, const std::string& path) {
+bool WriteSaveFile(const Game& g, const std::string& path) {
   AtomicWriter out;
   if (!out.Begin(path)) return false;
   out.WriteLine(Identity(g));
   out.WriteLine(Num(g.DescrFile.Count()));
-  // The values written are those before the SAVE command, which costs no
-  // turn; this save already counts itself. A failed write leaves the game
-  // as it was.
-  const std::int16_t turn = g.TurnCount, minute = g.Minute;
-  const std::uint8_t saves = g.SaveCount;
-  RefundTurn(g);
-  g.SaveCount = static_cast<std::uint8_t>(g.SaveCount + 1);
   SaveWriter writer(out);
-  VisitSavedState(g, writer);
-  if (out.Commit()) return true;
-  g.TurnCount = turn;
-  g.Minute = minute;
-  g.SaveCount = saves;
-  return false;
+  // The one list serves reading too, so it takes the game to change; the
+  // writer only reads each value.
+  VisitSavedState(const_cast<Game&>(g), writer);
+  return out.Commit();
 }
 
 SaveFileRead ReadSaveFile(Game& g, const std::string& path, Word& savedBy) {
@@ -160,7 +150,6 @@ SaveFileRead ReadSaveFile(Game& g, const std::string& path, Word& savedBy) {
   SaveReader reader(in, true);
   VisitSavedState(g, reader);
   PlacesFollowRecords(g);
-  g.RestoreCount = static_cast<std::uint8_t>(g.RestoreCount + 1);
   return SaveFileRead::Restored;
 }
 
