@@ -252,6 +252,13 @@ void Session::SetState(const std::uint8_t* data, std::size_t size) {
   reply_.clear();
 }
 
+std::uint64_t Session::StateKey() const {
+  if (waiting_ == Waiting::Command) return layout_.Key(layout_.Capture(g_));
+  std::uint64_t key = layout_.Key(base_);
+  for (const std::string& line : pending_) key = Hash(key ^ 0xFF, line);
+  return key;
+}
+
 std::vector<std::string> Session::ValidActions() {
   std::vector<std::string> valid;
   if (waiting_ == Waiting::Nothing || waiting_ == Waiting::Key) return valid;

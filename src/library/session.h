@@ -74,6 +74,7 @@ class Session {
 
   std::vector<std::uint8_t> State() const;
   void SetState(const std::uint8_t* data, std::size_t size);
+  std::uint64_t StateKey() const;
 
   std::vector<std::string> ValidActions();
   std::vector<WorldObject> World() const;
