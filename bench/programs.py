@@ -127,6 +127,11 @@ def piped_steps(command: list, lines: list) -> tuple:
     return len(lines) / spent, len(lines) / elapsed
 
 
+def spaced(number: float) -> str:
+    """A whole number with its thousands apart: 123 456."""
+    return f"{number:,.0f}".replace(",", " ")
+
+
 def median_of(runs: list, index: int) -> float:
     return statistics.median(run[index] for run in runs)
 
@@ -173,16 +178,16 @@ def main() -> int:
     ]
     for name, runs, target in rows:
         rate = median_of(runs, 0)
-        goal = f"at least {target:,}: {verdict(rate >= target)}".replace(",", " ") if target else ""
-        print(f"{name:46}{rate:>10,.0f}{median_of(runs, 1):>10,.0f}  {goal}".replace(",", " "))
+        goal = f"at least {spaced(target)}: {verdict(rate >= target)}" if target else ""
+        print(f"{name:46}{spaced(rate):>10}{spaced(median_of(runs, 1)):>10}  {goal}")
     rate = median_of(states, 0)
-    print(f"{'demo, get_state + set_state a second':46}{rate:>10,.0f}{'':>10}  "
-          f"at least 200 000: {verdict(rate >= 200_000)}".replace(",", " "))
-    print(f"{'demo, valid_actions, slowest of ' + str(rooms) + ' rooms (ms)':46}{slowest * 1000:>10.3f}"
-          f"{'':>10}  at most 1: {verdict(slowest <= 0.001)}")
-    print(f"{'  (its room; the first call, opening the copy)':46}{room:>10}{first * 1000:>9.2f}ms")
-    print(f"{'peak memory per open game (kB)':46}{memory:>10.0f}")
-    print(f"{'  the same after valid_actions (kB)':46}{memory_actions:>10.0f}")
+    print(f"{'demo, get_state + set_state a second':46}{spaced(rate):>10}{'':>10}  "
+          f"at least 200 000: {verdict(rate >= 200_000)}")
+    name = f"demo, valid_actions, slowest of {rooms} rooms, ms"
+    print(f"{name:46}{slowest * 1000:>10.3f}{'':>10}  at most 1: {verdict(slowest <= 0.001)}")
+    print(f"  (in {room}; the first call, which opens the copy tried on: {first * 1000:.2f} ms)")
+    print(f"{'peak memory per open game, kB':46}{memory:>10.0f}")
+    print(f"{'  the same with valid_actions used, kB':46}{memory_actions:>10.0f}")
     return 1 if missed else 0
 
 

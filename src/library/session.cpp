@@ -80,6 +80,7 @@ Session::Session(const std::string& path, std::uint32_t seed)
   start_ = layout_.Capture(g_);
   startText_ = main_.io.Reply();
   reply_ = startText_;
+  fingerprint_ = Fingerprint();
 }
 
 void Session::Reset() {
@@ -204,9 +205,11 @@ std::vector<std::uint8_t> Session::State() const {
   const bool atCommand = waiting_ == Waiting::Command;
   StateBytes now = atCommand ? layout_.Capture(g_) : StateBytes{};
   const StateBytes& state = atCommand ? now : base_;
-  std::vector<std::uint8_t> out(kMagic, kMagic + 4);
+  std::vector<std::uint8_t> out;
+  out.reserve(32 + state.size());
+  out.insert(out.end(), kMagic, kMagic + 4);
   out.push_back(kFormat);
-  PutNumber(out, Fingerprint(), 8);
+  PutNumber(out, fingerprint_, 8);
   const std::string& last = g_.LastCommand.str();
   PutNumber(out, last.size(), 1);
   out.insert(out.end(), last.begin(), last.end());
@@ -225,7 +228,7 @@ void Session::SetState(const std::uint8_t* data, std::size_t size) {
   ByteReader in(data, size);
   if (size < 5 || std::memcmp(in.Take(4), kMagic, 4) != 0 || in.Number(1) != kFormat)
     throw LibraryError(Fault::State, "these bytes are no PLOVE state");
-  if (in.Number(8) != Fingerprint())
+  if (in.Number(8) != fingerprint_)
     throw LibraryError(Fault::State, "the state is of another game");
   std::size_t lastSize = in.Number(1);
   const std::uint8_t* last = in.Take(lastSize);

@@ -101,6 +101,7 @@ class Session {
   std::optional<toolkit::play::Moves> moves_;
   std::string path_;
   std::uint32_t seed_;
+  std::uint64_t fingerprint_;  // which game a state is of
 };
 
 }  // namespace plove::library
