@@ -205,9 +205,8 @@ std::vector<std::uint8_t> Session::State() const {
   const bool atCommand = waiting_ == Waiting::Command;
   StateBytes now = atCommand ? layout_.Capture(g_) : StateBytes{};
   const StateBytes& state = atCommand ? now : base_;
-  std::vector<std::uint8_t> out;
+  std::vector<std::uint8_t> out(kMagic, kMagic + 4);
   out.reserve(32 + state.size());
-  out.insert(out.end(), kMagic, kMagic + 4);
   out.push_back(kFormat);
   PutNumber(out, fingerprint_, 8);
   const std::string& last = g_.LastCommand.str();
