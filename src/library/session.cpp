@@ -55,13 +55,13 @@ std::uint64_t Hash(std::uint64_t h, std::string_view text) {
 
 }  // namespace
 
-Engine::Engine(const std::string& path, std::uint32_t seed) : g(std::make_unique<Game>()) {
+Engine::Engine(const std::string& path, std::uint32_t seed, const std::string& saveDir)
+    : g(std::make_unique<Game>()) {
   g->Io = &io;
   g->Opt.Plain = true;
   g->Opt.HasSeed = true;
   g->Opt.Seed = seed;
-  std::size_t slash = path.rfind('/');
-  g->SaveDir = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  g->SaveDir = saveDir;
   if (!GameFilesPresent(path))
     throw LibraryError(Fault::NotFound, "the game " + path + " is not there (no " + path +
                                             ".D$$ in any letter case)");
@@ -75,8 +75,8 @@ Engine::Engine(const std::string& path, std::uint32_t seed) : g(std::make_unique
   }
 }
 
-Session::Session(const std::string& path, std::uint32_t seed)
-    : main_(path, seed), g_(*main_.g), layout_(g_), path_(path), seed_(seed) {
+Session::Session(const std::string& path, std::uint32_t seed, const std::string& saveDir)
+    : main_(path, seed, saveDir), g_(*main_.g), layout_(g_), path_(path), seed_(seed) {
   start_ = layout_.Capture(g_);
   startText_ = main_.io.Reply();
   reply_ = startText_;
@@ -265,7 +265,7 @@ std::vector<std::string> Session::ValidActions() {
   std::vector<std::string> valid;
   if (waiting_ == Waiting::Nothing || waiting_ == Waiting::Key) return valid;
   if (!scratch_) {
-    scratch_ = std::make_unique<Engine>(path_, seed_);
+    scratch_ = std::make_unique<Engine>(path_, seed_, g_.SaveDir);
     moves_.emplace(*scratch_->g);
   }
   Game& copy = *scratch_->g;
