@@ -99,7 +99,8 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 void PlayOn(Game& g) {
   screen->TypeKeys("look\rinventory\rget all\rnorth\r");
   try {
-    while (!plove::MainLoopEnds(g)) plove::PlayTypedLine(g);
+    plove::Played line = plove::Played::GoesOn;
+    while (!plove::MainLoopEnds(g, line)) line = plove::PlayTypedLine(g);
   } catch (const plove::EndOfInput&) {
   }
 }

@@ -50,7 +50,12 @@ class Core {
   // The text, then score, turns, room, what it waits for and the ending:
   // what a step needs, in one call.
   py::tuple Step(const std::string& line) {
-    Check(plove_step(game_, line.c_str()));
+    plove_status s;
+    {
+      py::gil_scoped_release free;  // other threads play their games meanwhile
+      s = plove_step(game_, line.c_str());
+    }
+    Check(s);
     plove_info i = Info();
     return py::make_tuple(py::str(plove_text(game_)), i.score, i.turns, i.room,
                           static_cast<int>(i.wait), static_cast<int>(i.ending));
@@ -75,9 +80,19 @@ class Core {
     PyBytes_AsStringAndSize(state.ptr(), &data, &size);
     Check(plove_set_state(game_, data, static_cast<std::size_t>(size)));
   }
+  std::uint64_t StateKey() {
+    std::uint64_t key = 0;
+    Check(plove_state_key(game_, &key));
+    return key;
+  }
   std::vector<std::string> ValidActions() {
     std::size_t count = 0;
-    Check(plove_valid_actions(game_, &count));
+    plove_status s;
+    {
+      py::gil_scoped_release free;
+      s = plove_valid_actions(game_, &count);
+    }
+    Check(s);
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < count; ++i) lines.emplace_back(plove_valid_action(game_, i));
     return lines;
@@ -89,8 +104,8 @@ class Core {
     py::list out;
     for (std::size_t i = 0; i < count; ++i) {
       const plove_object& o = objects[i];
-      out.append(py::make_tuple(o.number, static_cast<int>(o.kind), o.name, o.description,
-                                o.location));
+      out.append(
+          py::make_tuple(o.number, static_cast<int>(o.kind), o.name, o.description, o.location));
     }
     return out;
   }
@@ -122,6 +137,7 @@ PYBIND11_MODULE(_plove, m) {
       .def("standing", &Core::Standing)
       .def("get_state", &Core::GetState)
       .def("set_state", &Core::SetState)
+      .def("state_key", &Core::StateKey)
       .def("valid_actions", &Core::ValidActions)
       .def("world", &Core::World);
 }

@@ -170,9 +170,9 @@ bool TestCurrentNoun(Game& g, Token test, int p1) {
 bool TestState(Game& g, Token test, int p1, int p2, const TokenContext& ctx) {
   switch (test) {
     case T::BeforeVerb:
-      return g.AskAllowed;
+      return ctx.pass == Pass::BeforeVerb;
     case T::AfterVerb:
-      return !g.AskAllowed;
+      return ctx.pass == Pass::AfterVerb;
     case T::RoomIsLit:
       return IsLit(g);
     case T::RoomIsDark:

@@ -60,7 +60,8 @@ void TraceCall(Game& g, int v, const Word& verb, const Word& noun, const Word& o
 struct Scan {
   int i = 0;
   int end = 0;
-  bool finished = false;  // the call returns at once
+  bool finished = false;     // the call returns at once
+  bool verbStopped = false;  // stop_verb or kill_player ran
   int redirects = 0;
   TokenContext words;
 };
@@ -141,7 +142,7 @@ bool RunToken(Game& g, Scan& s, const TokenStep& t, bool r) {
       RunAction(g, t.code, t.p1, t.p2, s.words);
       [[fallthrough]];
     case Token::StopVerb:
-      g.StandardVerbPending = false;
+      s.verbStopped = true;
       [[fallthrough]];
     case Token::StopScan:
       s.i = s.end;
@@ -193,7 +194,7 @@ void ExecuteCommand(Game& g, Scan& s) {
 
 // The commands filed under v whose words match, from the first of its
 // index range to end, each run as it is met.
-void ScanCommands(Game& g, int v, int end, const TokenContext& words) {
+VerbAfterPass ScanCommands(Game& g, int v, int end, const TokenContext& words) {
   Scan s;
   s.words = words;
   s.end = end;
@@ -201,39 +202,42 @@ void ScanCommands(Game& g, int v, int end, const TokenContext& words) {
   // The first position is examined even when the range is empty.
   do {
     ++s.i;
-    if (s.i > LastCommand(g)) return;
+    if (s.i > LastCommand(g)) break;
     if (Matches(g.Commands[s.i], *words.verb, *words.noun, *words.object)) ExecuteCommand(g, s);
-    if (s.finished) return;
+    if (s.finished) break;
   } while (s.i < s.end && s.i < kMaxCommands);
+  return s.verbStopped ? VerbAfterPass::Stopped : VerbAfterPass::Runs;
 }
 
 }  // namespace
 
-void RunAuthorCommands(Game& g, int filedUnder, ObjectNumber addressee, Word& verb, Word& noun,
-                       Word& object) {
+VerbAfterPass RunAuthorCommands(Game& g, int filedUnder, ObjectNumber addressee, Word& verb,
+                                Word& noun, Word& object, Pass pass) {
   TraceCall(g, filedUnder, verb, noun, object);
   // Most keys have nothing filed under them: they are told apart before
   // any scan is set up.
   const int end = EndOf(g, filedUnder);
-  if (end < 0) return;
+  if (end < 0) return VerbAfterPass::Runs;
   ReadWaitingCommands(g);  // the interpreter's start leaves them for the first scan
-  ScanCommands(g, filedUnder, end, TokenContext{&verb, &noun, &object, addressee});
+  return ScanCommands(g, filedUnder, end, TokenContext{&verb, &noun, &object, addressee, pass});
 }
 
-void AuthorCommandPass(Game& g) {
-  if (!g.HasAuthorCommands) return;
+VerbAfterPass AuthorCommandPass(Game& g, Pass pass) {
+  if (!g.HasAuthorCommands) return VerbAfterPass::Runs;
   const ObjectNumber addressee = g.Addressee;
   // The ANY commands run as if the line were addressed to nobody.
   Word anyVerb = "ANY", anyNoun = "ANY", anyObject = "ANY";
-  RunAuthorCommands(g, kAnyVerbNumber, 0, anyVerb, anyNoun, anyObject);
+  VerbAfterPass verb = RunAuthorCommands(g, kAnyVerbNumber, 0, anyVerb, anyNoun, anyObject, pass);
 
-  if (addressee != 0 && addressee != ADDRESSEE_ANYONE)
-    RunAuthorCommands(g, ADDRESSEE_ANYONE, addressee, g.VerbWord, g.NounWord, g.ObjectWord);
+  if (addressee != 0 && addressee != ADDRESSEE_ANYONE &&
+      RunAuthorCommands(g, ADDRESSEE_ANYONE, addressee, g.VerbWord, g.NounWord, g.ObjectWord,
+                        pass) == VerbAfterPass::Stopped)
+    verb = VerbAfterPass::Stopped;
 
-  if (!g.StandardVerbPending) return;
+  if (verb == VerbAfterPass::Stopped) return verb;
   // A line addressed to a creature runs the creature's commands, not the verb's.
   const int key = addressee != 0 ? addressee : VerbIndex(g, g.VerbWord);
-  RunAuthorCommands(g, key, addressee, g.VerbWord, g.NounWord, g.ObjectWord);
+  return RunAuthorCommands(g, key, addressee, g.VerbWord, g.NounWord, g.ObjectWord, pass);
 }
 
 }  // namespace plove

@@ -105,8 +105,9 @@ void LoadColours(Game& g) {
   g.Palette = Colours{};
   g.PaletteLoaded = true;
   TextFile file;
-  // Refuses a missing file or one that is not ordinary.
-  bool chosen = OpenLocalFile(g, ColourFileName(g), file);
+  // Refuses a missing file, one that is not ordinary, a link, and one
+  // longer than six lines can be.
+  bool chosen = OpenLocalFile(g, ColourFileName(g), file, 6 * kLongestLocalLine + 1);
   g.Io->SetColoursChosen(chosen);
   if (!chosen) return;
   std::string line;

@@ -258,6 +258,20 @@ void ReadRecords(const Game& g, std::string_view extension, std::size_t size, in
   DecodeRecords(file, size, count, decode);
 }
 
+// A noun's position is kept in a save file as one line: a line break, a
+// carriage return or an end mark in it would end that line (or the file)
+// early, and no save of the game could be restored. The packer never
+// writes one; a game that holds one is damaged, and refused at once.
+void CheckPositionsCanBeSaved(const Game& g) {
+  for (int n = kFirstNoun; n <= g.MaxNoun; ++n) {
+    if (g.Noun(n).Position.view().find_first_of("\n\r\x1a") == std::string_view::npos) continue;
+    throw GameFileError(BaseName(GameFilePath(g, ".DA3")) + " record " +
+                        std::to_string(n - kFirstNoun + 1) + ": the position of noun " +
+                        std::to_string(n) +
+                        " holds a line break or an end-of-file mark, which no save file can keep");
+  }
+}
+
 void ReadRecordFiles(Game& g, CommandsRead commands) {
   ReadRecords(g, ".DA2", kRoomRecordSize, g.MaxRoom - kFirstRoom + 1,
               [&](int k, const std::uint8_t* b) {
@@ -266,6 +280,7 @@ void ReadRecordFiles(Game& g, CommandsRead commands) {
   ReadRecords(
       g, ".DA3", kNounRecordSize, g.MaxNoun - kFirstNoun + 1,
       [&](int k, const std::uint8_t* b) { DecodeNoun(b, g.Nouns.Unjournaled()[k], g.Texts); });
+  CheckPositionsCanBeSaved(g);
   if (g.MaxCreature > 0)
     ReadRecords(g, ".DA4", kCreatureRecordSize, g.MaxCreature - kFirstCreature + 1,
                 [&](int k, const std::uint8_t* b) {
@@ -290,15 +305,15 @@ std::string GameFilePath(const Game& g, std::string_view extension) {
 }
 
 std::string LocalFilePath(const Game& g, std::string_view name) {
-  return FindFileIgnoringCase(LocalDirectory(g), std::string(name));
+  return FindFileIgnoringCase(LocalDirectory(g), std::string(name), Links::Refuse);
 }
 
 bool OpenGameFile(const Game& g, std::string_view extension, TextFile& file) {
   return file.OpenIgnoringCase(GameDirectory(g), GameFileName(g, extension));
 }
 
-bool OpenLocalFile(const Game& g, std::string_view name, TextFile& file) {
-  return file.OpenIgnoringCase(LocalDirectory(g), std::string(name));
+bool OpenLocalFile(const Game& g, std::string_view name, TextFile& file, std::uint64_t most) {
+  return file.OpenIgnoringCase(LocalDirectory(g), std::string(name), Links::Refuse, most);
 }
 
 namespace {

@@ -18,12 +18,19 @@ struct GameFileError : std::runtime_error {
 // The path of one of the game's files by extension (".DA1", ".D$$", ...),
 // found whatever the case of its name.
 std::string GameFilePath(const Game& g, std::string_view extension);
-// The path of a file PLOVE keeps beside the player (save, colour, script).
+// The longest line a file PLOVE keeps beside the player (a save, the
+// colours) has as a DOS program wrote it: a 255-character string and its
+// line end. A file longer than its lines allow is damaged, and not read.
+constexpr std::uint64_t kLongestLocalLine = 255 + 2;
+
+// The path of a file PLOVE keeps beside the player (save, colour, script);
+// a symbolic link is not one of them.
 std::string LocalFilePath(const Game& g, std::string_view name);
 // The same files opened and read, looked for as the paths are; the file's
-// Path() says which was read (or the name looked for when none was).
+// Path() says which was read (or the name looked for when none was). A
+// local file larger than most bytes is not read.
 bool OpenGameFile(const Game& g, std::string_view extension, TextFile& file);
-bool OpenLocalFile(const Game& g, std::string_view name, TextFile& file);
+bool OpenLocalFile(const Game& g, std::string_view name, TextFile& file, std::uint64_t most);
 
 // Takes the game argument (which may hold a directory): sets GameName and
 // GameDir and checks for the description file. When it is missing, prints

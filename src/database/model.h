@@ -364,7 +364,6 @@ struct Game {
   std::uint8_t LastTimeStep = 0;
   std::uint8_t StatusMode = 0;
   bool PlayerDead = false, GameWon = false, GameOver = false;
-  bool StandardVerbPending = false;
   bool IsFirstTurn = false;
   std::int16_t CommandCount = 0;
   bool HasAuthorCommands = false;
@@ -375,7 +374,6 @@ struct Game {
   Word NounAdjective, ObjectAdjective;
   ObjectNumber NounNum = 0, ObjectNum = 0;
   Word TypedVerb;
-  bool CommandFailed = false;  // the rest of the typed line is dropped
   Word PreviousVerb;
   Word LastNounWord, LastNounAdjective;
   Word MatchAdjective;
@@ -384,7 +382,6 @@ struct Game {
   std::int16_t CandidateCount = 0;
   std::int16_t Addressee = 0;
   Word AddresseeName;
-  bool AskAllowed = false;
   bool CompoundLine = false, CompoundSeen = false;
 
   // ---- The main loop ----
@@ -392,9 +389,6 @@ struct Game {
   bool FirstTurnPending = false;
   bool UndoUnavailable = true;
   UndoSnapshot Undo;
-  bool QuitWithdrawn = false;  // a QUIT taken back at its question
-  bool TurnCounted = false;    // the current sub-command's turn is counted
-  bool RestartRequested = false;
   bool CursorKeysEnabled = false;
   std::int16_t NumberAnswer = 0;
   bool AnswerCorrect = false;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "database/loader.h"
 #include "database/places.h"
 #include "database/saved_state.h"
 #include "database/text.h"
-#include "database/turns.h"
 #include "database/undo.h"
 #include "platform/files.h"
 
@@ -89,27 +89,43 @@ class SaveReader {
   Word line_;  // a value line is read as text of up to 22 characters
 };
 
+// Counts the lines a save file of this game holds.
+class LineCounter {
+ public:
+  template <typename T>
+  void Number(const T&) {
+    ++lines;
+  }
+  template <typename T>
+  void Byte(const T&) {
+    ++lines;
+  }
+  void Room(const std::int16_t&, int) { ++lines; }
+  void Bool(const bool&, std::string_view, std::string_view) { ++lines; }
+  void Text(const Word&) { ++lines; }
+  std::uint64_t lines = 2;  // the identity and the description file's size
+};
+
+// The largest save file this game can have: any larger one is damaged,
+// and is never read whole.
+std::uint64_t LargestSaveFile(Game& g) {
+  LineCounter count;
+  VisitSavedState(g, count);
+  return count.lines * kLongestLocalLine + 1;  // and an end mark
+}
+
 }  // namespace
 
-bool WriteSaveFile(Game& g, const std::string& path) {
+bool WriteSaveFile(const Game& g, const std::string& path) {
   AtomicWriter out;
   if (!out.Begin(path)) return false;
   out.WriteLine(Identity(g));
   out.WriteLine(Num(g.DescrFile.Count()));
-  // The values written are those before the SAVE command, which costs no
-  // turn; this save already counts itself. A failed write leaves the game
-  // as it was.
-  const std::int16_t turn = g.TurnCount, minute = g.Minute;
-  const std::uint8_t saves = g.SaveCount;
-  RefundTurn(g);
-  g.SaveCount = static_cast<std::uint8_t>(g.SaveCount + 1);
   SaveWriter writer(out);
-  VisitSavedState(g, writer);
-  if (out.Commit()) return true;
-  g.TurnCount = turn;
-  g.Minute = minute;
-  g.SaveCount = saves;
-  return false;
+  // The one list serves reading too, so it takes the game to change; the
+  // writer only reads each value.
+  VisitSavedState(const_cast<Game&>(g), writer);
+  return out.Commit();
 }
 
 namespace {
@@ -131,7 +147,10 @@ bool NamesAGame(std::string_view line) {
 SaveFileRead ReadSaveFile(Game& g, const std::string& path, Word& savedBy) {
   TextFile in;
   std::string line;
-  if (!in.Open(path) || !in.ReadLine(line) || !NamesAGame(line)) return SaveFileRead::Damaged;
+  if (!in.Open(path, Links::Refuse, LargestSaveFile(g)) || !in.ReadLine(line) ||
+      !NamesAGame(line)) {
+    return SaveFileRead::Damaged;
+  }
   savedBy = line;
   if (savedBy != Identity(g)) return SaveFileRead::OtherGame;
   long records = 0;
@@ -149,7 +168,6 @@ SaveFileRead ReadSaveFile(Game& g, const std::string& path, Word& savedBy) {
   SaveReader reader(in, true);
   VisitSavedState(g, reader);
   PlacesFollowRecords(g);
-  g.RestoreCount = static_cast<std::uint8_t>(g.RestoreCount + 1);
   return SaveFileRead::Restored;
 }
 

@@ -163,5 +163,6 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (!plove::OpenClosedStandardStreams()) return 1;
   std::signal(SIGPIPE, SIG_IGN);
+  plove::TreatFileSizeLimitAsFullDisk();
   return Run(argc, argv);
 }

@@ -88,8 +88,7 @@ void ShowTitle(Game& g) {
 // A new game starts with nothing remembered from the last one: what the
 // main loop, the pronouns and the answered questions kept is set afresh.
 void ResetLoopState(Game& g) {
-  g.PlayerDead = g.GameWon = g.GameOver = false;
-  g.QuitWithdrawn = g.TurnCounted = g.RestartRequested = false;
+  ResetBetweenLines(g);
   g.CursorKeysEnabled = false;
   g.VerbWord.clear();
   g.LastNounWord.clear();
@@ -113,16 +112,18 @@ void DescribeAfterKeyword(Game& g) {
   DescribeRoomAsLook(g);
 }
 
-void AskRestart(Game& g) {
+bool RestartConfirmed(Game& g) {
   ShowCursor(g);
   PrintPrompt(g, {"Are you sure you want to start over? (y/n) "});
   g.AnswerLine = ReadCommandLine(g);
-  if (ToUpper(g.AnswerLine.front()) == 'Y') g.RestartRequested = true;
+  return ToUpper(g.AnswerLine.front()) == 'Y';
 }
 
-// The whole-line keywords; true when the line was one. None costs a turn.
-bool HandleKeyword(Game& g) {
+// The whole-line keywords: what the line led to, nothing when it was none.
+// None costs a turn.
+std::optional<Played> HandleKeyword(Game& g) {
   const Line& line = g.InputLine;
+  if (line == "RESTART") return RestartConfirmed(g) ? Played::Restart : Played::GoesOn;
   if (line == "UNDO") {
     UndoLastCommand(g);
     DescribeAfterKeyword(g);
@@ -135,8 +136,6 @@ bool HandleKeyword(Game& g) {
     UseNormalColours(g);
     ClearWindow(g);
     DescribeAfterKeyword(g);
-  } else if (line == "RESTART") {
-    AskRestart(g);
   } else if (line == "VOQ") {
     g.Flags[kDebugFlag] = !Debugging(g);
     DescribeAfterKeyword(g);
@@ -144,9 +143,9 @@ bool HandleKeyword(Game& g) {
     RunDebugCommand(g, line);
     DescribeAfterKeyword(g);
   } else {
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return Played::GoesOn;
 }
 
 // ---- Sub-commands ----
@@ -188,11 +187,10 @@ void SplitOffSubCommand(Game& g) {
 }
 
 // A sub-command not understood drops the rest of the line.
-bool Parse(Game& g) {
+bool Parse(Game& g, Ask ask) {
   Line sub = g.SubCommand;
-  const bool understood = ParseSentence(g, sub);
+  const bool understood = ParseSentence(g, sub, ask);
   g.PreviousVerb = g.VerbWord;
-  if (!understood) g.CommandFailed = true;
   return understood;
 }
 
@@ -212,7 +210,7 @@ void TakeBackFatalEnding(Game& g) {
 
 // The death prompt; it ends after UNDO, a restore that worked, RESTART or
 // an answer beginning with Q (then the player stays dead).
-void DeathPrompt(Game& g) {
+Played DeathPrompt(Game& g) {
   BlankLine(g);
   PrintLine(g, {"*** You have died ***"});
   BlankLine(g);
@@ -222,12 +220,12 @@ void DeathPrompt(Game& g) {
     PrintPrompt(g, {"Do you want to RESTART, RESTORE, UNDO or QUIT? "});
     g.AnswerLine = ReadWholeLine(g);
     TrimUpper(g.AnswerLine);
-    if (g.AnswerLine == "RESTART") {
-      g.RestartRequested = true;
-      return;
-    }
+    if (g.AnswerLine == "RESTART") return Played::Restart;
     if (g.AnswerLine == "RESTORE") {
-      if (RestoreGame(g)) return TakeBackFatalEnding(g);
+      if (RestoreGame(g)) {
+        TakeBackFatalEnding(g);
+        return Played::GoesOn;
+      }
       g.AnswerLine = "n";
     }
     if (g.AnswerLine == "UNDO") {
@@ -235,115 +233,151 @@ void DeathPrompt(Game& g) {
       TakeBackFatalEnding(g);
       DescribeRoomAsLook(g);
       g.UndoUnavailable = true;
-      return;
+      return Played::GoesOn;
     }
-    if (g.AnswerLine.front() == 'Q') return;
+    if (g.AnswerLine.front() == 'Q') return Played::GoesOn;
   }
-}
-
-// A sub-command the parser accepted: one turn.
-void PlayTurn(Game& g) {
-  g.TurnCount = Wrap16(g.TurnCount + 1);
-  g.TurnCounted = true;
-  AdvanceClock(g);
-  g.IsFirstTurn = g.FirstTurnPending;
-  g.FirstTurnPending = false;
-  if (g.HasAuthorCommands) AuthorCommandPass(g);
-  // Each copies the words it needs before anything it runs can change them.
-  if (g.StandardVerbPending) CheckObjectsPresent(g, g.NounWord, g.ObjectWord);
-  if (g.StandardVerbPending) DoStandardVerb(g, g.VerbWord, g.NounWord, g.PrepWord, g.ObjectWord);
-  DescribeRoom(g);
-  HostileCreaturesTurn(g);
-  // The world may have changed: the words are resolved again, silently.
-  g.AskAllowed = false;
-  Parse(g);
-  if (g.HasAuthorCommands) {
-    g.StandardVerbPending = true;
-    AuthorCommandPass(g);
-  }
-  TakeEndConditions(g);
-  if (g.PlayerDead) DeathPrompt(g);
 }
 
 bool IsQuitVerb(const Word& verb) {
   return verb == "QUIT" || verb == "Q";
 }
 
+// Input that ended inside a turn already counted: the final score must not
+// count it again.
+struct EndOfInputInCountedTurn : EndOfInput {};
+
+void CountTurn(Game& g) {
+  g.TurnCount = Wrap16(g.TurnCount + 1);
+  AdvanceClock(g);
+}
+
+// The built-in verb, unless the pass before it stopped it or a word it
+// names is not here.
+VerbOutcome RunBuiltInVerb(Game& g, VerbAfterPass before) {
+  if (before == VerbAfterPass::Stopped || !ObjectsArePresent(g, g.NounWord, g.ObjectWord))
+    return VerbOutcome::Done;
+  return DoStandardVerb(g, g.VerbWord, g.NounWord, g.PrepWord, g.ObjectWord);
+}
+
+// What a turn led to, from its verb's outcome and the parse after it.
+Played TurnResult(const Game& g, VerbOutcome verb, bool understoodAfter) {
+  if (IsQuitVerb(g.VerbWord) && verb != VerbOutcome::QuitTakenBack) return Played::Quit;
+  if (verb == VerbOutcome::RestOfLineDropped || !understoodAfter) return Played::RestDropped;
+  return Played::GoesOn;
+}
+
+// The turn once counted: the pass before the verb, the verb, the room and
+// the creatures, the parse again, the pass after the verb, the ending.
+Played PlayCountedTurn(Game& g) {
+  g.IsFirstTurn = g.FirstTurnPending;
+  g.FirstTurnPending = false;
+  // Each copies the words it needs before anything it runs can change them.
+  const VerbOutcome verb = RunBuiltInVerb(g, AuthorCommandPass(g, Pass::BeforeVerb));
+  DescribeRoom(g);
+  HostileCreaturesTurn(g);
+  // The world may have changed: the words are resolved again, silently.
+  const bool understood = Parse(g, Ask::Never);
+  AuthorCommandPass(g, Pass::AfterVerb);
+  TakeEndConditions(g);
+  if (g.PlayerDead && DeathPrompt(g) == Played::Restart) return Played::Restart;
+  return TurnResult(g, verb, understood);
+}
+
+// A sub-command the parser accepted: one turn.
+Played PlayTurn(Game& g) {
+  CountTurn(g);
+  try {
+    return PlayCountedTurn(g);
+  } catch (const EndOfInput&) {
+    throw EndOfInputInCountedTurn();
+  }
+}
+
 // The final score gives back one turn, the one of the command that ended
 // the game; a command that ended it without being counted is counted here.
 void CountTurnTheScoreGivesBack(Game& g) {
-  if (g.TurnCounted) return;
   g.TurnCount = Wrap16(g.TurnCount + 1);
   g.Minute = Wrap16(g.Minute + g.LastTimeStep);
-  g.TurnCounted = true;
 }
 
 // QUIT with a word the parser refused is still the player's QUIT: it is
 // asked as a plain QUIT is, or a typing slip would end the game unasked.
-void ConfirmRefusedQuit(Game& g) {
-  g.QuitWithdrawn = !ConfirmQuit(g);
-  if (!g.QuitWithdrawn) CountTurnTheScoreGivesBack(g);
+Played ConfirmRefusedQuit(Game& g) {
+  if (!ConfirmQuit(g)) return Played::RestDropped;
+  CountTurnTheScoreGivesBack(g);
+  return Played::Quit;
 }
 
-void PlaySubCommand(Game& g) {
+Played PlaySubCommand(Game& g) {
   TakeUndoSnapshot(g);
   g.UndoUnavailable = false;
-  g.QuitWithdrawn = false;
-  g.TurnCounted = false;
   RepeatForAgain(g);
   SplitOffSubCommand(g);
-  g.StandardVerbPending = true;
-  g.AskAllowed = true;
-  g.CommandFailed = false;
-  if (Parse(g)) {
-    PlayTurn(g);
+  Played played = Played::RestDropped;
+  if (Parse(g, Ask::WhichOne)) {
+    played = PlayTurn(g);
   } else if (IsQuitVerb(g.VerbWord)) {
-    ConfirmRefusedQuit(g);
+    played = ConfirmRefusedQuit(g);
   }
   // A debug build checks the derived place index against the records, and
   // the undo copy against a whole one.
   assert(PlacesMatchRecords(g) && "the place index differs from the Location fields");
   assert(UndoCopyComplete(g) && "a record changed without being kept for UNDO");
+  return played;
 }
 
-void PlaySubCommands(Game& g) {
-  do {
-    PlaySubCommand(g);
-    if (g.RestartRequested) return;
+bool GameIsOver(const Game& g) {
+  return g.PlayerDead || g.GameWon || g.GameOver;
+}
+
+// The parts of a line in turn, until one ends the game or drops the rest.
+Played PlaySubCommands(Game& g) {
+  for (;;) {
+    const Played played = PlaySubCommand(g);
+    if (played == Played::Restart) return played;
     if (g.CompoundLine) BlankLine(g);
-  } while (g.CompoundLine && !g.CommandFailed && !MainLoopEnds(g));
-}
-
-bool QuitChosen(const Game& g) {
-  return IsQuitVerb(g.VerbWord) && !g.QuitWithdrawn;
+    if (played == Played::RestDropped) return Played::GoesOn;
+    if (!g.CompoundLine || played != Played::GoesOn || GameIsOver(g)) return played;
+  }
 }
 
 // Input ended at a prompt: the game ends as a QUIT confirmed at the main
 // prompt would end it, with the same turn count.
-void EndOfInputEndsGame(Game& g) {
+void EndOfInputEndsGame(Game& g, bool turnCounted) {
   WriteLineEnd(g);  // the prompt's row was left open for the answer
   // Nobody is left to answer a "[More]": the final score must not wait
   // for one, or it would never be shown.
   g.LinesSincePause = 0;
-  CountTurnTheScoreGivesBack(g);
+  if (!turnCounted) CountTurnTheScoreGivesBack(g);
   g.CursorKeysEnabled = false;
 }
 
 }  // namespace
 
+void ResetBetweenLines(Game& g) {
+  g.PlayerDead = g.GameWon = g.GameOver = false;
+  g.DisambiguationPending = false;
+  g.Addressee = 0;
+  g.OutLine.clear();
+  g.LinesSincePause = 0;
+  g.QuoteLineCount = 0;
+}
+
 GameEnd PlayGame(Game& g, const GameArguments& args, const GameSteps& steps) {
   bool firstStart = true;
+  Played line = Played::GoesOn;
   do {
-    g.RestartRequested = false;
     if (!StartGame(g, args, CommandsRead::AtFirstTurn)) return GameEnd::NoGame;
     if (steps.started) steps.started(g, firstStart);
     firstStart = false;
     for (;;) {
-      if (!PlayTypedLineUnlessEnded(g)) return GameEnd::InputEnded;
-      if (MainLoopEnds(g)) break;
+      line = PlayTypedLineUnlessEnded(g);
+      if (line == Played::InputEnded) return GameEnd::InputEnded;
+      if (MainLoopEnds(g, line)) break;
       if (steps.linePlayed) steps.linePlayed(g);
     }
-  } while (g.RestartRequested);
+  } while (line == Played::Restart);
   EndGame(g);
   return GameEnd::Ended;
 }
@@ -392,12 +426,13 @@ bool StartGame(Game& g, const GameArguments& args, CommandsRead commands) {
   return true;
 }
 
-void PlayTypedLine(Game& g) {
-  if (!PlayTypedLineUnlessEnded(g)) throw EndOfInput();
+Played PlayTypedLine(Game& g) {
+  const Played line = PlayTypedLineUnlessEnded(g);
+  if (line == Played::InputEnded) throw EndOfInput();
+  return line;
 }
 
-bool PlayTypedLineUnlessEnded(Game& g) {
-  g.TurnCounted = false;
+Played PlayTypedLineUnlessEnded(Game& g) {
   // A plain front end has no status line; only the colours it would have
   // left behind are set.
   if (g.Io->IsPlain()) {
@@ -409,7 +444,7 @@ bool PlayTypedLineUnlessEnded(Game& g) {
   g.PreviousVerb = " ";
   g.CursorKeysEnabled = true;
   std::optional<Line> typed = ReadCommandLineUnlessEnded(g);
-  if (!typed) return false;
+  if (!typed) return Played::InputEnded;
   g.InputLine = *typed;
   TrimLineEnd(g.InputLine);
   g.CursorKeysEnabled = false;
@@ -417,12 +452,12 @@ bool PlayTypedLineUnlessEnded(Game& g) {
   DetectAddressee(g, g.InputLine);
   g.CompoundSeen = false;
   g.CompoundLine = false;
-  if (!HandleKeyword(g)) PlaySubCommands(g);
-  return true;
+  if (std::optional<Played> keyword = HandleKeyword(g)) return *keyword;
+  return PlaySubCommands(g);
 }
 
-bool MainLoopEnds(const Game& g) {
-  return g.RestartRequested || QuitChosen(g) || g.PlayerDead || g.GameWon || g.GameOver;
+bool MainLoopEnds(const Game& g, Played line) {
+  return line == Played::Quit || line == Played::Restart || GameIsOver(g);
 }
 
 void EndGame(Game& g) {
@@ -452,17 +487,20 @@ int RunGame(Game& g, const GameArguments& args) {
   }
   g.ScriptOpen = false;
   GameEnd end = GameEnd::InputEnded;
+  bool turnCounted = false;
   try {
     GameSteps steps;
     steps.started = [](Game& game, bool first) {
       if (first && !game.Opt.RestoreName.empty()) RestoreFromFile(game, game.Opt.RestoreName);
     };
     end = PlayGame(g, args, steps);
+  } catch (const EndOfInputInCountedTurn&) {
+    turnCounted = true;  // at a question of the turn
   } catch (const EndOfInput&) {
-    end = GameEnd::InputEnded;  // at a question
+    // at a question before any turn was counted
   }
   if (end == GameEnd::InputEnded) {
-    EndOfInputEndsGame(g);
+    EndOfInputEndsGame(g, turnCounted);
     EndGame(g);
   }
   return 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -47,18 +48,34 @@ enum class GameEnd {
 // ends at any other question throws EndOfInput.
 GameEnd PlayGame(Game& g, const GameArguments& args, const GameSteps& steps);
 
+// What a typed line, or one of its sub-commands, led to.
+enum class Played : std::uint8_t {
+  GoesOn,       // the game goes on (after a sub-command: with the rest of its line)
+  RestDropped,  // a sub-command not understood, or refused: the rest of its line is dropped
+  Quit,         // a QUIT not taken back
+  Restart,      // RESTART, confirmed at its question or chosen at the death prompt
+  InputEnded,   // the input ended at the main prompt: nothing was played
+};
+
 // Pieces of the loop, exposed for tests.
 // The start sequence (also entered by RESTART); false when the game's
 // description file is missing (the message has been printed). PlayGame's
 // start leaves the author's commands for the first turn (LoadGame); a
 // caller that reads them itself has them read at once.
 bool StartGame(Game& g, const GameArguments& args, CommandsRead commands = CommandsRead::AtLoad);
-void PlayTypedLine(Game& g);  // one line from the keyboard, all its sub-commands
-// The same, but false when the input ended at the prompt, where
-// PlayTypedLine throws EndOfInput: nothing was played.
-bool PlayTypedLineUnlessEnded(Game& g);
-// Whether the main loop is over (a QUIT, a win, the end, a death, a restart).
-bool MainLoopEnds(const Game& g);
+// One line from the keyboard, all its sub-commands: GoesOn, Quit or
+// Restart. Throws EndOfInput when the input ended at the prompt.
+Played PlayTypedLine(Game& g);
+// The same, but InputEnded when the input ended at the prompt.
+Played PlayTypedLineUnlessEnded(Game& g);
+// Whether the main loop is over after a line (a QUIT, a win, the end, a
+// death, a restart).
+bool MainLoopEnds(const Game& g, Played line);
+// What a state set between two typed lines must not keep from the line
+// before: the ending it gave, the parser's question and addressee, the
+// output's half line, pause count and quotation lines. Every start resets
+// them, and so does the toolkit's search at each state it sets.
+void ResetBetweenLines(Game& g);
 // The orderly end: the final score, the files closed.
 void EndGame(Game& g);
 

@@ -43,21 +43,12 @@ void DropKeptGame(const KeptFiles& kept) {
   std::remove(kept.screen.c_str());
 }
 
-// The save file holds the state before the command that saves, and counts
-// itself; kept between turns, it must hold the state as it is now. The
-// clock and the count are put back as they were.
-void KeepGame(plove::Game& g, const KeptFiles& files) {
+// The game as it is between turns, in the save file's format.
+void KeepGame(const plove::Game& g, const KeptFiles& files) {
   // The web file system's renaming over a file leaves the old one to be
   // found again once the new one is removed: the old files go first.
   DropKeptGame(files);
-  std::int16_t turn = g.TurnCount, minute = g.Minute;
-  std::uint8_t saves = g.SaveCount;
-  g.TurnCount = plove::Wrap16(g.TurnCount + 1);
-  g.Minute = plove::Wrap16(g.Minute + g.LastTimeStep);
   bool kept = plove::WriteScreenFile(*g.Io, files.screen) && plove::WriteSaveFile(g, files.save);
-  g.TurnCount = turn;
-  g.Minute = minute;
-  g.SaveCount = saves;
   if (!kept) DropKeptGame(files);  // half a kept game would resume wrongly
 }
 
@@ -72,10 +63,6 @@ void ResumeKeptGame(plove::Game& g, const KeptFiles& files) {
     plove::TellPage("dropped");
     return;
   }
-  // Reading counted a restore, and the file counted a save: neither was the
-  // player's.
-  g.SaveCount = static_cast<std::uint8_t>(g.SaveCount - 1);
-  g.RestoreCount = static_cast<std::uint8_t>(g.RestoreCount - 1);
   g.UndoUnavailable = true;
   if (plove::ReadScreenFile(*g.Io, files.screen)) {
     g.LastDescribedRoom = g.PlayerRoom;

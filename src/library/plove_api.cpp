@@ -260,6 +260,14 @@ plove_status plove_set_state(plove_game* game, const void* data, size_t size) {
   });
 }
 
+plove_status plove_state_key(plove_game* game, uint64_t* key) {
+  if (!Usable(game)) return PLOVE_E_ARGUMENT;
+  return Guarded(game->error, [&] {
+    if (!key) throw LibraryError(Fault::Argument, "no place for the key was given");
+    *key = game->session->StateKey();
+  });
+}
+
 plove_status plove_valid_actions(plove_game* game, size_t* count) {
   if (!Usable(game)) return PLOVE_E_ARGUMENT;
   return Guarded(game->error, [&] {

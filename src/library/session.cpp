@@ -112,14 +112,15 @@ void Session::Play(bool fromBase) {
   for (std::size_t i = 0; i < pending_.size(); ++i)
     main_.io.TypeLine(pending_[i], i + 1 == pending_.size());
   bool asked = false;
+  Played played = Played::GoesOn;
   try {
-    PlayTypedLine(g_);
+    played = PlayTypedLine(g_);
   } catch (const EndOfInput&) {
     asked = true;
   } catch (const GameFileError& e) {
     throw LibraryError(Fault::GameFile, e.what());
   }
-  TakeOutcome(asked);
+  TakeOutcome(asked, played);
 }
 
 Waiting Session::WaitingAfterQuestion() const {
@@ -130,20 +131,20 @@ Waiting Session::WaitingAfterQuestion() const {
   return said.compare(lineStart, 11, "What number") == 0 ? Waiting::Number : Waiting::Answer;
 }
 
-void Session::TakeOutcome(bool asked) {
+void Session::TakeOutcome(bool asked, Played played) {
   reply_ = main_.io.Reply();
   if (asked) {
     waiting_ = WaitingAfterQuestion();
     ending_ = g_.PlayerDead ? Ending::Died : Ending::Playing;
     return;
   }
-  if (g_.RestartRequested) {
+  if (played == Played::Restart) {
     std::string said = std::move(reply_);
     Reset();
     reply_ = said + startText_;
     return;
   }
-  if (!MainLoopEnds(g_)) {
+  if (!MainLoopEnds(g_, played)) {
     waiting_ = Waiting::Command;
     ending_ = Ending::Playing;
     pending_.clear();
@@ -251,6 +252,13 @@ void Session::SetState(const std::uint8_t* data, std::size_t size) {
   reply_.clear();
 }
 
+std::uint64_t Session::StateKey() const {
+  if (waiting_ == Waiting::Command) return layout_.Key(layout_.Capture(g_));
+  std::uint64_t key = layout_.Key(base_);
+  for (const std::string& line : pending_) key = Hash(key ^ 0xFF, line);
+  return key;
+}
+
 std::vector<std::string> Session::ValidActions() {
   std::vector<std::string> valid;
   if (waiting_ == Waiting::Nothing || waiting_ == Waiting::Key) return valid;
@@ -271,12 +279,13 @@ std::vector<std::string> Session::ValidActions() {
       for (const std::string& before : pending_) scratch_->io.TypeLine(before, false);
     scratch_->io.TypeLine(line, true);
     bool asked = false;
+    Played played = Played::GoesOn;
     try {
-      PlayTypedLine(copy);
+      played = PlayTypedLine(copy);
     } catch (const EndOfInput&) {
       asked = true;
     }
-    if (asked || MainLoopEnds(copy) || layout_.Key(layout_.Capture(copy)) != key)
+    if (asked || MainLoopEnds(copy, played) || layout_.Key(layout_.Capture(copy)) != key)
       valid.push_back(line);
   }
   return valid;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "database/model.h"
+#include "flow/main_loop.h"
 #include "platform/program_console.h"
 #include "toolkit/play_moves.h"
 #include "toolkit/play_state.h"
@@ -73,6 +74,7 @@ class Session {
 
   std::vector<std::uint8_t> State() const;
   void SetState(const std::uint8_t* data, std::size_t size);
+  std::uint64_t StateKey() const;
 
   std::vector<std::string> ValidActions();
   std::vector<WorldObject> World() const;
@@ -80,7 +82,7 @@ class Session {
  private:
   // Plays pending_ from base_ (or, for a command, from where the game is).
   void Play(bool fromBase);
-  void TakeOutcome(bool asked);
+  void TakeOutcome(bool asked, Played played);
   Waiting WaitingAfterQuestion() const;
   std::uint64_t Fingerprint() const;
 

@@ -399,16 +399,17 @@ void ReplacePronouns(Game& g) {
 
 // The numbers of the noun and the object; false when the player could not
 // say which one was meant.
-bool ResolveNouns(Game& g) {
+bool ResolveNouns(Game& g, Ask ask) {
+  const bool mayAsk = ask == Ask::WhichOne;
   g.MatchAdjective = g.NounAdjective;
   if (!g.NounWord.empty()) {
     g.NounNum = FindObject(g, g.NounWord);
-    if (g.DisambiguationPending && g.AskAllowed && !AskWhich(g, false)) return false;
+    if (g.DisambiguationPending && mayAsk && !AskWhich(g, false)) return false;
   }
   g.MatchAdjective = g.ObjectAdjective;
   if (!g.ObjectWord.empty()) {
     g.ObjectNum = FindObject(g, g.ObjectWord);
-    if (g.DisambiguationPending && g.AskAllowed && !AskWhich(g, true)) return false;
+    if (g.DisambiguationPending && mayAsk && !AskWhich(g, true)) return false;
   }
   return true;
 }
@@ -434,7 +435,7 @@ void ClearParse(Game& g) {
 
 }  // namespace
 
-bool ParseSentence(Game& g, std::string_view subCommand) {
+bool ParseSentence(Game& g, std::string_view subCommand, Ask ask) {
   ClearParse(g);
   Parse p{g};
   if (subCommand.empty()) return Fail(p, {"Eh?"});
@@ -454,7 +455,7 @@ bool ParseSentence(Game& g, std::string_view subCommand) {
   if (p.refused) return false;
 
   ReplacePronouns(g);
-  if (!ResolveNouns(g)) return false;
+  if (!ResolveNouns(g, ask)) return false;
   UseProperName(g, g.NounWord, g.NounNum);
   UseProperName(g, g.ObjectWord, g.ObjectNum);
   return true;

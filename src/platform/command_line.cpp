@@ -85,7 +85,7 @@ void WriteOutput(const std::string& name, std::string_view bytes) {
     return;
   }
   AtomicWriter out;
-  if (!out.Begin(name)) throw FileError(out.Error());
+  if (!out.Begin(name, Links::Follow)) throw FileError(out.Error());
   out.Write(bytes);
   if (!out.Commit()) throw FileError(out.Error());
 }

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 
 namespace plove {
 
@@ -27,9 +28,10 @@ std::string JoinPath(const std::string& dir, const std::string& name) {
   return dir + "/" + name;
 }
 
-bool IsOrdinaryFile(const std::string& path) {
+bool IsOrdinaryFile(const std::string& path, Links links = Links::Follow) {
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  const int found = links == Links::Follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+  return found == 0 && S_ISREG(st.st_mode);
 }
 
 char Upper(char c) {
@@ -85,9 +87,9 @@ bool OpenClosedStandardStreams() {
   return true;
 }
 
-bool FileExists(const std::string& path) {
+bool FileExists(const std::string& path, Links links) {
   // Readable as opening it would find it, without opening it.
-  return IsOrdinaryFile(path) && ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0;
+  return IsOrdinaryFile(path, links) && ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0;
 }
 
 namespace {
@@ -96,10 +98,11 @@ namespace {
 // tells whether an ordinary file of that name is there (one that cannot be
 // opened is). Not blocking: a FIFO or a device in a game file's place is
 // refused.
-int OpenOrdinaryFile(const std::string& path, struct stat& st, bool& there) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+int OpenOrdinaryFile(const std::string& path, struct stat& st, bool& there, Links links) {
+  const int noLinks = links == Links::Refuse ? O_NOFOLLOW : 0;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | noLinks);
   if (fd < 0) {
-    there = errno != ENOENT && IsOrdinaryFile(path);
+    there = errno != ENOENT && IsOrdinaryFile(path, links);
     return -1;
   }
   there = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
@@ -113,17 +116,17 @@ int OpenOrdinaryFile(const std::string& path, struct stat& st, bool& there) {
 // and one that is there costs no look before the opening. path is set to
 // the file's path, or dir/name when there is none; -1 when none is opened.
 int OpenIgnoringCase(const std::string& dir, const std::string& name, std::string& path,
-                     struct stat& st) {
+                     struct stat& st, Links links) {
   path = JoinPath(dir, name);
   bool there = false;
-  int fd = OpenOrdinaryFile(path, st, there);
+  int fd = OpenOrdinaryFile(path, st, there, links);
   if (fd >= 0 || there) return fd;
   DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
   if (d == nullptr) return -1;
   while (dirent* e = ::readdir(d)) {
     if (!SameIgnoringCase(e->d_name, name) || e->d_name == name) continue;
     std::string other = JoinPath(dir, e->d_name);
-    fd = OpenOrdinaryFile(other, st, there);
+    fd = OpenOrdinaryFile(other, st, there, links);
     if (fd >= 0 || there) {
       path = std::move(other);
       break;
@@ -135,14 +138,14 @@ int OpenIgnoringCase(const std::string& dir, const std::string& name, std::strin
 
 }  // namespace
 
-std::string FindFileIgnoringCase(const std::string& dir, const std::string& name) {
+std::string FindFileIgnoringCase(const std::string& dir, const std::string& name, Links links) {
   std::string exact = JoinPath(dir, name);
-  if (IsOrdinaryFile(exact)) return exact;
+  if (IsOrdinaryFile(exact, links)) return exact;
   DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
   if (d == nullptr) return exact;
   std::string found = exact;
   while (dirent* e = ::readdir(d)) {
-    if (SameIgnoringCase(e->d_name, name) && IsOrdinaryFile(JoinPath(dir, e->d_name))) {
+    if (SameIgnoringCase(e->d_name, name) && IsOrdinaryFile(JoinPath(dir, e->d_name), links)) {
       found = JoinPath(dir, e->d_name);
       break;
     }
@@ -159,7 +162,7 @@ std::vector<std::string> ListFilesWithExtension(const std::string& dir, std::str
     std::string_view name = e->d_name;
     if (name.size() <= ext.size()) continue;
     if (!SameIgnoringCase(name.substr(name.size() - ext.size()), ext)) continue;
-    if (!IsOrdinaryFile(JoinPath(dir, e->d_name))) continue;
+    if (!IsOrdinaryFile(JoinPath(dir, e->d_name), Links::Refuse)) continue;
     names.emplace_back(name);
   }
   ::closedir(d);
@@ -198,8 +201,13 @@ std::uint64_t FreeSpace(const std::string& dir) {
 
 namespace {
 
-// Reads the rest of an open file into bytes (st: its status) and closes it.
-bool ReadOpenFile(int fd, const struct stat& st, FileBytes& bytes) {
+// Reads the rest of an open file into bytes (st: its status) and closes it;
+// false for more than most bytes, which are never all read.
+bool ReadOpenFile(int fd, const struct stat& st, FileBytes& bytes, std::uint64_t most) {
+  if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > most) {
+    ::close(fd);
+    return false;
+  }
   // The size is taken first, so the bytes are read once, straight into place.
   std::size_t size = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
   bytes.resize(size);
@@ -217,6 +225,10 @@ bool ReadOpenFile(int fd, const struct stat& st, FileBytes& bytes) {
     }
     if (full) bytes.append(more, more + n);
     done += static_cast<std::size_t>(n);
+    if (done > most) {
+      ok = false;
+      break;
+    }
   }
   ::close(fd);
   bytes.resize(done);
@@ -225,12 +237,12 @@ bool ReadOpenFile(int fd, const struct stat& st, FileBytes& bytes) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, FileBytes& bytes) {
+bool ReadWholeFile(const std::string& path, FileBytes& bytes, Links links, std::uint64_t most) {
   bytes.clear();
   struct stat st {};
   bool there = false;
-  int fd = OpenOrdinaryFile(path, st, there);
-  return fd >= 0 && ReadOpenFile(fd, st, bytes);
+  int fd = OpenOrdinaryFile(path, st, there, links);
+  return fd >= 0 && ReadOpenFile(fd, st, bytes, most);
 }
 
 void FileBytes::resize(std::size_t n) {
@@ -259,7 +271,7 @@ bool RecordFile::Open(const std::string& path, std::size_t recordSize, std::size
   if (recordSize == 0 || block == 0) return false;
   struct stat st {};
   bool there = false;
-  const int fd = OpenOrdinaryFile(path, st, there);
+  const int fd = OpenOrdinaryFile(path, st, there, Links::Follow);
   return Adopt(fd, st.st_size, recordSize, block);
 }
 
@@ -268,7 +280,7 @@ bool RecordFile::OpenIgnoringCase(const std::string& dir, const std::string& nam
   Close();
   if (recordSize == 0 || block == 0) return false;
   struct stat st {};
-  const int fd = plove::OpenIgnoringCase(dir, name, path_, st);
+  const int fd = plove::OpenIgnoringCase(dir, name, path_, st, Links::Follow);
   return Adopt(fd, st.st_size, recordSize, block);
 }
 
@@ -346,16 +358,17 @@ std::size_t EndMarkAt(const FileBytes& text) {
 
 }  // namespace
 
-bool TextFile::Open(const std::string& path) {
+bool TextFile::Open(const std::string& path, Links links, std::uint64_t most) {
   path_ = path;
-  return Take(ReadWholeFile(path, text_));
+  return Take(ReadWholeFile(path, text_, links, most));
 }
 
-bool TextFile::OpenIgnoringCase(const std::string& dir, const std::string& name) {
+bool TextFile::OpenIgnoringCase(const std::string& dir, const std::string& name, Links links,
+                                std::uint64_t most) {
   text_.clear();
   struct stat st {};
-  int fd = plove::OpenIgnoringCase(dir, name, path_, st);
-  return Take(fd >= 0 && ReadOpenFile(fd, st, text_));
+  int fd = plove::OpenIgnoringCase(dir, name, path_, st, links);
+  return Take(fd >= 0 && ReadOpenFile(fd, st, text_, most));
 }
 
 bool TextFile::Take(bool read) {
@@ -371,6 +384,120 @@ bool TextFile::ReadLine(std::string& line) {
   if (!ReadLine(view)) return false;
   line.assign(view);
   return true;
+}
+
+// ---- Temporary files and folders ----
+
+namespace {
+
+// Keeps the signals that end the program by a handler waiting: while a
+// transcript's buffer is written and emptied, so that the handler never
+// writes the same bytes a second time, and while a temporary file is made
+// and noted, so that none is made that the handler would not know of.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaddset(&held, sig);
+    ::pthread_sigmask(SIG_BLOCK, &held, &before_);
+  }
+  ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+// The temporary files and folders in use, for a signal handler to remove.
+// A slot is claimed (kFilling), its path copied in, then marked kHeld; the
+// handler touches only held slots, and a slot is emptied before its file
+// is put in place or removed.
+enum SlotState : int { kFree, kFilling, kHeld };
+struct TemporarySlot {
+  std::atomic<int> state{kFree};
+  bool folder = false;
+  char path[4096];
+};
+constexpr std::size_t kTemporarySlots = 16;  // a packed game's files and a folder
+TemporarySlot g_temporaries[kTemporarySlots];
+
+// The slot that now holds path, or -1 (all full, or a path too long: the
+// file is then only removed on the ordinary ways out).
+int HoldTemporary(const std::string& path, bool folder) {
+  for (std::size_t i = 0; i < kTemporarySlots; ++i) {
+    TemporarySlot& slot = g_temporaries[i];
+    if (path.size() >= sizeof slot.path) return -1;
+    int free = kFree;
+    if (!slot.state.compare_exchange_strong(free, kFilling)) continue;
+    std::memcpy(slot.path, path.c_str(), path.size() + 1);
+    slot.folder = folder;
+    slot.state.store(kHeld, std::memory_order_release);
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void ReleaseTemporary(int& slot) {
+  if (slot >= 0) g_temporaries[slot].state.store(kFree, std::memory_order_release);
+  slot = -1;
+}
+
+// Removes a folder and the files in it (a temporary folder holds no
+// others). Uses only what a signal handler may use.
+void RemoveFolder(const char* path) {
+#ifdef __linux__
+  const int dir = ::open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (dir >= 0) {
+    alignas(dirent64) char entries[4096];
+    ssize_t n = 0;
+    while ((n = ::getdents64(dir, entries, sizeof entries)) > 0) {
+      for (ssize_t at = 0; at < n;) {
+        const auto* e = reinterpret_cast<const dirent64*>(entries + at);
+        const bool dots = std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0;
+        if (!dots) ::unlinkat(dir, e->d_name, 0);
+        at += e->d_reclen;
+      }
+    }
+    ::close(dir);
+  }
+#endif
+  ::rmdir(path);
+}
+
+}  // namespace
+
+void RemoveTemporariesOnSignal() {
+  for (TemporarySlot& slot : g_temporaries) {
+    if (slot.state.load(std::memory_order_acquire) != kHeld) continue;
+    if (slot.folder) {
+      RemoveFolder(slot.path);
+    } else {
+      ::unlink(slot.path);
+    }
+  }
+}
+
+void TreatFileSizeLimitAsFullDisk() {
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
+TemporaryFolder::TemporaryFolder(const std::string& prefix) {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern =
+      JoinPath(base != nullptr && *base != '\0' ? base : "/tmp", prefix + "-XXXXXX");
+  SignalsHeld held;
+  if (::mkdtemp(pattern.data()) == nullptr)
+    throw std::runtime_error("cannot make a folder in " + DirectoryOf(pattern) + ": " +
+                             std::strerror(errno));
+  path_ = std::move(pattern);
+  slot_ = HoldTemporary(path_, true);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  RemoveFolder(path_.c_str());
+  ReleaseTemporary(slot_);
 }
 
 // ---- AtomicWriter ----
@@ -411,36 +538,51 @@ bool AtomicWriter::Fail(const std::string& why) {
   return false;
 }
 
-bool AtomicWriter::Begin(const std::string& path) {
+// Whether the file at path (links followed already where they may be) may
+// be replaced: nothing there yet, or an ordinary file this program could
+// write. Nothing is opened that could block: the name is looked at first,
+// and only an ordinary file is opened, without blocking, to ask.
+bool AtomicWriter::CanReplace(const std::string& path, Links links) {
+  struct stat st {};
+  // A missing folder on the way is told by the caller.
+  if (::lstat(path.c_str(), &st) != 0)
+    return errno == ENOENT || errno == ENOTDIR || Fail(std::strerror(errno));
+  if (S_ISLNK(st.st_mode) && links == Links::Refuse) return Fail("it is a symbolic link");
+  if (!S_ISREG(st.st_mode)) return Fail("it is not an ordinary file");
+  // A file its owner made read-only stays so, even for root.
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return Fail(std::strerror(EACCES));
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return Fail(std::strerror(errno));
+  const bool ordinary = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  ::close(fd);
+  return ordinary || Fail("it is not an ordinary file");
+}
+
+bool AtomicWriter::Begin(const std::string& path, Links links) {
   Abort();
   path_ = path;
   error_.clear();
   held_.clear();
   finished_ = false;
-  // What the path leads to, as opening it would find it (/dev/stdout, a
-  // pipe, has no name of its own to follow to).
+  target_ = links == Links::Follow ? FollowLinks(path) : path;
+  if (!CanReplace(target_, links)) return false;
   struct stat st {};
-  const bool exists = ::stat(path.c_str(), &st) == 0;
-  // A directory in the way is left to the rename, which refuses it.
-  inPlace_ = exists && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
-  if (inPlace_) {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    return fd_ >= 0 || Fail(std::strerror(errno));
-  }
-  target_ = FollowLinks(path);
+  const bool exists = ::stat(target_.c_str(), &st) == 0;
   const std::string dir = DirectoryOf(target_);
   struct stat dirStat {};
   if (::stat(dir.c_str(), &dirStat) != 0 || !S_ISDIR(dirStat.st_mode))
     return Fail("there is no directory " + dir);
   temp_ = JoinPath(dir, "." + BaseNameOf(target_) + ".XXXXXX");
+  SignalsHeld held;
   fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
   if (fd_ < 0) {
     temp_.clear();
     return Fail(std::strerror(errno));
   }
+  slot_ = HoldTemporary(temp_, false);
   // mkstemp makes the file private: a replaced file keeps its own mode, a
   // new one gets the mode any new file gets.
-  ::fchmod(fd_, exists && S_ISREG(st.st_mode) ? (st.st_mode & 07777) : NewFileMode());
+  ::fchmod(fd_, exists ? (st.st_mode & 07777) : NewFileMode());
   return true;
 }
 
@@ -470,8 +612,7 @@ bool AtomicWriter::Finish() {
   if (finished_) return error_.empty();
   if (fd_ < 0) return Fail("nothing was opened");
   bool ok = WriteHeld();
-  // A device cannot always be synced; only the temporary file must be.
-  if (ok && !inPlace_ && ::fsync(fd_) != 0) ok = Fail(std::strerror(errno));
+  if (ok && ::fsync(fd_) != 0) ok = Fail(std::strerror(errno));
   if (::close(fd_) != 0 && ok) ok = Fail(std::strerror(errno));
   fd_ = -1;
   finished_ = true;
@@ -489,6 +630,8 @@ bool AtomicWriter::Commit() {
       Abort();
       return false;
     }
+    // Emptied only now: a signal before the rename still finds the file.
+    ReleaseTemporary(slot_);
     temp_.clear();
     SyncDirectory(DirectoryOf(target_));
   }
@@ -499,6 +642,7 @@ void AtomicWriter::Abort() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (!temp_.empty()) ::unlink(temp_.c_str());
+  ReleaseTemporary(slot_);  // only now: a signal before the unlink still finds the file
   temp_.clear();
   held_.clear();
 }
@@ -599,25 +743,6 @@ bool CutEndMark(int fd) {
 // the file is used and emptied before it is closed.
 constexpr std::size_t kMaxAppendFiles = 4;
 std::atomic<AppendFile*> g_openAppendFiles[kMaxAppendFiles];
-
-// Keeps SIGTERM and SIGHUP waiting while the buffer is written and emptied,
-// so that the handler never writes the same bytes a second time.
-class SignalsHeld {
- public:
-  SignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    sigaddset(&held, SIGTERM);
-    sigaddset(&held, SIGHUP);
-    ::pthread_sigmask(SIG_BLOCK, &held, &before_);
-  }
-  ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-  SignalsHeld(const SignalsHeld&) = delete;
-  SignalsHeld& operator=(const SignalsHeld&) = delete;
-
- private:
-  sigset_t before_;
-};
 
 }  // namespace
 

@@ -22,16 +22,28 @@ namespace plove {
 // written over as output. False when one cannot be opened.
 bool OpenClosedStandardStreams();
 
+// Whether a path may lead through a symbolic link. The game's own files (a
+// save, the colour file) are read and written only under their own name: a
+// link planted in a shared games folder or an unpacked archive must not
+// lead a save onto another file. A tool's output goes where its user
+// points it, through a link too.
+enum class Links : std::uint8_t { Follow, Refuse };
+
+// A file read whole may be no larger than this, unless its reader says less.
+constexpr std::uint64_t kAnySize = ~std::uint64_t{0};
+
 // True when path names an ordinary file that can be opened for reading.
-bool FileExists(const std::string& path);
+bool FileExists(const std::string& path, Links links = Links::Follow);
 
 // Looks in dir for a file whose name equals name ignoring letter case
 // (games copied from DOS disks arrive as CASTLE.D$$ or castle.d$$).
 // Returns the path of the file found, or dir/name when there is none.
-std::string FindFileIgnoringCase(const std::string& dir, const std::string& name);
+std::string FindFileIgnoringCase(const std::string& dir, const std::string& name,
+                                 Links links = Links::Follow);
 
 // Names (without directory) of the ordinary files in dir whose extension
-// equals ext ignoring case (ext like ".SAV"), in directory order.
+// equals ext ignoring case (ext like ".SAV"), in directory order; links
+// are not listed.
 std::vector<std::string> ListFilesWithExtension(const std::string& dir, std::string_view ext);
 
 // The folders in dir, by name (without dir), sorted.
@@ -67,8 +79,10 @@ class FileBytes {
   std::size_t size_ = 0, capacity_ = 0;  // capacity_ without the NUL's byte
 };
 
-// Reads a whole file into bytes; false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, FileBytes& bytes);
+// Reads a whole file into bytes; false when it cannot be opened or read,
+// or holds more than most bytes.
+bool ReadWholeFile(const std::string& path, FileBytes& bytes, Links links = Links::Follow,
+                   std::uint64_t most = kAnySize);
 
 // A file of fixed-size records, opened once and read by record number.
 // The records are read a block at a time, from the record asked for on,
@@ -121,10 +135,13 @@ class RecordFile {
 // Reads a whole text file into lines at once (the files are small).
 class TextFile {
  public:
-  bool Open(const std::string& path);  // false when it cannot be read
+  // False when it cannot be read, or holds more than most bytes (a file
+  // larger than its format allows is damaged, and is never read whole).
+  bool Open(const std::string& path, Links links = Links::Follow, std::uint64_t most = kAnySize);
   // The file FindFileIgnoringCase(dir, name) finds, read; Path() is the
   // file's path, or dir/name when there is none.
-  bool OpenIgnoringCase(const std::string& dir, const std::string& name);
+  bool OpenIgnoringCase(const std::string& dir, const std::string& name,
+                        Links links = Links::Follow, std::uint64_t most = kAnySize);
   // The next line without its line end; false at the end of the file
   // (an end mark, Ctrl-Z, ends the file too).
   bool ReadLine(std::string& line);
@@ -173,9 +190,14 @@ class TextFile {
 
 // Writes a file whole or not at all. An ordinary file (or a new one) is
 // written under a temporary name beside it, which replaces it only when
-// Commit succeeds, keeping its permissions; a symbolic link is followed and
-// its target replaced. A device or a FIFO cannot be replaced, so it is
-// written in place. A failed or abandoned write leaves the old file as it was.
+// Commit succeeds, keeping its permissions. Only an ordinary file is
+// written: a device or a FIFO is refused at once (a FIFO would hang the
+// writer, a device take a save that can never be read back), and so is a
+// file that may not be written or that its owner made read-only, as an
+// ordinary write would refuse it. A symbolic link is refused or followed,
+// its target replaced, as links says. A failed or abandoned write leaves
+// the old file as it was, and a signal that ends the program removes the
+// temporary file (RemoveTemporariesOnSignal).
 class AtomicWriter {
  public:
   AtomicWriter() = default;
@@ -183,7 +205,7 @@ class AtomicWriter {
   AtomicWriter& operator=(const AtomicWriter&) = delete;
   ~AtomicWriter() { Abort(); }
 
-  bool Begin(const std::string& path);  // false: Error() says why
+  bool Begin(const std::string& path, Links links = Links::Refuse);  // false: Error() says why
   void Write(std::string_view bytes);
   void WriteLine(std::string_view line);  // appends "\n"
   // The open file, for another program to write into (what Write holds is
@@ -200,9 +222,10 @@ class AtomicWriter {
  private:
   bool Fail(const std::string& why);
   bool WriteHeld();
+  bool CanReplace(const std::string& path, Links links);
 
   int fd_ = -1;
-  bool inPlace_ = false;   // a device or FIFO, written where it is
+  int slot_ = -1;          // where the temporary file waits for a signal's removal
   bool finished_ = false;  // Finish done: the temporary file is whole and closed
   std::string path_;       // as given, for messages
   std::string target_;     // the file replaced, links followed
@@ -214,6 +237,31 @@ class AtomicWriter {
 // Reads all of a file that is read as a stream (a FIFO and a device too),
 // or of standard input for "-". False with why set (strerror's text).
 bool ReadStream(const std::string& path, std::string& text, std::string& why);
+
+// A folder of the program's own in the system's temporary folder (TMPDIR),
+// removed with the files in it when the object goes, or when a signal ends
+// the program first. Throws std::runtime_error when it cannot be made.
+class TemporaryFolder {
+ public:
+  explicit TemporaryFolder(const std::string& prefix);  // the folder is named PREFIX-XXXXXX
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+  int slot_ = -1;
+};
+
+// For the exit path of a signal: removes the temporary files of every
+// AtomicWriter not yet committed and every TemporaryFolder. Uses only what
+// a signal handler may use.
+void RemoveTemporariesOnSignal();
+
+// A file-size limit (ulimit -f) makes a write fail with EFBIG, as a full
+// disk would, instead of ending the program with SIGXFSZ.
+void TreatFileSizeLimitAsFullDisk();
 
 // For the exit path of a fatal signal: writes what every open AppendFile
 // holds and closes it. Uses only what a signal handler may use.

@@ -555,6 +555,7 @@ std::terminate_handler g_previousTerminate = nullptr;
 void EndOnSignal(int sig) {
   RestoreTerminal();
   CloseAppendFilesOnSignal();  // the transcript keeps what was printed
+  RemoveTemporariesOnSignal();
   _exit(128 + sig);
 }
 
@@ -590,12 +591,6 @@ void InstallExitPaths() {
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(sig, &action, nullptr);
   g_previousTerminate = std::set_terminate(EndOnTerminate);
   std::atexit(EndAtExit);
-}
-
-// The shell's character set; true when it is UTF-8.
-bool UseShellCharacters() {
-  std::setlocale(LC_CTYPE, "");
-  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
 // NO_COLOR set and not empty asks for the terminal's own colours.
@@ -644,7 +639,7 @@ std::unique_ptr<Console> MakeTerminalConsoleOn(std::FILE* in, std::FILE* out, st
   }
   if (!TerminalTypeCanDrawTheScreen(term, whyNot)) return nullptr;
   TerminalTraits traits;
-  traits.utf8 = UseShellCharacters();
+  traits.utf8 = UseShellCharacters();  // the shell's character set
   traits.ownColours = WantsOwnColours();
   SCREEN* screen = newterm(nullptr, out, in);
   if (screen == nullptr) {

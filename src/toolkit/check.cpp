@@ -161,6 +161,7 @@ Located LocateInDescription(const Document& doc, const Finding& f) {
   if (!at) at = &doc.root;
   Located l;
   l.note = f.note;
+  l.undecided = f.undecided;
   l.line = at->line;
   l.column = at->column;
   l.text = doc.file + ":" + std::to_string(l.line) + ":" + std::to_string(l.column) +
@@ -175,6 +176,7 @@ Located LocateInGameFiles(const GameFilePaths& path, const GameDescription& d, c
   std::string entry;
   Located l;
   l.note = f.note;
+  l.undecided = f.undecided;
   l.column = p.number;
   switch (p.kind) {
     case K::Game:

@@ -30,6 +30,8 @@ struct Finding {
   std::string what;
   // A note tells what was found out, not something to mend.
   bool note = false;
+  // Play stopped at its bounds before it could tell.
+  bool undecided = false;
 };
 
 // Every finding, grouped by kind.
@@ -41,6 +43,7 @@ struct Located {
   std::string text;
   int line = 0, column = 0;
   bool note = false;
+  bool undecided = false;
 };
 // "FILE:LINE:COLUMN: warning: what", at the place of its field in the
 // description doc was read from.

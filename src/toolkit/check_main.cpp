@@ -18,7 +18,8 @@
 namespace {
 
 constexpr const char* kHelp =
-    "Usage: plove-check [--quiet] [--play [--states N] [--time S] [--walkthrough FILE]] GAME.yaml\n"
+    "Usage: plove-check [--quiet] [--play [--states N] [--time S] [--walkthrough FILE]\n"
+    "                   [--shortest]] GAME.yaml\n"
     "       plove-check [--quiet] [--play ...] GAME\n"
     "\n"
     "Reads a game description (GAME.yaml) or a compiled game (GAME, the name\n"
@@ -45,20 +46,26 @@ constexpr const char* kHelp =
     "\n"
     "  --quiet    print only the number of findings\n"
     "  --play     play the game as well (a progress line on a terminal)\n"
-    "  --states N stop playing after N states (default 200000)\n"
-    "  --time S   stop playing after S seconds (default 30)\n"
+    "  --states N stop playing after N states (default 3000000)\n"
+    "  --time S   stop playing after S seconds (default 60)\n"
     "  --walkthrough FILE\n"
     "             write the way to win to FILE, one command a line, for\n"
-    "             plove --plain --seed 1 GAME < FILE\n"
+    "             plove --plain --seed 1 GAME < FILE: the shortest win of\n"
+    "             those with the best score\n"
+    "  --shortest the walkthrough is the shortest win of any score\n"
     "  --help     print this text\n"
     "  --version  print the version\n"
     "\n"
     "GAME.yaml may be \"-\", a description on standard input.\n"
     "\n"
     "Exit status: 0 nothing found, 1 findings (or a standard output that\n"
-    "cannot be written), 2 a game that cannot be read or a wrong command line.\n";
+    "cannot be written), 2 a game that cannot be read or a wrong command line,\n"
+    "3 no findings, but play was not decided within its bounds.\n";
 
 constexpr std::string_view kProgram = "plove-check";
+// Play stopped at its bounds with nothing else to report: no finding, and
+// no proof that there is none.
+constexpr int kExitUndecided = 3;
 
 struct Options {
   bool quiet = false;
@@ -143,6 +150,7 @@ int Check(int argc, char** argv) {
                                                         {"", "--play"},
                                                         {"", "--states", true},
                                                         {"", "--time", true},
+                                                        {"", "--shortest"},
                                                         {"", "--walkthrough", true}})) {
     if (a.option == "--help") {
       std::fputs(kHelp, stdout);
@@ -168,13 +176,16 @@ int Check(int argc, char** argv) {
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
     return a.line != b.line ? a.line < b.line : a.column < b.column;
   });
-  bool warned = false;
-  for (const auto& f : found) warned = warned || !f.note;
+  bool warned = false, undecided = false;
+  for (const auto& f : found) {
+    warned = warned || !f.note;
+    undecided = undecided || f.undecided;
+  }
   if (opt.quiet)
     std::printf("%zu\n", found.size());
   else
     for (const auto& f : found) std::printf("%s\n", f.text.c_str());
-  return warned ? 1 : 0;
+  return warned ? 1 : undecided ? kExitUndecided : 0;
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ void WriteGameFiles(const std::vector<GameFile>& files, const std::string& dir,
   for (const GameFile& f : files) {
     writers.push_back(std::make_unique<AtomicWriter>());
     AtomicWriter& out = *writers.back();
-    if (!out.Begin(base + upper + f.extension)) throw PackError(out.Error());
+    if (!out.Begin(base + upper + f.extension, Links::Follow)) throw PackError(out.Error());
     out.Write(f.bytes);
   }
   for (auto& out : writers)

@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/command_line.h"
 #include "toolkit/play_report.h"
@@ -51,14 +53,30 @@ void WriteWay(const std::string& file, const play::Way& way) {
 std::vector<Finding> Reported(const GameDescription& d, const play::Outcome& o,
                               const PlayRequest& r, bool compiled) {
   play::ReportContext c{r.walkthrough, compiled ? r.game : "", r.limits.seed};
-  if (o.won && o.checked && !r.walkthrough.empty()) WriteWay(r.walkthrough, o.walkthrough);
+  if (o.won && o.checked && !r.walkthrough.empty()) WriteWay(r.walkthrough, o.walkthrough.way);
   if (!o.won || !o.checked) c.walkthroughFile.clear();
   return play::Report(d, o, c);
 }
 
 }  // namespace
 
+play::Limits DefaultLimits() {
+  play::Limits limits;
+  limits.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  // PLOVE_JOBS, as for every parallel step of the project.
+  if (const char* jobs = std::getenv("PLOVE_JOBS")) {
+    char* end = nullptr;
+    long n = std::strtol(jobs, &end, 10);
+    if (end != jobs && *end == '\0' && n > 0) limits.jobs = static_cast<int>(std::min(n, 256L));
+  }
+  return limits;
+}
+
 void SetPlayOption(std::string_view option, const std::string& value, PlayRequest& r) {
+  if (option == "--shortest") {
+    r.limits.shortest = true;
+    return;
+  }
   if (option == "--walkthrough") {
     if (value.empty()) throw UsageError("--walkthrough needs a file name");
     r.walkthrough = value;

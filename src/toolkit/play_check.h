@@ -11,13 +11,18 @@
 
 namespace plove::toolkit {
 
+// The default bounds, on the cores the search expands each level on:
+// PLOVE_JOBS when it is set to a number above 0, else every core.
+play::Limits DefaultLimits();
+
 struct PlayRequest {
-  play::Limits limits;
+  play::Limits limits = DefaultLimits();
   std::string walkthrough;  // the file for the way to win, or ""
   std::string game;         // the game as the author named it
 };
 
-// Takes the value of --states, --time or --walkthrough; throws UsageError
+// Takes --shortest, or the value of --states, --time or --walkthrough;
+// throws UsageError
 // when it is no value the option takes.
 void SetPlayOption(std::string_view option, const std::string& value, PlayRequest& r);
 

@@ -1,15 +1,20 @@
 // The commands the search tries in a state: what a player who knows the
 // game's words would sensibly type there. Every built-in verb the objects
-// at hand allow, each author verb alone and with the objects at hand, and
-// the answers a question may want.
+// at hand allow; every verb the author's commands answer (built-in or the
+// author's own) alone, with each noun or creature at hand they take, and
+// in each form with an object a player types (PUT ... IN, ON, UNDER,
+// BEHIND or NEAR, SHOW ... TO, THROW ... AT, UNLOCK ... WITH ...); and the
+// answers a question may want, with one wrong word and one wrong number.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "database/model.h"
+#include "toolkit/command_walk.h"
 
 namespace plove::toolkit::play {
 
@@ -21,25 +26,45 @@ class Moves {
  public:
   explicit Moves(Game& g);
 
-  // The typed lines to try in the state g is in now.
+  // The sensible lines to type in the state g is in now, each once, in
+  // the order the search tries them.
   std::vector<std::string> In(Game& g) const;
-  // The lines to try as the answer to a question, a number or a yes or no.
+  // The lines to try as the answer to a question, a number or a yes or no:
+  // the right ones, and one a test does not hold.
   const std::vector<std::string>& Answers() const { return answers_; }
 
  private:
-  struct AuthorVerb {
+  struct TypedVerb {
     int verb = 0;
     std::string word;
-    bool takesNoun = false, takesObject = false;
   };
-  void AddObjectMoves(Game& g, std::vector<std::string>& out) const;
-  // Whether the author's commands under a verb can care for noun n.
-  bool CommandsTake(const Game& g, int verb, int n) const;
+  // The ranges ask_number asks in, and the numbers its tests compare.
+  struct NumberTests {
+    std::vector<std::pair<int, int>> ranges;
+    std::set<int> is, above, below;
+    void Add(const WalkedToken& t);
+    bool AnyHolds(int n) const;
+  };
+  static std::vector<std::string> AnswersOf(const Game& g, const NumberTests& numbers, bool yesNo);
+  static std::string WrongAnswer(const std::vector<std::string>& right);
 
-  std::vector<AuthorVerb> authorVerbs_;
-  std::vector<std::set<std::string>> nounWords_;  // by verb: the nouns its commands name
-  std::vector<bool> anyNoun_;                     // by verb: a command takes any noun
-  std::vector<bool> hasCommands_;                 // by verb number
+  void AddObjectMoves(Game& g, std::vector<std::string>& out) const;
+  void AddObjectForms(Game& g, const TypedVerb& v, const std::vector<int>& here,
+                      const std::vector<int>& carried, const std::function<std::string(int)>& name,
+                      std::vector<std::string>& out) const;
+  // Whether the author's commands under a verb can care for noun n, as
+  // the noun or as the object of the typed line.
+  bool CommandsTake(const Game& g, int verb, int n) const;
+  bool CommandsTakeObject(const Game& g, int verb, int n) const;
+
+  std::vector<TypedVerb> typedVerbs_;  // the verbs the author's commands answer
+  // By verb number: the nouns and objects its commands name, and whether
+  // one takes any.
+  std::vector<std::set<std::string>> nounWords_, objectWords_;
+  std::vector<bool> anyNoun_, anyObject_;
+  std::vector<bool> anyNounWithObject_;  // a command names an object and no noun
+  std::vector<bool> takesObject_;
+  std::vector<bool> hasCommands_;
   std::vector<std::string> answers_;
 };
 

@@ -10,7 +10,8 @@ namespace plove::toolkit::play {
 namespace {
 
 constexpr int kSetFlag = 164, kToggleFlag = 166;
-constexpr std::size_t kWayShown = 12;  // commands of a way written out in full
+constexpr std::size_t kWayShown = 12;      // commands of a way written out in full
+constexpr std::size_t kCommandsShown = 4;  // of the moves into a dead end in one room
 
 using K = Place::Kind;
 
@@ -19,6 +20,13 @@ Finding Warn(Place p, std::string what) {
 }
 Finding Note(Place p, std::string what) {
   return Finding{std::move(p), "in play, " + what, true};
+}
+Finding Undecided(Place p, std::string what) {
+  return Finding{std::move(p), "in play, " + what, true, true};
+}
+
+std::string Room(const Game& g, int r) {
+  return check::Labelled(r, g.Rooms[r].Name.view());
 }
 
 std::string Count(long n, const char* what) {
@@ -59,19 +67,26 @@ void ReportWin(const GameDescription& d, const Outcome& o, const ReportContext& 
   const Game& g = *d.game;
   const Place game{K::Game, 0, "", 0};
   if (o.won && !o.checked) {
-    out.push_back(Warn(game, "a way to win was found in " + Count(o.winCommands, "command") +
+    out.push_back(Warn(game, "a way to win was found in " +
+                                 Count(o.walkthrough.commands, "command") +
                                  ", but it does not win when played again from the "
                                  "start: " +
-                                 Spelt(o.walkthrough)));
+                                 Spelt(o.walkthrough.way)));
   } else if (o.won) {
     std::string played = c.game.empty() ? d.name : c.game;
     std::string packed = c.game.empty() ? ", the game packed from this description" : "";
     std::string where = c.walkthroughFile.empty()
-                            ? ": " + Spelt(o.walkthrough)
+                            ? ": " + Spelt(o.walkthrough.way)
                             : "; the walkthrough is in " + c.walkthroughFile +
                                   " (plove --plain --seed " + std::to_string(c.seed) + " " +
                                   played + " < " + c.walkthroughFile + packed + ")";
-    out.push_back(Note(game, "the game is won in " + Count(o.winCommands, "command") + where));
+    std::string best;
+    if (o.shortest.commands != o.walkthrough.commands)
+      best = " with the best score of a win, " + std::to_string(o.walkthrough.score) +
+             " (the shortest win, in " + Count(o.shortest.commands, "command") + ", scores " +
+             std::to_string(o.shortest.score) + ")";
+    out.push_back(Note(
+        game, "the game is won in " + Count(o.walkthrough.commands, "command") + best + where));
   } else if (o.exhausted) {
     out.push_back(Warn(game, "the game cannot be won: play reaches " + Count(o.states, "state") +
                                  " and none of them wins; the best score is " +
@@ -79,15 +94,23 @@ void ReportWin(const GameDescription& d, const Outcome& o, const ReportContext& 
                                  Rooms(g, o.lastRooms)));
   }
   if (!o.exhausted) {
-    out.push_back(
-        Note(game, "not decided: " + Count(o.states, "state") + ", " + Seconds(o.seconds) +
-                       (o.won ? " (what no way reaches, and the best score: " +
-                                    std::to_string(o.bestScore) + " so far)"
-                              : " (no win within " + Count(o.depth, "command") +
-                                    "; the best score so far is " + std::to_string(o.bestScore) +
-                                    ", the deepest ways are in " + Rooms(g, o.lastRooms) + ")")));
+    out.push_back(Undecided(
+        game, "not decided: " + Count(o.states, "state") + ", " + Seconds(o.seconds) +
+                  (o.won ? " (what no way reaches, and the best score: " +
+                               std::to_string(o.bestScore) + " so far)"
+                         : " (no win within " + Count(o.depth, "command") +
+                               "; the best score so far is " + std::to_string(o.bestScore) +
+                               ", the deepest ways are in " + Rooms(g, o.lastRooms) + ")")));
   }
-  if (g.MaxScore > 0 && (o.bestScore > g.MaxScore || (o.exhausted && o.bestScore < g.MaxScore)))
+  if (o.exhausted && g.MaxScore > 0 && o.bestScore == g.MaxScore)
+    out.push_back(Note({K::Header, 0, "max_score", 0},
+                       "the best score, " + std::to_string(o.bestScore) + ", is reachable" +
+                           (o.won && o.walkthrough.score < o.bestScore
+                                ? ", but no win has it (the best score of a win is " +
+                                      std::to_string(o.walkthrough.score) + ")"
+                                : "")));
+  if (g.MaxScore > 0 && o.farms.empty() &&
+      (o.bestScore > g.MaxScore || (o.exhausted && o.bestScore < g.MaxScore)))
     out.push_back(Warn({K::Header, 0, "max_score", 0},
                        "the best score reached is " + std::to_string(o.bestScore) +
                            ", but max_score is " + std::to_string(g.MaxScore)));
@@ -155,6 +178,51 @@ void ReportEndings(const GameDescription& d, const Outcome& o, std::vector<Findi
   }
 }
 
+// A score that grows for ever, and where a game turns unwinnable.
+void ReportFarmsAndDeadEnds(const GameDescription& d, const Outcome& o, std::vector<Finding>& out) {
+  const Game& g = *d.game;
+  for (const Farm& f : o.farms)
+    out.push_back(Warn({K::Room, f.room, "", 0},
+                       "the score can be farmed: " + f.command + " in " + Room(g, f.room) +
+                           " gives points again and again, changing nothing else; the shortest "
+                           "way there is " +
+                           Count(static_cast<long>(f.way.size()), "line") + ": " + Spelt(f.way)));
+  const Place game{K::Game, 0, "", 0};
+  switch (o.cruelty) {
+    case Cruelty::Unknown:
+      return;
+    case Cruelty::Merciful:
+      out.push_back(Note(game, "the game can never become unwinnable (merciful)"));
+      return;
+    case Cruelty::Polite:
+      out.push_back(Note(game,
+                         "only a death or an end makes the game unwinnable (polite): no move "
+                         "leaves the player playing on where no win is left"));
+      return;
+    case Cruelty::CanBecomeUnwinnable:
+      break;
+  }
+  out.push_back(Note(game, "the game can become unwinnable: in " +
+                               Count(o.unwinnableStates, "state") +
+                               " the player plays on where no win is left; the moves that "
+                               "lead there are listed by room"));
+  for (const DeadEnd& e : o.deadEnds) {
+    std::string commands;
+    for (std::size_t i = 0; i < e.commands.size() && i < kCommandsShown; ++i)
+      commands += (i == 0 ? "" : ", ") + e.commands[i];
+    if (e.commands.size() > kCommandsShown)
+      commands += " and " + std::to_string(e.commands.size() - kCommandsShown) + " more";
+    out.push_back(Note({K::Room, e.room, "", 0},
+                       "in " + Room(g, e.room) + ", " +
+                           (e.commands.size() == 1
+                                ? "one move leaves"
+                                : Count(static_cast<long>(e.commands.size()), "move") + " leave") +
+                           " the game where it can no longer be won (" + commands +
+                           "); the shortest way to the first is " +
+                           Count(static_cast<long>(e.way.size()), "line") + ": " + Spelt(e.way)));
+  }
+}
+
 }  // namespace
 
 std::vector<Finding> Report(const GameDescription& d, const Outcome& o, const ReportContext& c) {
@@ -162,6 +230,7 @@ std::vector<Finding> Report(const GameDescription& d, const Outcome& o, const Re
   ReportWin(d, o, c, out);
   if (o.exhausted) ReportUnseen(d, o, out);
   ReportEndings(d, o, out);
+  ReportFarmsAndDeadEnds(d, o, out);
   return out;
 }
 

@@ -1,21 +1,23 @@
 #include "toolkit/play_search.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
+#include <limits>
 #include <memory>
 #include <stdexcept>
+#include <thread>
+#include <tuple>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 
-#include "database/locations.h"
 #include "database/turns.h"
 #include "flow/main_loop.h"
+#include "platform/files.h"
 #include "platform/memory_console.h"
 #include "toolkit/packer.h"
-#include "toolkit/play_moves.h"
-#include "toolkit/play_state.h"
-#include "verbs/dispatcher.h"
+#include "toolkit/play_player.h"
 
 namespace plove::toolkit::play {
 
@@ -24,156 +26,126 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kWon = "You have won";
+// The states one worker takes at a time; a level is played a chunk of
+// them after another, each chunk on every core and then merged in order.
+constexpr std::size_t kChunk = 512;
+// The states at the edge of the winnable ones that are played again to
+// name the moves that leave them.
+constexpr std::size_t kDeadEndsLooked = 400;
+constexpr std::uint32_t kNoParent = std::numeric_limits<std::uint32_t>::max();
 
-// A game played in memory: the model, its console, started once.
-struct Engine {
-  std::unique_ptr<Game> g = std::make_unique<Game>();
-  MemoryConsole io{true};
+// What a node's moves can do besides leading to another state.
+enum Mark : std::uint8_t { kWins = 1, kDies = 2, kEnds = 4 };
 
-  Engine(const std::string& path, std::uint32_t seed, const std::string& saveDir) {
-    g->Io = &io;
-    g->Opt.Plain = true;
-    g->Opt.HasSeed = true;
-    g->Opt.Seed = seed;
-    g->SaveDir = saveDir;
-    if (!StartGame(*g, GameArguments{{path}}))
-      throw std::runtime_error("cannot start the game " + path);
+// The states found, by their 64-bit fingerprint: an open table of node
+// numbers, the fingerprints themselves kept by the nodes. Two states are
+// taken for one when their fingerprints agree, which for n states happens
+// by chance with a likelihood of about n * n / 2^65.
+class Fingerprints {
+ public:
+  long Find(std::uint64_t key, const std::vector<std::uint64_t>& keys) const {
+    if (slots_.empty()) return -1;
+    for (std::size_t i = key & mask_;; i = (i + 1) & mask_) {
+      std::uint32_t s = slots_[i];
+      if (s == 0) return -1;
+      if (keys[s - 1] == key) return s - 1;
+    }
   }
+  void Insert(std::uint64_t key, std::uint32_t node, const std::vector<std::uint64_t>& keys) {
+    if ((count_ + 1) * 4 > slots_.size() * 3) Grow(keys);
+    Place(key, node);
+    ++count_;
+  }
+
+ private:
+  void Place(std::uint64_t key, std::uint32_t node) {
+    std::size_t i = key & mask_;
+    while (slots_[i] != 0) i = (i + 1) & mask_;
+    slots_[i] = node + 1;
+  }
+  void Grow(const std::vector<std::uint64_t>& keys) {
+    std::vector<std::uint32_t> old;
+    old.swap(slots_);
+    slots_.assign(old.empty() ? 1024 : old.size() * 2, 0);
+    mask_ = slots_.size() - 1;
+    for (std::uint32_t s : old)
+      if (s != 0) Place(keys[s - 1], s - 1);
+  }
+  std::vector<std::uint32_t> slots_;
+  std::size_t mask_ = 0, count_ = 0;
 };
 
-std::string SaveDirOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-}
+// What one command from a state came to, as a worker found it.
+struct Step {
+  Result result = Result::Nothing;
+  std::uint8_t room = 0;
+  int score = 0;
+  std::uint64_t key = 0;
+  std::string line;  // when it may be new, or ends the game
+  int answer = -1;
+  std::vector<std::uint32_t> changes;  // a new state's difference from the start
+  int killer = 0;                      // the message that killed, or 0
+  std::string words;                   // what killed, to quote
+};
 
-// Text as the search compares it: every run of blanks and line ends one
-// blank, so that where the screen wrapped a line does not matter.
-std::string Squeezed(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n' || c == '\r' || c == '\\') c = ' ';
-    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-    out.push_back(c);
-  }
+// The game's own words without their numbers (a count of turns), which
+// tell no death from another.
+std::string WithoutNumbers(const std::string& words) {
+  std::string out = "-";
+  for (char c : words)
+    if (c < '0' || c > '9') out.push_back(c);
   return out;
 }
-
-// The longest stretch of a text's first line that no substitution changes;
-// empty when none is long enough to be recognised.
-std::string Fragment(const Text& t) {
-  if (!t) return {};
-  for (const std::string& line : *t) {
-    std::string best, piece;
-    for (char c : line + "#") {
-      if (c == '#' || c == '$') {
-        if (piece.size() > best.size()) best = piece;
-        piece.clear();
-      } else {
-        piece.push_back(c);
-      }
-    }
-    best = Squeezed(best);
-    while (!best.empty() && best.front() == ' ') best.erase(0, 1);
-    while (!best.empty() && best.back() == ' ') best.pop_back();
-    if (best.size() > 40) best.resize(40);
-    if (best.size() >= 6) return best;
-    if (!Squeezed(line).empty() && Squeezed(line) != " ") return {};
-  }
-  return {};
-}
-
-// What the game said last before the player died.
-std::string LastWords(const std::string& transcript) {
-  std::size_t end = transcript.rfind("*** You have died ***");
-  if (end == std::string::npos) end = transcript.size();
-  std::size_t stop = transcript.find_last_not_of(" \n", end == 0 ? 0 : end - 1);
-  if (stop == std::string::npos) return {};
-  std::size_t start = transcript.rfind('\n', stop);
-  start = start == std::string::npos ? 0 : start + 1;
-  return transcript.substr(start, stop + 1 - start);
-}
-
-// The same without its numbers (a count of turns), which tell no death
-// from another.
-std::string Cause(const std::string& words) {
-  std::string cause;
-  for (char c : words)
-    if (c < '0' || c > '9') cause.push_back(c);
-  return cause;
-}
-
-enum class Result { State, Won, Died, Ended, Asked, Nothing };
 
 class Searcher {
  public:
   Searcher(const std::string& path, const GameDescription& d, const Limits& limits)
-      : engine_(path, limits.seed, SaveDirOf(path)),
-        g_(*engine_.g),
-        layout_(g_),
-        moves_(g_),
-        limits_(limits) {
-    // A text too short to be recognised counts as shown: play cannot tell.
-    for (int m = 1; m <= kMaxMessages; ++m) {
-      std::string f = Fragment(d.messages[m]);
-      if (f.empty())
-        out_.messagesShown.insert(m);
-      else
-        messages_.push_back({m, f});
-    }
-    for (int q = 1; q <= kMaxQuestions; ++q) {
-      std::string text = Squeezed(g_.Questions[q].view());
-      while (!text.empty() && text.front() == ' ') text.erase(0, 1);
-      if (text.size() > 40) text.resize(40);
-      if (text.size() < 6)
-        out_.questionsAsked.insert(q);
-      else
-        questions_.push_back({q, text});
-    }
-    root_ = layout_.Capture(g_);
-    Notice(engine_.io.Transcript());
-    nodes_.push_back(Node{});
-    nodes_.back().room = g_.PlayerRoom;
-    seen_.insert(layout_.Key(root_));
-    Sight();
+      : limits_(limits), texts_(d, *d.game) {
+    auto first = std::make_unique<Player>(path, limits.seed, texts_);
+    layout_ = std::make_unique<StateLayout>(first->game());
+    moves_ = std::make_unique<Moves>(first->game());
+    players_.push_back(std::move(first));
+    for (int j = 1; j < limits.jobs; ++j)
+      players_.push_back(std::make_unique<Player>(path, limits.seed, texts_));
+    for (auto& p : players_) p->Prepare(*layout_);
+    root_ = players_[0]->Start();
+    AddNode(kNoParent, -1, -1, players_[0]->game().PlayerRoom, layout_->Key(root_), {});
+    std::swap(level_, next_);
   }
 
   Outcome Run(const std::function<void(const Progress&)>& progress) {
     start_ = Clock::now();
-    auto lastShown = start_;
-    for (std::size_t next = 0; next < nodes_.size(); ++next) {
-      if (Bounded()) break;
-      Expand(static_cast<int>(next));
-      if (progress && Clock::now() - lastShown > std::chrono::milliseconds(250)) {
-        lastShown = Clock::now();
-        progress(Progress{static_cast<long>(nodes_.size()), nodes_[next].depth, out_.bestScore});
+    bool stopped = false;
+    for (std::size_t begin = 0, end = 1; begin < end && !stopped; begin = end, end = keys_.size()) {
+      next_.first = end;
+      for (std::size_t chunk = begin; chunk < end; chunk += kChunk) {
+        if (full_ || Seconds() >= limits_.seconds) {
+          stopped = true;
+          break;
+        }
+        std::size_t last = std::min(end, chunk + kChunk);
+        Merge(chunk, ExpandChunk(chunk, last));
+        if (progress)
+          progress(Progress{static_cast<long>(keys_.size()), depth_[chunk], out_.bestScore});
       }
-      expanded_ = next + 1;
+      std::swap(level_, next_);
+      next_.changes.clear();
+      next_.at.clear();
     }
-    out_.exhausted = !full_ && expanded_ == nodes_.size();
-    out_.states = static_cast<long>(nodes_.size());
-    out_.seconds = Seconds();
-    for (std::size_t i = 0; i < nodes_.size(); ++i)
-      out_.depth = std::max(out_.depth, nodes_[i].depth);
-    for (std::size_t i = 0; i < nodes_.size(); ++i)
-      if (nodes_[i].depth == out_.depth) out_.lastRooms.insert(nodes_[i].room);
-    return out_;
+    out_.exhausted = !stopped && !full_;
+    Finish();
+    return std::move(out_);
   }
 
  private:
-  struct Node {
-    int parent = -1;
-    int line = -1, answer = -1;
-    int depth = 0;
-    int room = 0;
-    Difference difference;
-  };
-  struct Recognised {
-    int number;
-    std::string text;
+  // The states of one level as their differences from the start.
+  struct Level {
+    std::size_t first = 0;  // its first node
+    std::vector<std::uint32_t> changes;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> at;  // by node: where, how many
   };
 
   double Seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
-  bool Bounded() const { return full_ || Seconds() >= limits_.seconds; }
 
   int LineNumber(const std::string& line) {
     auto [it, added] = lineNumbers_.emplace(line, static_cast<int>(lines_.size()));
@@ -181,85 +153,147 @@ class Searcher {
     return it->second;
   }
 
-  // The lines from the start to node n, then one more command.
-  Way WayTo(int n, int line, int answer) const {
+  std::uint32_t AddNode(std::uint32_t parent, int line, int answer, int room, std::uint64_t key,
+                        const std::vector<std::uint32_t>& changes) {
+    auto n = static_cast<std::uint32_t>(keys_.size());
+    parent_.push_back(parent);
+    line_.push_back(line);
+    answer_.push_back(static_cast<std::int8_t>(answer));
+    depth_.push_back(parent == kNoParent ? 0 : static_cast<std::uint16_t>(depth_[parent] + 1));
+    room_.push_back(static_cast<std::uint8_t>(room));
+    marks_.push_back(0);
+    keys_.push_back(key);
+    seen_.Insert(key, n, keys_);
+    next_.at.emplace_back(static_cast<std::uint32_t>(next_.changes.size()),
+                          static_cast<std::uint32_t>(changes.size()));
+    next_.changes.insert(next_.changes.end(), changes.begin(), changes.end());
+    return n;
+  }
+
+  // The typed lines from the start to node n, then one more when given.
+  Way WayTo(std::uint32_t n, const std::string* line, int answer) const {
     Way way;
-    if (line >= 0) {
-      if (answer >= 0) way.push_back(moves_.Answers()[answer]);
-      way.push_back(lines_[line]);
+    if (line) {
+      if (answer >= 0) way.push_back(moves_->Answers()[answer]);
+      way.push_back(*line);
     }
-    for (; n > 0; n = nodes_[n].parent) {
-      if (nodes_[n].answer >= 0) way.push_back(moves_.Answers()[nodes_[n].answer]);
-      way.push_back(lines_[nodes_[n].line]);
+    for (; n != 0 && n != kNoParent; n = parent_[n]) {
+      if (answer_[n] >= 0) way.push_back(moves_->Answers()[answer_[n]]);
+      way.push_back(lines_[line_[n]]);
     }
     return Way(way.rbegin(), way.rend());
   }
 
-  // Sets the game to a state between two typed lines.
-  void Enter(const StateBytes& state) {
-    EnterBetweenLines(g_, layout_, state);
-    engine_.io.ClearTranscript();
+  void StateOf(std::size_t n, StateBytes& out) const {
+    auto [at, count] = level_.at[n - level_.first];
+    ApplyInto(root_, level_.changes.data() + at, count, out);
   }
 
-  Result Play(const StateBytes& state, const std::string& line, const std::string* answer) {
-    Enter(state);
-    engine_.io.TypeLine(line);
-    if (answer) engine_.io.TypeLine(*answer);
-    try {
-      PlayTypedLine(g_);
-    } catch (const EndOfInput&) {
-      return g_.PlayerDead ? Result::Died : Result::Asked;
+  std::vector<std::vector<Step>> ExpandChunk(std::size_t begin, std::size_t end) {
+    std::vector<std::vector<Step>> steps(end - begin);
+    std::atomic<std::size_t> next{begin};
+    auto work = [&](Player& p) {
+      StateBytes state;
+      for (std::size_t n; (n = next++) < end;) {
+        StateOf(n, state);
+        steps[n - begin] = Expand(p, state, keys_[n]);
+      }
+    };
+    const std::size_t workers = std::min(players_.size(), end - begin);
+    if (workers <= 1) {
+      work(*players_[0]);
+      return steps;
     }
-    if (engine_.io.KeysLeft() > 0) {
-      // The answer was not asked for: as a walkthrough line it would be
-      // read as the next command.
-      while (engine_.io.KeysLeft() > 0) engine_.io.ReadKey();
-      return Result::Nothing;
-    }
-    if (g_.GameWon) return Result::Won;
-    if (g_.PlayerDead) return Result::Died;
-    if (g_.GameOver) return Result::Ended;
-    if (MainLoopEnds(g_)) return Result::Nothing;
-    return Result::State;
+    std::vector<std::thread> threads;
+    for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(work, std::ref(*players_[w]));
+    work(*players_[0]);
+    for (std::thread& t : threads) t.join();
+    return steps;
   }
 
-  void Expand(int n) {
-    const StateBytes state = Apply(root_, nodes_[n].difference);
-    const std::uint64_t key = layout_.Key(state);
-    Enter(state);
-    for (const std::string& line : moves_.In(g_)) {
-      Result r = Play(state, line, nullptr);
-      if (r == Result::Asked) {
-        for (std::size_t a = 0; a < moves_.Answers().size(); ++a) {
-          r = Play(state, line, &moves_.Answers()[a]);
-          Take(n, key, r, LineNumber(line), static_cast<int>(a));
-        }
+  // Every sensible command from a state, played; what each came to.
+  std::vector<Step> Expand(Player& p, const StateBytes& state, std::uint64_t key) const {
+    std::vector<Step> steps;
+    p.Enter(state);
+    const int score = CurrentScore(p.game());
+    for (const std::string& line : moves_->In(p.game())) {
+      Result r = p.Play(line, nullptr);
+      if (r != Result::Asked) {
+        Take(p, r, line, -1, state, key, score, steps);
+        p.Enter(state);
         continue;
       }
-      Take(n, key, r, LineNumber(line), -1);
+      p.Notice();
+      for (std::size_t a = 0; a < moves_->Answers().size(); ++a) {
+        p.Enter(state);
+        r = p.Play(line, &moves_->Answers()[a]);
+        Take(p, r, line, static_cast<int>(a), state, key, score, steps);
+      }
+      p.Enter(state);
+    }
+    return steps;
+  }
+
+  void Take(Player& p, Result r, const std::string& line, int answer, const StateBytes& from,
+            std::uint64_t fromKey, int score, std::vector<Step>& steps) const {
+    p.Notice();
+    if (r == Result::Asked || r == Result::Nothing) return;
+    Step s;
+    s.result = r;
+    s.room = static_cast<std::uint8_t>(p.game().PlayerRoom);
+    s.score = CurrentScore(p.game());
+    s.answer = answer;
+    if (r == Result::State) {
+      // A state the same as another may still show something new (a thing
+      // taken that changes nothing else).
+      p.Sight();
+      s.key = layout_->Key(p.After());
+      if (s.key == fromKey) return;
+      if (s.score > score && layout_->DifferInScoreAlone(from, p.After())) {
+        s.result = Result::Farmed;
+      } else if (seen_.Find(s.key, keys_) < 0) {
+        AppendDifference(root_, p.After(), s.changes);
+        s.line = line;
+      }
+    }
+    if (s.result != Result::State) {
+      if (r != Result::State) p.Sight();
+      s.line = line;
+    }
+    if (r == Result::Died) std::tie(s.killer, s.words) = p.Killer();
+    steps.push_back(std::move(s));
+  }
+
+  // The steps of a chunk's nodes, taken in the nodes' order: what one core
+  // would have found.
+  void Merge(std::size_t begin, const std::vector<std::vector<Step>>& steps) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      const auto n = static_cast<std::uint32_t>(begin + i);
+      edgeStart_.push_back(static_cast<std::uint32_t>(edges_.size()));
+      for (const Step& s : steps[i]) Merge(n, s);
     }
   }
 
-  // What one command from node n came to.
-  void Take(int n, std::uint64_t parentKey, Result r, int line, int answer) {
-    Notice(engine_.io.Transcript());
-    if (r == Result::Won || r == Result::Died || r == Result::Ended) Sight();
-    switch (r) {
+  void Merge(std::uint32_t n, const Step& s) {
+    out_.bestScore = std::max(out_.bestScore, s.score);
+    switch (s.result) {
       case Result::Won:
-        // The first win found is the shortest; the search goes on for what
-        // no way reaches.
-        if (out_.won) return;
-        out_.won = true;
-        out_.walkthrough = WayTo(n, line, answer);
-        out_.winCommands = nodes_[n].depth + 1;
+        marks_[n] |= kWins;
+        TakeWin(n, s);
         return;
       case Result::Died:
-        if (std::string said = LastWords(engine_.io.Transcript());
-            deathCauses_.insert(Cause(said)).second)
-          out_.deaths.push_back({g_.PlayerRoom, said, WayTo(n, line, answer)});
+        marks_[n] |= kDies;
+        if (deathCauses_.insert(s.killer ? std::to_string(s.killer) : WithoutNumbers(s.words))
+                .second)
+          out_.deaths.push_back({s.room, s.words, WayTo(n, &s.line, s.answer)});
         return;
       case Result::Ended:
-        if (out_.endings.size() < 5) out_.endings.push_back(WayTo(n, line, answer));
+        marks_[n] |= kEnds;
+        if (out_.endings.size() < 5) out_.endings.push_back(WayTo(n, &s.line, s.answer));
+        return;
+      case Result::Farmed:
+        if (farmed_.insert(s.line).second)
+          out_.farms.push_back({room_[n], s.line, WayTo(n, &s.line, s.answer)});
         return;
       case Result::Asked:
       case Result::Nothing:
@@ -267,102 +301,184 @@ class Searcher {
       case Result::State:
         break;
     }
-    StateBytes state = layout_.Capture(g_);
-    std::uint64_t key = layout_.Key(state);
-    Sight();
-    if (key == parentKey || seen_.count(key)) return;
-    if (static_cast<long>(nodes_.size()) >= limits_.states) {
-      full_ = true;
-      return;
-    }
-    seen_.insert(key);
-    Node node;
-    node.parent = n;
-    node.line = line;
-    node.answer = answer;
-    node.depth = nodes_[n].depth + 1;
-    node.room = g_.PlayerRoom;
-    node.difference = Differ(root_, state);
-    nodes_.push_back(std::move(node));
-  }
-
-  // What the state g is in shows the player.
-  void Sight() {
-    out_.roomsEntered.insert(g_.PlayerRoom);
-    out_.bestScore = std::max<int>(out_.bestScore, CurrentScore(g_));
-    // What lies in the dark is not seen; what is in hand is.
-    const bool lit = IsLit(g_);
-    for (int n = kFirstNoun; g_.IsNoun(n); ++n) {
-      if (!IsPresent(g_, n)) continue;
-      ObjectNumber at = LocationOf(g_, n);
-      bool held = at == LOC_CARRIED || at == LOC_WORN;
-      if (held) out_.nounsTaken.insert(n);
-      if (held || lit) out_.nounsSeen.insert(n);
-    }
-    for (int c = kFirstCreature; g_.IsCreature(c) && lit; ++c)
-      if (IsPresent(g_, c)) out_.creaturesMet.insert(c);
-    for (int f = 1; f < static_cast<int>(g_.Flags.size()); ++f)
-      if (g_.Flags[f]) out_.flagsSet.insert(f);
-  }
-
-  // The messages and questions a command printed.
-  void Notice(const std::string& transcript) {
-    if (transcript.empty() || (messages_.empty() && questions_.empty())) return;
-    std::string text = Squeezed(transcript);
-    auto look = [&](std::vector<Recognised>& texts, std::set<int>& shown) {
-      for (std::size_t i = 0; i < texts.size();) {
-        if (texts[i].text.empty() || text.find(texts[i].text) == std::string::npos) {
-          ++i;
-          continue;
-        }
-        shown.insert(texts[i].number);
-        texts.erase(texts.begin() + static_cast<long>(i));
+    long to = seen_.Find(s.key, keys_);
+    if (to < 0) {
+      if (static_cast<long>(keys_.size()) >= limits_.states) {
+        full_ = true;
+        return;
       }
-    };
-    look(messages_, out_.messagesShown);
-    look(questions_, out_.questionsAsked);
+      to = AddNode(n, LineNumber(s.line), s.answer, s.room, s.key, s.changes);
+    }
+    for (std::size_t e = edgeStart_.back(); e < edges_.size(); ++e)
+      if (edges_[e] == static_cast<std::uint32_t>(to)) return;
+    edges_.push_back(static_cast<std::uint32_t>(to));
   }
 
-  Engine engine_;
-  Game& g_;
-  StateLayout layout_;
-  Moves moves_;
+  // The first win found is the shortest; the first with a higher score
+  // than any before is the shortest to that score.
+  void TakeWin(std::uint32_t n, const Step& s) {
+    const int commands = depth_[n] + 1;
+    if (!out_.won) out_.shortest = {WayTo(n, &s.line, s.answer), commands, s.score};
+    if (!out_.won || s.score > out_.walkthrough.score)
+      out_.walkthrough = {WayTo(n, &s.line, s.answer), commands, s.score};
+    out_.won = true;
+  }
+
+  void Finish() {
+    out_.states = static_cast<long>(keys_.size());
+    out_.seconds = Seconds();
+    out_.jobs = static_cast<int>(players_.size());
+    Sightings seen;
+    for (auto& p : players_) seen.Join(p->Seen());
+    out_.roomsEntered = seen.roomsEntered;
+    out_.nounsSeen = seen.nounsSeen;
+    out_.nounsTaken = seen.nounsTaken;
+    out_.creaturesMet = seen.creaturesMet;
+    out_.flagsSet = seen.flagsSet;
+    out_.messagesShown = seen.messagesShown;
+    out_.questionsAsked = seen.questionsAsked;
+    out_.bestScore = std::max(out_.bestScore, seen.bestScore);
+    for (std::uint16_t d : depth_) out_.depth = std::max<int>(out_.depth, d);
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+      if (depth_[i] == out_.depth) out_.lastRooms.insert(room_[i]);
+    if (limits_.shortest) out_.walkthrough = out_.shortest;
+    if (out_.won && out_.exhausted) FindDeadEnds();
+  }
+
+  std::pair<std::size_t, std::size_t> EdgesOf(std::size_t n) const {
+    return {edgeStart_[n], n + 1 < edgeStart_.size() ? edgeStart_[n + 1] : edges_.size()};
+  }
+
+  // The states from which a win can still be reached: those with a winning
+  // move, and every state with a move into one. Most moves lead deeper,
+  // so a pass from the deepest state up settles nearly all at once.
+  std::vector<bool> Winnable() const {
+    std::vector<bool> w(keys_.size());
+    for (std::size_t n = 0; n < keys_.size(); ++n) w[n] = (marks_[n] & kWins) != 0;
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (std::size_t n = keys_.size(); n-- > 0;) {
+        if (w[n]) continue;
+        auto [from, to] = EdgesOf(n);
+        for (std::size_t e = from; e < to && !w[n]; ++e)
+          if (w[edges_[e]]) w[n] = changed = true;
+      }
+    }
+    return w;
+  }
+
+  void FindDeadEnds() {
+    const std::vector<bool> w = Winnable();
+    std::vector<std::uint32_t> edge;
+    bool polite = false;
+    for (std::size_t n = 0; n < keys_.size(); ++n) {
+      if (!w[n]) {
+        ++out_.unwinnableStates;
+        continue;
+      }
+      polite = polite || (marks_[n] & (kDies | kEnds)) != 0;
+      auto [from, to] = EdgesOf(n);
+      for (std::size_t e = from; e < to; ++e)
+        if (!w[edges_[e]]) {
+          edge.push_back(static_cast<std::uint32_t>(n));
+          break;
+        }
+    }
+    out_.cruelty = !edge.empty() ? Cruelty::CanBecomeUnwinnable
+                   : polite      ? Cruelty::Polite
+                                 : Cruelty::Merciful;
+    std::set<std::pair<std::string, int>> told;
+    for (std::size_t i = 0; i < edge.size() && i < kDeadEndsLooked; ++i)
+      NameDeadEnds(edge[i], w, told);
+    std::stable_sort(out_.deadEnds.begin(), out_.deadEnds.end(),
+                     [](const DeadEnd& a, const DeadEnd& b) { return a.room < b.room; });
+  }
+
+  // Plays the moves of state n again to find those that leave the
+  // winnable states, each told once for its command and room.
+  void NameDeadEnds(std::uint32_t n, const std::vector<bool>& w,
+                    std::set<std::pair<std::string, int>>& told) {
+    Player& p = *players_[0];
+    const StateBytes state = Reach(p, n);
+    p.Enter(state);
+    for (const std::string& line : moves_->In(p.game())) {
+      const bool asked = p.Play(line, nullptr) == Result::Asked;
+      for (std::size_t a = 0; a < (asked ? moves_->Answers().size() : 1); ++a) {
+        p.Enter(state);
+        if (p.Play(line, asked ? &moves_->Answers()[a] : nullptr) != Result::State) continue;
+        long to = seen_.Find(layout_->Key(p.After()), keys_);
+        if (to < 0 || w[to]) continue;
+        const std::string typed = asked ? line + " / " + moves_->Answers()[a] : line;
+        if (!told.insert({typed, room_[n]}).second) continue;
+        auto in = std::find_if(out_.deadEnds.begin(), out_.deadEnds.end(),
+                               [&](const DeadEnd& e) { return e.room == room_[n]; });
+        if (in == out_.deadEnds.end())
+          out_.deadEnds.push_back(
+              {room_[n], {typed}, WayTo(n, &line, asked ? static_cast<int>(a) : -1)});
+        else
+          in->commands.push_back(typed);
+      }
+      p.Enter(state);
+    }
+  }
+
+  // Plays the way to node n from the start; its state.
+  StateBytes Reach(Player& p, std::uint32_t n) {
+    std::vector<std::uint32_t> path;
+    for (std::uint32_t m = n; m != 0; m = parent_[m]) path.push_back(m);
+    StateBytes state = root_;
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+      p.Enter(state);
+      const int answer = answer_[*it];
+      p.Play(lines_[line_[*it]], answer >= 0 ? &moves_->Answers()[answer] : nullptr);
+      state = p.After();
+    }
+    return state;
+  }
+
   Limits limits_;
+  Texts texts_;
+  std::vector<std::unique_ptr<Player>> players_;
+  std::unique_ptr<StateLayout> layout_;
+  std::unique_ptr<Moves> moves_;
   StateBytes root_;
-  std::vector<Node> nodes_;
-  std::size_t expanded_ = 0;
+  // The nodes, one entry each: how they were reached and what they are.
+  std::vector<std::uint32_t> parent_;
+  std::vector<int> line_;
+  std::vector<std::int8_t> answer_;
+  std::vector<std::uint16_t> depth_;
+  std::vector<std::uint8_t> room_, marks_;
+  std::vector<std::uint64_t> keys_;
+  Fingerprints seen_;
+  // The moves between them: node n's lead to edges_[edgeStart_[n] ...].
+  std::vector<std::uint32_t> edgeStart_, edges_;
+  Level level_, next_;
   bool full_ = false;  // a new state was left out at the bound
-  std::unordered_set<std::uint64_t> seen_;
   std::vector<std::string> lines_;
   std::unordered_map<std::string, int> lineNumbers_;
-  std::vector<Recognised> messages_, questions_;
-  std::set<std::string> deathCauses_;
+  std::set<std::string> deathCauses_, farmed_;
   Clock::time_point start_;
   Outcome out_;
 };
 
 // A folder of its own for the game files packed from a description,
-// removed with everything in it when the search is over.
+// removed with everything in it when the search is over, when the files
+// cannot be written, and when a signal stops the program.
 class PackedGame {
  public:
-  explicit PackedGame(const GameDescription& d) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "plove-play-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-      throw std::runtime_error("cannot make a folder to play the game in");
-    dir_ = pattern;
-    WriteGameFiles(PackGame(d), dir_, d.name);
+  explicit PackedGame(const GameDescription& d) : dir_("plove-play") {
+    WriteGameFiles(PackGame(d), dir_.Path(), d.name);
   }
-  ~PackedGame() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  PackedGame(const PackedGame&) = delete;
-  PackedGame& operator=(const PackedGame&) = delete;
-  std::string Path(const GameDescription& d) const { return dir_ + "/" + d.name; }
+  std::string Path(const GameDescription& d) const { return dir_.Path() + "/" + d.name; }
 
  private:
-  std::string dir_;
+  TemporaryFolder dir_;
 };
+
+std::string SaveDirOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
 
 }  // namespace
 
@@ -376,7 +492,7 @@ Outcome Search(const std::string& path, const GameDescription& d, const Limits& 
                const std::function<void(const Progress&)>& progress) {
   Searcher s(path, d, limits);
   Outcome out = s.Run(progress);
-  if (out.won) out.checked = PlaysToWin(path, out.walkthrough, limits.seed);
+  if (out.won) out.checked = PlaysToWin(path, out.walkthrough.way, limits.seed);
   return out;
 }
 

@@ -4,7 +4,9 @@
 #include <set>
 
 #include "database/places.h"
+#include "database/pstring.h"
 #include "database/saved_state.h"
+#include "flow/main_loop.h"
 #include "toolkit/command_walk.h"
 
 namespace plove::toolkit::play {
@@ -43,80 +45,47 @@ void VisitPlayState(Game& g, Visitor& v) {
   }
 }
 
-// Writes into bytes already as long as a state, each value at its place.
-class Writer {
- public:
-  explicit Writer(StateBytes& out) : out_(out) {}
-  void Number(std::int16_t v) { Put(&v, sizeof v); }
-  void Room(std::int16_t v, int) { Number(v); }
-  void Byte(std::uint8_t v) { Put(&v, 1); }
-  void Bool(bool v, std::string_view, std::string_view) { Byte(v ? 1 : 0); }
-  void Wide(std::uint64_t v) { Put(&v, sizeof v); }
-  void Text(const Word& w) {
-    Byte(static_cast<std::uint8_t>(w.size()));
-    std::uint8_t* at = Room(kWordBytes);
-    std::memset(at, 0, kWordBytes);
-    std::memcpy(at, w.view().data(), w.size());
-    at_ += kWordBytes;
-  }
-  static constexpr std::size_t kWordBytes = 22;
+}  // namespace
 
- private:
-  std::uint8_t* Room(std::size_t n) {
-    if (at_ + n > out_.size()) out_.resize(at_ + n);
-    return out_.data() + at_;
-  }
-  void Put(const void* p, std::size_t n) {
-    std::memcpy(Room(n), p, n);
-    at_ += n;
-  }
-  StateBytes& out_;
-  std::size_t at_ = 0;
-};
-
-class Reader {
+// Walks the state once, noting where each value lies in the game and
+// whether its bytes count by the value's place in the game.
+class StateLayout::Mapper {
  public:
-  explicit Reader(const StateBytes& in) : in_(in) {}
-  void Number(std::int16_t& v) { Get(&v, sizeof v); }
+  Mapper(const Game& g, const std::set<const void*>& left, const std::set<const void*>& locations,
+         const void* bonus, StateLayout& layout)
+      : base_(reinterpret_cast<const std::uint8_t*>(&g)),
+        left_(left),
+        locations_(locations),
+        bonus_(bonus),
+        layout_(layout) {}
+  void Number(std::int16_t& v) { Add(&v, sizeof v, false); }
   void Room(std::int16_t& v, int) { Number(v); }
-  void Byte(std::uint8_t& v) { v = in_[at_++]; }
-  void Bool(bool& v, std::string_view, std::string_view) { v = in_[at_++] != 0; }
-  void Wide(std::uint64_t& v) { Get(&v, sizeof v); }
-  void Text(Word& w) {
-    std::size_t n = in_[at_++];
-    w = std::string_view(reinterpret_cast<const char*>(in_.data() + at_), n);
-    at_ += Writer::kWordBytes;
-  }
+  void Byte(std::uint8_t& v) { Add(&v, 1, false); }
+  void Bool(bool& v, std::string_view, std::string_view) { Add(&v, 1, false); }
+  void Wide(std::uint64_t& v) { Add(&v, sizeof v, false); }
+  void Text(Word& w) { Add(&w, 1 + Word::kCapacity, true); }
+  std::vector<bool> counts;  // by byte
 
  private:
-  void Get(void* p, std::size_t n) {
-    std::memcpy(p, in_.data() + at_, n);
-    at_ += n;
+  void Add(const void* at, std::size_t n, bool word) {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(at);
+    Field f{static_cast<std::uint32_t>(p - base_), static_cast<std::uint32_t>(layout_.size_),
+            static_cast<std::uint16_t>(n), word, locations_.count(at) > 0};
+    if (at == bonus_) layout_.bonus_ = {f.at, f.at + n};
+    layout_.fieldAt_.insert(layout_.fieldAt_.end(), n,
+                            static_cast<std::uint32_t>(layout_.fields_.size()));
+    layout_.fields_.push_back(f);
+    layout_.size_ += n;
+    counts.insert(counts.end(), n, left_.count(at) == 0);
   }
-  const StateBytes& in_;
-  std::size_t at_ = 0;
-};
-
-// Walks the state once, marking the bytes of each value as counting or
-// not by the value's place in the game.
-class Marker {
- public:
-  Marker(std::vector<bool>& counts, const std::set<const void*>& left)
-      : counts_(counts), left_(left) {}
-  void Number(std::int16_t& v) { Mark(&v, sizeof v); }
-  void Room(std::int16_t& v, int) { Number(v); }
-  void Byte(std::uint8_t& v) { Mark(&v, 1); }
-  void Bool(bool& v, std::string_view, std::string_view) { Mark(&v, 1); }
-  void Wide(std::uint64_t& v) { Mark(&v, sizeof v); }
-  void Text(Word& w) { Mark(&w, 1 + Writer::kWordBytes); }
-
- private:
-  void Mark(const void* at, std::size_t n) {
-    counts_.insert(counts_.end(), n, left_.count(at) == 0);
-  }
-  std::vector<bool>& counts_;
+  const std::uint8_t* base_;
   const std::set<const void*>& left_;
+  const std::set<const void*>& locations_;
+  const void* bonus_;
+  StateLayout& layout_;
 };
+
+namespace {
 
 struct Tested {
   bool turns = false, clock = false, firstVisit = false, load = false;
@@ -226,36 +195,112 @@ std::set<const void*> LeftOut(Game& g) {
   return left;
 }
 
+// The Location fields, which the place index follows.
+std::set<const void*> Locations(Game& g) {
+  std::set<const void*> at;
+  for (int n = kFirstNoun; n <= g.MaxNoun && n <= kLastNoun; ++n)
+    at.insert(&g.Nouns.Unjournaled()[n - kFirstNoun].Location);
+  for (int c = kFirstCreature; c <= g.MaxCreature && c <= kLastCreature; ++c)
+    at.insert(&g.Creatures.Unjournaled()[c - kFirstCreature].Location);
+  return at;
+}
+
 }  // namespace
 
 StateLayout::StateLayout(Game& g) {
-  std::set<const void*> left = LeftOut(g);
-  Marker m(counts_, left);
+  const std::set<const void*> left = LeftOut(g), locations = Locations(g);
+  Mapper m(g, left, locations, &g.BonusScore, *this);
   VisitPlayState(g, m);
-  for (std::size_t i = 0; i < counts_.size();) {
-    if (!counts_[i]) {
+  const std::vector<bool>& counts = m.counts;
+  for (std::size_t i = 0; i < counts.size();) {
+    if (!counts[i]) {
       ++i;
       continue;
     }
     std::size_t j = i;
-    while (j < counts_.size() && counts_[j]) ++j;
+    while (j < counts.size() && counts[j]) ++j;
     spans_.push_back({i, j});
     i = j;
   }
 }
 
-StateBytes StateLayout::Capture(Game& g) const {
-  StateBytes out(counts_.size());
-  Writer w(out);
-  VisitPlayState(g, w);
+StateBytes StateLayout::Capture(const Game& g) const {
+  StateBytes out(size_);
+  CaptureInto(g, out);
   return out;
 }
 
+void StateLayout::CaptureInto(const Game& g, StateBytes& out) const {
+  out.resize(size_);
+  const auto* base = reinterpret_cast<const std::uint8_t*>(&g);
+  std::uint8_t* to = out.data();
+  for (const Field& f : fields_) {
+    if (!f.word) {
+      std::memcpy(to + f.at, base + f.inGame, f.size);
+      continue;
+    }
+    // Only a word's characters up to its length are its own.
+    const Word& w = *reinterpret_cast<const Word*>(base + f.inGame);
+    to[f.at] = static_cast<std::uint8_t>(w.size());
+    std::memset(to + f.at + 1, 0, Word::kCapacity);
+    std::memcpy(to + f.at + 1, w.view().data(), w.size());
+  }
+}
+
+void StateLayout::RestoreField(Game& g, const Field& f, const StateBytes& bytes) const {
+  auto* base = reinterpret_cast<std::uint8_t*>(&g);
+  if (!f.word) {
+    std::memcpy(base + f.inGame, bytes.data() + f.at, f.size);
+    return;
+  }
+  *reinterpret_cast<Word*>(base + f.inGame) =
+      std::string_view(reinterpret_cast<const char*>(bytes.data() + f.at + 1), bytes[f.at]);
+}
+
 void StateLayout::Restore(Game& g, const StateBytes& bytes) const {
-  Reader r(bytes);
-  VisitPlayState(g, r);
-  // The Location fields were written as RESTORE writes them.
-  PlacesFollowRecords(g);
+  for (const Field& f : fields_) RestoreField(g, f, bytes);
+  RecordsWritten(g, true);
+}
+
+// The records were written other than through their Edit accessors, as
+// RESTORE writes them: what the engine keeps of them starts again.
+void StateLayout::RecordsWritten(Game& g, bool moved) {
+  g.Rooms.Unjournaled();
+  g.Nouns.Unjournaled();
+  g.Creatures.Unjournaled();
+  if (moved) PlacesFollowRecords(g);
+}
+
+void StateLayout::RestoreChanged(Game& g, const StateBytes& now, const StateBytes& wanted) const {
+  bool moved = false, written = false;
+  for (std::size_t i = 0; i < size_;) {
+    // Eight bytes at a time where nothing changed.
+    if (i + 8 <= size_ && std::memcmp(now.data() + i, wanted.data() + i, 8) == 0) {
+      i += 8;
+      continue;
+    }
+    if (now[i] == wanted[i]) {
+      ++i;
+      continue;
+    }
+    const Field& f = fields_[fieldAt_[i]];
+    RestoreField(g, f, wanted);
+    moved = moved || f.location;
+    written = true;
+    i = f.at + f.size;
+  }
+  if (written) RecordsWritten(g, moved);
+}
+
+bool StateLayout::DifferInScoreAlone(const StateBytes& a, const StateBytes& b) const {
+  bool score = false;
+  for (const Span& s : spans_)
+    for (std::size_t i = s.from; i < s.to; ++i) {
+      if (a[i] == b[i]) continue;
+      if (i < bonus_.from || i >= bonus_.to) return false;
+      score = true;
+    }
+  return score;
 }
 
 std::uint64_t StateLayout::Key(const StateBytes& bytes) const {
@@ -285,25 +330,39 @@ std::uint64_t StateLayout::Key(const StateBytes& bytes) const {
 
 void EnterBetweenLines(Game& g, const StateLayout& layout, const StateBytes& state) {
   layout.Restore(g, state);
-  g.PlayerDead = g.GameWon = g.GameOver = false;
-  g.RestartRequested = g.QuitWithdrawn = g.TurnCounted = false;
-  g.CommandFailed = g.DisambiguationPending = false;
-  g.Addressee = 0;
-  g.OutLine.clear();
-  g.LinesSincePause = 0;
-  g.QuoteLineCount = 0;
+  ResetBetweenLines(g);
+}
+
+std::size_t AppendDifference(const StateBytes& base, const StateBytes& state,
+                             std::vector<std::uint32_t>& changes) {
+  const std::size_t before = changes.size();
+  for (std::size_t i = 0; i < state.size();) {
+    if (i + 8 <= state.size() && std::memcmp(base.data() + i, state.data() + i, 8) == 0) {
+      i += 8;
+      continue;
+    }
+    if (state[i] != base[i]) changes.push_back(static_cast<std::uint32_t>(i << 8 | state[i]));
+    ++i;
+  }
+  return changes.size() - before;
 }
 
 Difference Differ(const StateBytes& base, const StateBytes& state) {
   Difference d;
-  for (std::size_t i = 0; i < state.size(); ++i)
-    if (state[i] != base[i]) d.changes.push_back(static_cast<std::uint32_t>(i << 8 | state[i]));
+  AppendDifference(base, state, d.changes);
   return d;
 }
 
+void ApplyInto(const StateBytes& base, const std::uint32_t* changes, std::size_t count,
+               StateBytes& out) {
+  out = base;
+  for (std::size_t i = 0; i < count; ++i)
+    out[changes[i] >> 8] = static_cast<std::uint8_t>(changes[i] & 0xFF);
+}
+
 StateBytes Apply(const StateBytes& base, const Difference& d) {
-  StateBytes s = base;
-  for (std::uint32_t c : d.changes) s[c >> 8] = static_cast<std::uint8_t>(c & 0xFF);
+  StateBytes s;
+  ApplyInto(base, d.changes.data(), d.changes.size(), s);
   return s;
 }
 

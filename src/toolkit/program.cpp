@@ -1,14 +1,42 @@
 #include "toolkit/program.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
 
+#include "platform/files.h"
 #include "toolkit/yaml_tree.h"
 
 namespace plove::toolkit {
 
+namespace {
+
+// A tool stopped by a signal leaves none of its temporary files behind,
+// and then ends as the signal would have ended it.
+void EndOnSignal(int sig) {
+  RemoveTemporariesOnSignal();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void InstallExitPaths() {
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = EndOnSignal;
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    struct sigaction before {};
+    // A signal the caller chose to ignore (nohup, a background job) stays so.
+    if (sigaction(sig, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
+      sigaction(sig, &action, nullptr);
+  }
+  TreatFileSizeLimitAsFullDisk();
+}
+
+}  // namespace
+
 int RunTool(std::string_view program, const std::function<int()>& body, int failureStatus) {
+  InstallExitPaths();
   int status = 0;
   try {
     status = body();

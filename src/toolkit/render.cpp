@@ -80,7 +80,7 @@ void DrawPicture(const std::string& dot, const std::string& type, const std::str
   // dot writes into the file the writer holds, so that the picture
   // appears whole or not at all, as any other file we write.
   AtomicWriter out;
-  if (!out.Begin(path)) throw RenderError(out.Error());
+  if (!out.Begin(path, Links::Follow)) throw RenderError(out.Error());
   const int fd = out.Descriptor();
   if (fd < 0 || !RunDot(program, type, fd, dot)) {
     out.Abort();

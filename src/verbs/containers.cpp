@@ -175,13 +175,13 @@ void ThrowAtNoun(Game& g, std::string_view nounWord, std::string_view prepWord,
 
 }  // namespace
 
-void PutObject(Game& g, std::string_view nounWord, std::string_view prepWord,
-               std::string_view objectWord) {
+VerbOutcome PutObject(Game& g, std::string_view nounWord, std::string_view prepWord,
+                      std::string_view objectWord) {
   Word noun(nounWord), prep(prepWord);
   const Word object(objectWord);
   if (noun == "ALL" || object == "ALL") {
     RefuseAll(g);
-    return;
+    return VerbOutcome::Done;
   }
   const int n = FindObject(g, noun);
   LowerCase(noun);
@@ -195,10 +195,11 @@ void PutObject(Game& g, std::string_view nounWord, std::string_view prepWord,
   } else if (IsOneOf(prep, {"with", "near", "behind", "beside", "on", "by", "under"})) {
     PutBeside(g, n, noun, prep, object);
   } else {
-    g.CommandFailed = true;
     PrintLine(g, {"Sorry, I don't understand what you mean. ", "You need to ", "\"", g.TypedVerb,
                   "\"", " the ", "\"", noun, "\"", " some place."});
+    return VerbOutcome::RestOfLineDropped;
   }
+  return VerbOutcome::Done;
 }
 
 void ThrowObject(Game& g, std::string_view noun, std::string_view prep, std::string_view object) {

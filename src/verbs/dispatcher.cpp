@@ -37,14 +37,26 @@ struct Command {
   Word verb, noun, prep, object;
 };
 
-using Handler = void (*)(Game& g, const Command& c);
-
 // One row of the dispatch: the verb, the noun it needs (empty: any noun)
-// and what it does.
+// and what it does. Most verbs leave the rest of the line alone; the few
+// that may not say what they leave.
 struct Row {
+  using Plain = void (*)(Game& g, const Command& c);
+  using Telling = VerbOutcome (*)(Game& g, const Command& c);
+  constexpr Row(std::string_view v, std::string_view n, Plain run) : verb(v), noun(n), plain(run) {}
+  constexpr Row(std::string_view v, std::string_view n, Telling run)
+      : verb(v), noun(n), telling(run) {}
+
+  VerbOutcome Run(Game& g, const Command& c) const {
+    if (telling != nullptr) return telling(g, c);
+    plain(g, c);
+    return VerbOutcome::Done;
+  }
+
   std::string_view verb;
   std::string_view noun;
-  Handler run;
+  Plain plain = nullptr;
+  Telling telling = nullptr;
 };
 
 // A named object that is not here stops the command with a complaint;
@@ -87,7 +99,10 @@ constexpr Row kRowsWithoutNoun[] = {
     {"VERBOSE", "", [](Game& g, const Command&) { SetVerbose(g, true); }},
     {"BRIEF", "", [](Game& g, const Command&) { SetVerbose(g, false); }},
     // A QUIT ends the game at the end of its sub-command unless taken back here.
-    {"QUIT", "", [](Game& g, const Command&) { g.QuitWithdrawn = !ConfirmQuit(g); }},
+    {"QUIT", "",
+     [](Game& g, const Command&) {
+       return ConfirmQuit(g) ? VerbOutcome::Done : VerbOutcome::QuitTakenBack;
+     }},
     {"ATTACK", "", [](Game& g, const Command& c) { AttackVerb(g, c.noun, c.prep, c.object); }},
     {"FIRE", "", [](Game& g, const Command& c) { ShootAt(g, c.noun, c.prep, c.object); }},
     {"SAVE", "", [](Game& g, const Command&) { SaveGame(g); }},
@@ -107,14 +122,15 @@ constexpr Row kRowsWithNoun[] = {
      [](Game& g, const Command& c) { c.noun == "ALL" ? DropAll(g) : DropObject(g, c.noun); }},
     {"REMOVE", "",
      [](Game& g, const Command& c) { c.noun == "ALL" ? RemoveAll(g) : DropObject(g, c.noun); }},
-    {"PUT", "", [](Game& g, const Command& c) { PutObject(g, c.noun, c.prep, c.object); }},
+    {"PUT", "", [](Game& g, const Command& c) { return PutObject(g, c.noun, c.prep, c.object); }},
     {"THROW", "", [](Game& g, const Command& c) { ThrowObject(g, c.noun, c.prep, c.object); }},
     {"TELL", "", [](Game& g, const Command& c) { TellCreature(g, c.noun, c.object); }},
     {"ASK", "", [](Game& g, const Command& c) { AskCreature(g, c.noun, c.object); }},
     {"OPEN", "", [](Game& g, const Command& c) { OpenObject(g, c.noun, c.prep, c.object); }},
     {"CLOSE", "", [](Game& g, const Command& c) { CloseObject(g, c.noun); }},
-    {"LOCK", "", [](Game& g, const Command& c) { LockObject(g, c.noun, c.prep, c.object); }},
-    {"UNLOCK", "", [](Game& g, const Command& c) { UnlockObject(g, c.noun, c.prep, c.object); }},
+    {"LOCK", "", [](Game& g, const Command& c) { return LockObject(g, c.noun, c.prep, c.object); }},
+    {"UNLOCK", "",
+     [](Game& g, const Command& c) { return UnlockObject(g, c.noun, c.prep, c.object); }},
     {"DRINK", "", [](Game& g, const Command& c) { DrinkObject(g, c.noun); }},
     {"EAT", "", [](Game& g, const Command& c) { EatObject(g, c.noun); }},
     {"READ", "", [](Game& g, const Command& c) { ReadObject(g, c.noun); }},
@@ -135,15 +151,13 @@ constexpr Row kRowsWithNoun[] = {
     {"EXTINGUISH", "", [](Game& g, const Command& c) { ExtinguishObject(g, c.noun); }},
 };
 
+// The first row that fits the command, or none.
 template <std::size_t N>
-bool RunFirstMatch(Game& g, const Row (&rows)[N], const Command& c) {
+const Row* FirstMatch(const Row (&rows)[N], const Command& c) {
   for (const Row& row : rows) {
-    if (c.verb == row.verb && (row.noun.empty() || c.noun == row.noun)) {
-      row.run(g, c);
-      return true;
-    }
+    if (c.verb == row.verb && (row.noun.empty() || c.noun == row.noun)) return &row;
   }
-  return false;
+  return nullptr;
 }
 
 // An object word of DOOR or DOORS with no such object here: the verb is
@@ -161,33 +175,31 @@ bool IsHere(Game& g, int n) {
 
 }  // namespace
 
-void CheckObjectsPresent(Game& g, std::string_view noun, std::string_view object) {
-  g.StandardVerbPending = false;
-  if (!WordIsHere(g, Word(noun))) return;
-  if (!WordIsHere(g, Word(object))) return;
-  g.StandardVerbPending = true;
+bool ObjectsArePresent(Game& g, std::string_view noun, std::string_view object) {
+  return WordIsHere(g, Word(noun)) && WordIsHere(g, Word(object));
 }
 
-void DoStandardVerb(Game& g, std::string_view verb, std::string_view noun, std::string_view prep,
-                    std::string_view object) {
+VerbOutcome DoStandardVerb(Game& g, std::string_view verb, std::string_view noun,
+                           std::string_view prep, std::string_view object) {
   const Command c{Word(verb), Word(noun), Word(prep), Word(object)};
   if (AimsAtAbsentDoor(g, c)) {
     PrintLine(g, {"To ", LowerWord(c.verb), " the ", LowerWord(c.noun), " ", LowerWord(c.prep),
                   " the ", LowerWord(c.object),
                   " suddenly seems rather useless, so you decide not to after all."});
-    return;
+    return VerbOutcome::Done;
   }
   if (IsMovementVerb(g, c.verb)) {
     MoveInDirection(g, c.verb);
-    return;
+    return VerbOutcome::Done;
   }
-  if (RunFirstMatch(g, kRowsWithoutNoun, c)) return;
+  if (const Row* row = FirstMatch(kRowsWithoutNoun, c)) return row->Run(g, c);
   if (c.noun.empty()) {
     PrintLine(g, {"You need to specify a noun."});
-    return;
+    return VerbOutcome::Done;
   }
-  if (RunFirstMatch(g, kRowsWithNoun, c)) return;
+  if (const Row* row = FirstMatch(kRowsWithNoun, c)) return row->Run(g, c);
   if (!c.verb.empty()) PrintLine(g, {"Sorry, you can't do that...."});
+  return VerbOutcome::Done;
 }
 
 bool IsLit(Game& g) {
@@ -204,11 +216,19 @@ bool IsLit(Game& g) {
   return false;
 }
 
+// More instructions than a player would page through (some 13 000 lines of
+// 80 characters): a larger file is damaged, and is not read into memory.
+constexpr std::uint64_t kLargestInstructions = 1 << 20;
+
 void ShowInstructions(Game& g) {
   RefundTurn(g);
   const std::string path = GameFilePath(g, ".INS");
+  if (!FileExists(path)) return;
   TextFile file;
-  if (!FileExists(path) || !file.Open(path)) return;
+  if (!file.Open(path, Links::Follow, kLargestInstructions)) {
+    PrintLine(g, {"Sorry, the instructions file is damaged."});
+    return;
+  }
   std::string text;
   while (file.ReadLine(text)) {
     const Line line(text);

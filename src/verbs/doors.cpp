@@ -2,6 +2,8 @@
 // doors when no door noun is at hand.
 #include "verbs/doors.h"
 
+#include <optional>
+
 #include "console/window.h"
 #include "database/locations.h"
 #include "database/text.h"
@@ -39,13 +41,14 @@ LockWords LookUpLockWords(Game& g, std::string_view noun, std::string_view objec
   return w;
 }
 
-// The tests LOCK and UNLOCK share before their own; true when one refused.
-// A missing tool drops the rest of the typed line.
-bool RefuseLockTool(Game& g, LockWords& w, std::string_view prep, std::string_view askForTool) {
+// The tests LOCK and UNLOCK share before their own: what the verb ends
+// with when one refused, nothing when none did. A missing tool drops the
+// rest of the typed line.
+std::optional<VerbOutcome> RefuseLockTool(Game& g, LockWords& w, std::string_view prep,
+                                          std::string_view askForTool) {
   if (prep != "WITH") {
     PrintLine(g, {askForTool, w.noun, " with."});
-    g.CommandFailed = true;
-    return true;
+    return VerbOutcome::RestOfLineDropped;
   }
   w.adj = AdjectiveOf(g, w.n);
   if (!IsPresent(g, w.n)) {
@@ -53,9 +56,9 @@ bool RefuseLockTool(Game& g, LockWords& w, std::string_view prep, std::string_vi
   } else if (LocationOf(g, w.key) != LOC_CARRIED) {
     PrintLine(g, {"You aren't carrying the ", w.object, "."});
   } else {
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return VerbOutcome::Done;
 }
 
 }  // namespace
@@ -129,18 +132,16 @@ void CloseObject(Game& g, std::string_view noun) {
   }
 }
 
-void UnlockObject(Game& g, std::string_view noun, std::string_view prep, std::string_view object) {
+VerbOutcome UnlockObject(Game& g, std::string_view noun, std::string_view prep,
+                         std::string_view object) {
   const Word p(prep);
-  if (Word(noun) == "ALL") {
-    SweepPresent(g, "UNLOCK", p, object);
-    return;
-  }
+  if (Word(noun) == "ALL") return SweepPresent(g, "UNLOCK", p, object);
   LockWords w = LookUpLockWords(g, noun, object);
   if (DoorAnswer(g, IsLowerDoorWord(w.noun), "Nice try, but you can't seem to unlock the door.",
-                 "All the doors here are already open.") ||
-      RefuseLockTool(g, w, p, "Perhaps you need to specify a tool to unlock the ")) {
-    return;
-  }
+                 "All the doors here are already open."))
+    return VerbOutcome::Done;
+  if (auto refused = RefuseLockTool(g, w, p, "Perhaps you need to specify a tool to unlock the "))
+    return *refused;
   NounRecord& target = g.EditNoun(w.n);
   if (!target.Lockable) {
     PrintLine(g, {"The ", w.noun, " can't be locked or unlocked."});
@@ -155,20 +156,19 @@ void UnlockObject(Game& g, std::string_view noun, std::string_view prep, std::st
     target.Locked = false;
     PrintLine(g, {"You have now unlocked the ", w.adj, " ", w.noun, " using the ", w.object, "."});
   }
+  return VerbOutcome::Done;
 }
 
-void LockObject(Game& g, std::string_view noun, std::string_view prep, std::string_view object) {
+VerbOutcome LockObject(Game& g, std::string_view noun, std::string_view prep,
+                       std::string_view object) {
   const Word p(prep);
-  if (Word(noun) == "ALL") {
-    SweepPresent(g, "LOCK", p, object);
-    return;
-  }
+  if (Word(noun) == "ALL") return SweepPresent(g, "LOCK", p, object);
   LockWords w = LookUpLockWords(g, noun, object);
   if (DoorAnswer(g, IsLowerDoorWord(w.noun), "The door is already locked.",
-                 "You can't lock these doors.") ||
-      RefuseLockTool(g, w, p, "Perhaps, you need to specify a tool to lock the ")) {
-    return;
-  }
+                 "You can't lock these doors."))
+    return VerbOutcome::Done;
+  if (auto refused = RefuseLockTool(g, w, p, "Perhaps, you need to specify a tool to lock the "))
+    return *refused;
   NounRecord& target = g.EditNoun(w.n);
   if (!target.Lockable) {
     PrintLine(g, {"The ", w.noun, " can't be locked."});
@@ -184,6 +184,7 @@ void LockObject(Game& g, std::string_view noun, std::string_view prep, std::stri
     PrintLine(
         g, {"You have now locked the ", w.adj, " ", w.noun, " securely with the ", w.object, "."});
   }
+  return VerbOutcome::Done;
 }
 
 }  // namespace plove

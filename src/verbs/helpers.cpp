@@ -28,26 +28,44 @@ struct SweepVerb {
   std::string_view verb;
   bool NounRecord::*flag;
   std::string_view nothingHere;
-  void (*handle)(Game& g, std::string_view noun, std::string_view prep, std::string_view object);
+  VerbOutcome (*handle)(Game& g, std::string_view noun, std::string_view prep,
+                        std::string_view object);
 };
+
+using Words = std::string_view;
 
 // CLOSE, EAT and DRINK take only the noun; the others pass the preposition
 // and the object of the command on unchanged.
 constexpr SweepVerb kSweepVerbs[] = {
-    {"OPEN", &NounRecord::Openable, "There's nothing here to open.", OpenObject},
+    {"OPEN", &NounRecord::Openable, "There's nothing here to open.",
+     [](Game& g, Words n, Words p, Words o) {
+       OpenObject(g, n, p, o);
+       return VerbOutcome::Done;
+     }},
     {"CLOSE", &NounRecord::Openable, "There's nothing here to close.",
-     [](Game& g, std::string_view n, std::string_view, std::string_view) { CloseObject(g, n); }},
+     [](Game& g, Words n, Words, Words) {
+       CloseObject(g, n);
+       return VerbOutcome::Done;
+     }},
     {"LOCK", &NounRecord::Lockable, "There's nothing here to lock.", LockObject},
     {"UNLOCK", &NounRecord::Lockable, "There's nothing here to unlock.", UnlockObject},
     {"EAT", &NounRecord::Edible, "There's nothing here to eat.",
-     [](Game& g, std::string_view n, std::string_view, std::string_view) { EatObject(g, n); }},
+     [](Game& g, Words n, Words, Words) {
+       EatObject(g, n);
+       return VerbOutcome::Done;
+     }},
     {"DRINK", &NounRecord::Drinkable, "There's nothing here to drink.",
-     [](Game& g, std::string_view n, std::string_view, std::string_view) { DrinkObject(g, n); }},
+     [](Game& g, Words n, Words, Words) {
+       DrinkObject(g, n);
+       return VerbOutcome::Done;
+     }},
 };
 
 }  // namespace
 
-void SweepPresent(Game& g, std::string_view verb, std::string_view prep, std::string_view object) {
+VerbOutcome SweepPresent(Game& g, std::string_view verb, std::string_view prep,
+                         std::string_view object) {
+  VerbOutcome outcome = VerbOutcome::Done;
   for (const SweepVerb& s : kSweepVerbs) {
     if (s.verb != verb) continue;
     // Own copies: a handler may change the parsed words it was given.
@@ -61,13 +79,15 @@ void SweepPresent(Game& g, std::string_view verb, std::string_view prep, std::st
       const Word name = g.Noun(i).Name.view();
       // A noun called ALL would send its handler into this sweep again.
       if (name == "ALL") continue;
-      s.handle(g, name, prepWord, objectWord);
+      if (s.handle(g, name, prepWord, objectWord) != VerbOutcome::Done)
+        outcome = VerbOutcome::RestOfLineDropped;
       present = PresentObjects(g);
       found = true;
     }
     if (!found) PrintLine(g, {s.nothingHere});
-    return;
+    return outcome;
   }
+  return outcome;
 }
 
 }  // namespace plove

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "database/model.h"
+#include "verbs/outcome.h"
 
 namespace plove {
 
@@ -11,7 +12,9 @@ std::string_view IsAreFor(Game& g, int n);
 std::string_view ItThemFor(Game& g, int n);
 void RefuseAll(Game& g);
 // The ALL form of OPEN, CLOSE, LOCK, UNLOCK, EAT and DRINK.
-void SweepPresent(Game& g, std::string_view verb, std::string_view prep, std::string_view object);
+// A sweep drops the rest of the line when one of its verbs did.
+VerbOutcome SweepPresent(Game& g, std::string_view verb, std::string_view prep,
+                         std::string_view object);
 
 // The fixed pronoun tables, by Gender 0, 1, 2.
 constexpr std::string_view PronounSubjectCap[3] = {"It", "She", "He"};

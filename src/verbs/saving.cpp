@@ -7,6 +7,7 @@
 #include "console/window.h"
 #include "database/loader.h"
 #include "database/saves.h"
+#include "database/turns.h"
 #include "database/undo.h"
 #include "platform/files.h"
 #include "verbs/looking.h"
@@ -45,7 +46,8 @@ bool RestoreNamed(Game& g, const Line& name) {
     return false;
   }
   std::string path = LocalFilePath(g, name);
-  if (!FileExists(path)) {
+  // A link or a FIFO under the name is no save file of this game's.
+  if (!FileExists(path, Links::Refuse)) {
     PrintLine(g, {"File not found, can't restore ", name, "."});
     return false;
   }
@@ -63,10 +65,25 @@ bool RestoreNamed(Game& g, const Line& name) {
     case SaveFileRead::Restored:
       break;
   }
+  g.RestoreCount = static_cast<std::uint8_t>(g.RestoreCount + 1);
   ClearWindow(g);
   g.LastDescribedRoom = kNoRoomDescribed;
   DescribeRoom(g);
   return true;
+}
+
+// SAVE costs no turn and counts itself: the file holds the state before
+// this command with this save counted, and so does the game once the file
+// is written. A failed write leaves the game as it was.
+bool SaveBeforeThisCommand(Game& g, const std::string& path) {
+  const std::int16_t turn = g.TurnCount, minute = g.Minute;
+  RefundTurn(g);
+  g.SaveCount = static_cast<std::uint8_t>(g.SaveCount + 1);
+  if (WriteSaveFile(g, path)) return true;
+  g.TurnCount = turn;
+  g.Minute = minute;
+  g.SaveCount = static_cast<std::uint8_t>(g.SaveCount - 1);
+  return false;
 }
 
 }  // namespace
@@ -88,7 +105,7 @@ void SaveGame(Game& g) {
     return;
   }
   // A failed write leaves the old save file and the game as they were.
-  if (!WriteSaveFile(g, LocalFilePath(g, name))) {
+  if (!SaveBeforeThisCommand(g, LocalFilePath(g, name))) {
     PrintLine(g, {kNotSaved});
     return;
   }

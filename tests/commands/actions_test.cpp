@@ -107,7 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"Die", 120, 0, 0,
                    [](G g, S) {
                      EXPECT_TRUE(g.PlayerDead);
-                     EXPECT_FALSE(g.StandardVerbPending);
                    }},
         ActionCase{"MoveTo", 122, 206, 3, [](G g, S) { EXPECT_EQ(g.Noun(206).Location, 3); }},
         ActionCase{"MoveToNoPlace", 122, 206, 500,
@@ -225,6 +224,8 @@ TEST_P(ActionTableTest, HasItsEffect) {
   const ActionCase& c = GetParam();
   const std::string printed = Act(c.code, c.p1, c.p2);
   c.check(g, printed);
+  // Of these only a death stops the built-in verb.
+  EXPECT_EQ(verbAfter, c.code == 120 ? VerbAfterPass::Stopped : VerbAfterPass::Runs);
 }
 
 TEST_F(ActionTest, WordsThatAreNoWholeNumberReadAsZero) {

@@ -84,11 +84,10 @@ class EngineFixture : public GameFixture {
     g.VerbWord = verb;
     g.NounWord = noun;
     g.ObjectWord = object;
-    g.StandardVerbPending = true;
-    g.AskAllowed = beforeVerb;
-    AuthorCommandPass(g);
+    verbAfter = AuthorCommandPass(g, beforeVerb ? Pass::BeforeVerb : Pass::AfterVerb);
     return Output();
   }
+  VerbAfterPass verbAfter = VerbAfterPass::Runs;  // what the last Pass left for the verb
 
   // The tokens of one token with its parameters, as many as its code takes.
   std::vector<int> Token(int code, int p1 = 0, int p2 = 0) {

@@ -172,7 +172,7 @@ TEST_P(StopTest, InTheAnyPass) {
   Cmd("GET", "ANY", "ANY", {kSay, 3});
   Cmd("GET", "ANY", "ANY", {kSay, 4});
   EXPECT_EQ(Pass("GET"), c.anyPass);
-  EXPECT_EQ(g.StandardVerbPending, c.pending);
+  EXPECT_EQ(verbAfter == VerbAfterPass::Runs, c.pending);
   EXPECT_EQ(g.PlayerDead, c.dead);
 }
 
@@ -181,7 +181,7 @@ TEST_P(StopTest, InTheVerbPass) {
   Cmd("GET", "ANY", "ANY", {kSay, 3, c.code, kSay, 9});
   Cmd("GET", "ANY", "ANY", {kSay, 4});
   EXPECT_EQ(Pass("GET"), c.verbPass);
-  EXPECT_EQ(g.StandardVerbPending, c.pending);
+  EXPECT_EQ(verbAfter == VerbAfterPass::Runs, c.pending);
   EXPECT_EQ(g.PlayerDead, c.dead);
 }
 
@@ -208,7 +208,6 @@ class RedirectTest : public EngineTest {
     g.ObjectWord = object;
     g.NounNum = 200;
     g.ObjectNum = 201;
-    g.StandardVerbPending = true;
   }
 };
 

@@ -1,7 +1,10 @@
 #include "console/colours.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "console/window.h"
@@ -114,6 +117,33 @@ TEST_F(ColourTest, AFileThatCannotBeWrittenIsReportedAndTheMenuStays) {
   EXPECT_NE(Output().find("Sorry, the colors could not be saved.\n"), std::string::npos);
   EXPECT_EQ(screen.KeysLeft(), 0u);
   EXPECT_EQ(g.Palette.StatusFore, 1);  // in force for the rest of the game
+}
+
+// A colour file is the game's own: one read through a link, a FIFO (the
+// alarm fails a read that would wait for a writer) or one longer than six
+// lines can be is not the colour file, and the defaults stay. F7 keeps
+// the link's target as it was.
+TEST_F(ColourTest, OnlyAnOrdinaryFileOfItsOwnIsTheColourFile) {
+  dir.Write("theirs", "4\n4\n4\n4\n4\n4\n");
+  const std::string file = dir.File("TEST.CLR");
+  ASSERT_EQ(::symlink("theirs", file.c_str()), 0);
+  LoadColours(g);
+  EXPECT_EQ(g.Palette.NormalFore, 7);
+  EXPECT_FALSE(screen.ColoursChosen());
+  Press({scan::kF1, scan::kF7, scan::kF8});
+  ColourMenu(g);
+  EXPECT_NE(Output().find("Sorry, the colors could not be saved.\n"), std::string::npos);
+  EXPECT_EQ(dir.Read("theirs"), "4\n4\n4\n4\n4\n4\n");
+  ASSERT_EQ(std::remove(file.c_str()), 0);
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  ::alarm(20);
+  LoadColours(g);
+  ::alarm(0);
+  EXPECT_EQ(g.Palette.StatusFore, 0);
+  ASSERT_EQ(std::remove(file.c_str()), 0);
+  dir.Write("TEST.CLR", "4\n4\n4\n4\n4\n4\n" + std::string(2000, '\n'));
+  LoadColours(g);
+  EXPECT_EQ(g.Palette.NormalFore, 7);
 }
 
 // A keyboard or terminal without F8 (or one whose F8 the desktop takes)

@@ -170,11 +170,12 @@ TEST(FilesTest, AtomicWriterFailureLeavesNothingBehind) {
   AtomicWriter none;
   EXPECT_FALSE(none.Begin(dir.File("NO/G.SAV")));
   EXPECT_FALSE(none.Commit());
-  // A directory in the way: the rename fails and the directory stays.
+  // A directory in the way is refused at once and stays.
   std::filesystem::create_directory(dir.File("G.SAV"));
   dir.Write("G.SAV/keep", "x");
   AtomicWriter w;
-  ASSERT_TRUE(w.Begin(dir.File("G.SAV")));
+  EXPECT_FALSE(w.Begin(dir.File("G.SAV")));
+  EXPECT_EQ(w.Error(), "cannot write " + dir.File("G.SAV") + ": it is not an ordinary file");
   w.WriteLine("data");
   EXPECT_FALSE(w.Commit());
   EXPECT_EQ(dir.Read("G.SAV/keep"), "x");

@@ -41,9 +41,11 @@ class MainLoopTest : public GameFixture {
                             std::initializer_list<std::string_view> answers) {
     screen.TypeLine(line);
     for (std::string_view a : answers) screen.TypeLine(a);
-    PlayTypedLine(g);
+    played = PlayTypedLine(g);
+    lineEnded = MainLoopEnds(g, played);
     return Output();
   }
+  Played played = Played::GoesOn;  // what the line PlayAnswering played last led to
   void Reset() {
     g.PlayerRoom = 2;
     g.TurnCount = 0;
@@ -136,7 +138,7 @@ TEST_F(MainLoopTest, RejectedPartCostsNothingAndDropsTheRest) {
     Play(c.line);
     EXPECT_EQ(g.PlayerRoom, c.room);
     EXPECT_EQ(g.TurnCount, c.turns);
-    EXPECT_FALSE(MainLoopEnds(g));
+    EXPECT_FALSE(lineEnded);
   }
 }
 
@@ -177,12 +179,12 @@ TEST_F(MainLoopTest, KeywordsCostNoTurnAndTakeNoSnapshot) {
     EXPECT_NE(out.find(c.shows), std::string::npos) << out;
     EXPECT_EQ(g.TurnCount, turns);
     EXPECT_TRUE(g.UndoUnavailable);
-    EXPECT_FALSE(MainLoopEnds(g));
+    EXPECT_FALSE(lineEnded);
   }
   EXPECT_FALSE(g.Flags[0]);
   PlayAnswering("restart", {"yes"});
-  EXPECT_TRUE(g.RestartRequested);
-  EXPECT_TRUE(MainLoopEnds(g));
+  EXPECT_EQ(played, Played::Restart);
+  EXPECT_TRUE(lineEnded);
 }
 
 TEST_F(MainLoopTest, DebugModeFlipsWithVoq) {
@@ -198,7 +200,7 @@ TEST_F(MainLoopTest, DebugModeFlipsWithVoq) {
 // question it is still thrown, for the caller to end the game.
 TEST_F(MainLoopTest, InputEndingAtThePromptPlaysNothing) {
   Reset();
-  EXPECT_FALSE(PlayTypedLineUnlessEnded(g));
+  EXPECT_EQ(PlayTypedLineUnlessEnded(g), Played::InputEnded);
   EXPECT_EQ(Output(), " \n>");
   EXPECT_EQ(g.TurnCount, 0);
   EXPECT_THROW(PlayTypedLine(g), EndOfInput);
@@ -218,7 +220,7 @@ TEST_F(MainLoopTest, QuitAnswers) {
     std::string out = PlayAnswering("quit", {c.answer});
     EXPECT_NE(out.find("Are you sure you want to quit now? (y/n) "), std::string::npos);
     EXPECT_EQ(out.find("OK - quitting game.") != std::string::npos, c.ends);
-    EXPECT_EQ(MainLoopEnds(g), c.ends);
+    EXPECT_EQ(lineEnded, c.ends);
     EXPECT_EQ(g.TurnCount, 1);
   }
 }
@@ -226,10 +228,10 @@ TEST_F(MainLoopTest, QuitAnswers) {
 TEST_F(MainLoopTest, WithdrawnQuitLetsTheRestOfTheLinePlay) {
   PlayAnswering("quit and north", {"n"});
   EXPECT_EQ(g.PlayerRoom, 3);
-  EXPECT_FALSE(MainLoopEnds(g));
+  EXPECT_FALSE(lineEnded);
   PlayAnswering("north then quit", {"y"});
   EXPECT_EQ(g.PlayerRoom, 4);
-  EXPECT_TRUE(MainLoopEnds(g));
+  EXPECT_TRUE(lineEnded);
 }
 
 TEST_F(MainLoopTest, DeathPromptAnswers) {
@@ -251,13 +253,12 @@ TEST_F(MainLoopTest, DeathPromptAnswers) {
     SCOPED_TRACE(*c.answers.begin());
     Reset();
     g.PlayerDead = false;
-    g.RestartRequested = false;
     std::string out = PlayAnswering("down", c.answers);
     EXPECT_NE(out.find(" \n*** You have died ***\n \n"), std::string::npos);
     EXPECT_EQ(Occurrences(out, kPrompt), c.prompts);
     EXPECT_EQ(g.PlayerDead, c.dead);
-    EXPECT_EQ(g.RestartRequested, c.restart);
-    EXPECT_EQ(MainLoopEnds(g), c.dead);
+    EXPECT_EQ(played == Played::Restart, c.restart);
+    EXPECT_EQ(lineEnded, c.dead);
     EXPECT_EQ(g.PlayerRoom, c.dead ? 5 : 2);
   }
 }
@@ -279,7 +280,7 @@ TEST_F(MainLoopTest, DeathTakenBackAtThePromptDoesNotEndTheGame) {
       EXPECT_FALSE(g.PlayerDead);
       EXPECT_FALSE(g.GameOver);
       EXPECT_FALSE(g.GameWon);
-      EXPECT_FALSE(MainLoopEnds(g));
+      EXPECT_FALSE(lineEnded);
     }
   }
 }
@@ -296,7 +297,7 @@ TEST_F(MainLoopTest, WinningAndEndingRoomsEndTheLoop) {
   Play("north and north");
   EXPECT_TRUE(g.GameWon);
   EXPECT_EQ(g.PlayerRoom, 3);  // the rest of the line is dropped
-  EXPECT_TRUE(MainLoopEnds(g));
+  EXPECT_TRUE(lineEnded);
 }
 
 }  // namespace

@@ -51,8 +51,7 @@ class NounsTest : public GameFixture {
   // Parses a command whose question is answered with answer.
   std::string ParseAnswering(std::string_view command, std::string_view answer) {
     screen.TypeLine(answer);
-    g.AskAllowed = true;
-    understood = ParseSentence(g, command);
+    understood = ParseSentence(g, command, Ask::WhichOne);
     return Output();
   }
 
@@ -217,8 +216,7 @@ TEST_F(NounsTest, SixCandidatesAreNotOffered) {
   for (int n = 200; n <= 205; ++n) Build({{n, "COIN", "GOLD", kHere}});
   screen.TypeLine("gold");
   std::size_t keys = screen.KeysLeft();
-  g.AskAllowed = true;
-  EXPECT_FALSE(ParseSentence(g, "GET COIN"));
+  EXPECT_FALSE(ParseSentence(g, "GET COIN", Ask::WhichOne));
   EXPECT_EQ(g.OutLine,
             "Please repeat your command again and this time try to be more specific about "
             "which \"COIN\" you mean.");
@@ -259,8 +257,7 @@ TEST_F(NounsTest, BlankAndEmptyAdjectivesInTheAnswer) {
 
 TEST_F(NounsTest, NoQuestionWhenAskingIsNotAllowed) {
   Build({{200, "LAMP", "BRASS", kHere}, {201, "LAMP", "RUSTY", kHere}});
-  g.AskAllowed = false;
-  EXPECT_TRUE(ParseSentence(g, "GET LAMP"));
+  EXPECT_TRUE(ParseSentence(g, "GET LAMP", Ask::Never));
   EXPECT_EQ(Output(), "");
   EXPECT_EQ(g.NounNum, 201);
 }

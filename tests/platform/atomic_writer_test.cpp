@@ -1,16 +1,20 @@
 // The one writer of whole files: what it does with the things a path can
-// name besides an ordinary file (a link, a device, a FIFO, nothing at all).
+// name besides an ordinary file it may write (a link, a device, a FIFO, a
+// read-only file, nothing at all).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "platform/files.h"
+#include "platform/front_ends.h"
 #include "support/game_fixture.h"
 
 namespace plove {
@@ -24,8 +28,9 @@ mode_t ModeOf(const std::string& path, bool followLinks = true) {
   return done == 0 ? st.st_mode : 0;
 }
 
-bool Write(const std::string& path, const std::string& text, AtomicWriter& out) {
-  if (!out.Begin(path)) return false;
+bool Write(const std::string& path, const std::string& text, AtomicWriter& out,
+           Links links = Links::Refuse) {
+  if (!out.Begin(path, links)) return false;
   out.Write(text);
   return out.Commit();
 }
@@ -38,7 +43,8 @@ std::vector<std::string> Names(const TempDir& dir) {
   return names;
 }
 
-// A link is followed: its target is replaced, whole, and the link stays.
+// A tool's output follows a link: its target is replaced, whole, and the
+// link stays.
 TEST(AtomicWriterTest, ALinkIsFollowedAndItsTargetReplaced) {
   TempDir dir;
   std::filesystem::create_directory(dir.File("real"));
@@ -47,7 +53,7 @@ TEST(AtomicWriterTest, ALinkIsFollowedAndItsTargetReplaced) {
   ASSERT_EQ(::symlink("real/map.dot", dir.File("link").c_str()), 0);             // relative
   ASSERT_EQ(::symlink(dir.File("link").c_str(), dir.File("link2").c_str()), 0);  // to a link
   AtomicWriter out;
-  ASSERT_TRUE(Write(dir.File("link2"), "new", out)) << out.Error();
+  ASSERT_TRUE(Write(dir.File("link2"), "new", out, Links::Follow)) << out.Error();
   EXPECT_EQ(dir.Read("real/map.dot"), "new");
   EXPECT_TRUE(S_ISLNK(ModeOf(dir.File("link"), false)));
   EXPECT_TRUE(S_ISLNK(ModeOf(dir.File("link2"), false)));
@@ -55,54 +61,92 @@ TEST(AtomicWriterTest, ALinkIsFollowedAndItsTargetReplaced) {
   EXPECT_EQ(Names(dir), (std::vector<std::string>{"link", "link2", "real"}));
   // A link to a file not there yet makes the file.
   ASSERT_EQ(::symlink("real/new.dot", dir.File("ahead").c_str()), 0);
-  ASSERT_TRUE(Write(dir.File("ahead"), "made", out)) << out.Error();
+  ASSERT_TRUE(Write(dir.File("ahead"), "made", out, Links::Follow)) << out.Error();
   EXPECT_EQ(dir.Read("real/new.dot"), "made");
   EXPECT_TRUE(S_ISLNK(ModeOf(dir.File("ahead"), false)));
 }
 
-// A device cannot be replaced: it is written where it is, and a write it
-// refuses is a failure with the reason.
-TEST(AtomicWriterTest, ADeviceIsWrittenInPlace) {
+// The game's own files refuse a link, to a file or to nothing, and leave
+// both the link and its target as they were.
+TEST(AtomicWriterTest, AGameFileRefusesALink) {
   TempDir dir;
-  for (const char* device : {"/dev/null", "/dev/full"}) {
-    if (!S_ISCHR(ModeOf(device))) GTEST_SKIP() << "this machine has no " << device;
-    // Through a link of our own as well, which must stay a link.
-    const std::string link = dir.File(std::string("to") + (device + 5));
-    ASSERT_EQ(::symlink(device, link.c_str()), 0);
-  }
+  dir.Write("notes.txt", "mine");
+  ASSERT_EQ(::symlink("notes.txt", dir.File("G.SAV").c_str()), 0);
+  ASSERT_EQ(::symlink("made.txt", dir.File("H.SAV").c_str()), 0);
   AtomicWriter out;
-  EXPECT_TRUE(Write("/dev/null", "text", out)) << out.Error();
-  EXPECT_TRUE(Write(dir.File("tonull"), "text", out)) << out.Error();
-  EXPECT_FALSE(Write(dir.File("tofull"), "text", out));
-  EXPECT_EQ(out.Error(), "cannot write " + dir.File("tofull") + ": No space left on device");
-  EXPECT_FALSE(Write("/dev/full", "text", out));
-  EXPECT_EQ(out.Error(), "cannot write /dev/full: No space left on device");
-  EXPECT_TRUE(S_ISCHR(ModeOf("/dev/full", false)));
-  EXPECT_TRUE(S_ISCHR(ModeOf("/dev/null", false)));
-  EXPECT_TRUE(S_ISLNK(ModeOf(dir.File("tofull"), false)));
-  EXPECT_EQ(Names(dir), (std::vector<std::string>{"tofull", "tonull"}));
+  for (const char* name : {"G.SAV", "H.SAV"}) {
+    EXPECT_FALSE(Write(dir.File(name), "save", out)) << name;
+    EXPECT_EQ(out.Error(), "cannot write " + dir.File(name) + ": it is a symbolic link");
+  }
+  EXPECT_EQ(dir.Read("notes.txt"), "mine");
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"G.SAV", "H.SAV", "notes.txt"}));
 }
 
-TEST(AtomicWriterTest, AFifoIsWrittenInPlace) {
+// Anything but an ordinary file is refused at once, without waiting for a
+// FIFO's reader, whether named or reached through a tool's link; the alarm
+// fails the test where the writer would hang.
+TEST(AtomicWriterTest, DevicesAndFifosAreRefusedAtOnce) {
   TempDir dir;
-  const std::string fifo = dir.File("pipe");
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  std::string received;
-  std::thread reader([&] {
-    std::ifstream in(fifo, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    received = all.str();
-  });
+  ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/null", dir.File("tonull").c_str()), 0);
+  ASSERT_EQ(::symlink("pipe", dir.File("topipe").c_str()), 0);
+  ::alarm(20);
   AtomicWriter out;
-  EXPECT_TRUE(out.Begin(fifo)) << out.Error();
-  out.WriteLine("through");
-  out.Write(std::string(100000, 'x'));  // more than the writer holds back
-  EXPECT_TRUE(out.Commit()) << out.Error();
-  reader.join();
-  EXPECT_EQ(received, "through\n" + std::string(100000, 'x'));
-  EXPECT_TRUE(S_ISFIFO(ModeOf(fifo, false)));
-  EXPECT_EQ(Names(dir), (std::vector<std::string>{"pipe"}));
+  for (const std::string& path : {dir.File("pipe"), std::string("/dev/null")}) {
+    for (Links links : {Links::Refuse, Links::Follow}) {
+      EXPECT_FALSE(Write(path, "text", out, links)) << path;
+      EXPECT_EQ(out.Error(), "cannot write " + path + ": it is not an ordinary file");
+    }
+  }
+  for (const char* link : {"tonull", "topipe"}) {
+    EXPECT_FALSE(Write(dir.File(link), "text", out, Links::Follow)) << link;
+    EXPECT_EQ(out.Error(), "cannot write " + dir.File(link) + ": it is not an ordinary file");
+  }
+  ::alarm(0);
+  EXPECT_TRUE(S_ISFIFO(ModeOf(dir.File("pipe"), false)));
+  EXPECT_TRUE(S_ISCHR(ModeOf("/dev/null", false)));
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"pipe", "tonull", "topipe"}));
+}
+
+// A file its owner made read-only is kept, as an ordinary write would
+// keep it, though the folder would let a rename replace it (and even when
+// the program runs as root).
+TEST(AtomicWriterTest, AReadOnlyFileIsKept) {
+  TempDir dir;
+  dir.Write("G.SAV", "old");
+  ::chmod(dir.File("G.SAV").c_str(), 0444);
+  AtomicWriter out;
+  for (Links links : {Links::Refuse, Links::Follow}) {
+    EXPECT_FALSE(Write(dir.File("G.SAV"), "new", out, links));
+    EXPECT_EQ(out.Error(), "cannot write " + dir.File("G.SAV") + ": Permission denied");
+  }
+  EXPECT_EQ(dir.Read("G.SAV"), "old");
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"G.SAV"}));
+}
+
+// A signal that ends the game while a save is being written leaves no
+// temporary file: the front end's handler removes it, then the signal
+// ends the program as it would have (SIGINT too, from a pipe).
+TEST(AtomicWriterTest, ASignalMidWriteLeavesNoTemporaryFile) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(sig);
+    TempDir dir;
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      std::unique_ptr<Console> console =
+          MakePlainConsole(::open("/dev/null", O_RDONLY), ::open("/dev/null", O_WRONLY));
+      AtomicWriter out;
+      if (!out.Begin(dir.File("G.SAV"))) ::_exit(3);
+      out.Write(std::string(100000, 'x'));
+      std::raise(sig);
+      ::_exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+    EXPECT_EQ(Names(dir), std::vector<std::string>{});
+  }
 }
 
 // A missing directory is told as such, and nothing is made.
@@ -114,7 +158,7 @@ TEST(AtomicWriterTest, AMissingDirectoryIsNamed) {
                              dir.File("nodir"));
   // A link into a missing directory: the directory the link leads to.
   ASSERT_EQ(::symlink("gone/G.SAV", dir.File("link").c_str()), 0);
-  EXPECT_FALSE(out.Begin(dir.File("link")));
+  EXPECT_FALSE(out.Begin(dir.File("link"), Links::Follow));
   EXPECT_EQ(out.Error(),
             "cannot write " + dir.File("link") + ": there is no directory " + dir.File("gone"));
   // A file where the directory should be.

@@ -160,7 +160,7 @@ std::string GameFixture::Play(std::string_view typed) {
   ForgetPlaces(g);
   screen.ClearTranscript();
   screen.TypeLine(typed);
-  PlayTypedLine(g);
+  lineEnded = MainLoopEnds(g, PlayTypedLine(g));
   return Output();
 }
 

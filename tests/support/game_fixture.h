@@ -77,6 +77,7 @@ class GameFixture : public ::testing::Test {
   // Types one line and plays it through the main loop; returns what was
   // printed for it.
   std::string Play(std::string_view typed);
+  bool lineEnded = false;  // whether the line Play played last ended the main loop
   // Everything printed since the last call of Output or Play.
   std::string Output();
 

@@ -115,14 +115,18 @@ TEST_F(CheckTool, PlayWritesAWalkthroughThatPlovePlaysToTheWin) {
     SCOPED_TRACE(game);
     // Bounded by states alone, so that a slow machine finds the same.
     EXPECT_EQ(Run("--play --time 1000000 --walkthrough walk.txt " + game), 0);
-    EXPECT_NE(dir.Read("out").find("note: in play, the game is won in 30 commands; the "
-                                   "walkthrough is in walk.txt (plove --plain --seed 1 "),
+    // The walkthrough is the shortest win with the best score.
+    EXPECT_NE(dir.Read("out").find("note: in play, the game is won in 33 commands with the best "
+                                   "score of a win, 100 (the shortest win, in 30 commands, scores "
+                                   "90); the walkthrough is in walk.txt (plove --plain --seed 1 "),
               std::string::npos)
         << dir.Read("out");
     EXPECT_EQ(dir.Read("err"), "");  // no progress line in a pipe
     ASSERT_EQ(Shell("cd " + dir.Path() + " && " + PLOVE_BINARY +
                     " --plain --seed 1 DEMO < walk.txt > played"),
               0);
+    EXPECT_NE(dir.Read("played").find("You have won"), std::string::npos);
+    EXPECT_NE(dir.Read("played").find("100"), std::string::npos);
     EXPECT_NE(dir.Read("played").find("You have won"), std::string::npos);
   }
 }
@@ -136,6 +140,15 @@ TEST_F(CheckTool, PlayTellsAnUnwinnableGameAndTakesItsBounds) {
             std::string::npos)
       << dir.Read("out");
   EXPECT_EQ(Run("--play --states 1 --time 5 t.yaml"), 1);  // the static findings remain
+  EXPECT_NE(dir.Read("out").find("note: in play, not decided: 1 state, "), std::string::npos)
+      << dir.Read("out");
+  // A game with nothing else to say that play does not decide is neither
+  // clean (0) nor faulty (1).
+  dir.Write("w.yaml",
+            "game: W\nrooms:\n  2: {name: Hall, description: A hall., exits: {north: 3}}\n"
+            "  3: {name: Garden, description: Green., wins_game: true}\n");
+  EXPECT_EQ(Run("--play w.yaml"), 0);
+  EXPECT_EQ(Run("--play --states 1 w.yaml"), 3);
   EXPECT_NE(dir.Read("out").find("note: in play, not decided: 1 state, "), std::string::npos)
       << dir.Read("out");
   for (const char* bad : {"--states 0", "--states x", "--time -1", "--states 2.5"}) {

@@ -143,33 +143,33 @@ TEST_F(ToolCommandLines, AFullStandardOutputIsAFailure) {
   }
 }
 
-// An output that is a device or a FIFO is written where it is; a link is
+// An output that is a device or a FIFO is refused at once (a FIFO with no
+// reader would hang the tool: timeout fails the test instead); a link is
 // followed and its target replaced; a missing directory is named.
 TEST_F(ToolCommandLines, OutputsThatAreNotOrdinaryFiles) {
-  const std::string description = Run(Dump() + " G").out;
-  struct stat st {};
-  if (::stat("/dev/full", &st) == 0 && S_ISCHR(st.st_mode)) {
-    Ran r = Run(Dump() + " G /dev/full");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "plove-dump: cannot write /dev/full: No space left on device\n");
-    ASSERT_EQ(::stat("/dev/full", &st), 0);
-    EXPECT_TRUE(S_ISCHR(st.st_mode)) << "/dev/full was replaced";
+  ASSERT_EQ(::mkfifo(dir.File("pipe.dot").c_str(), 0600), 0);
+  const struct {
+    std::string command, program, out;
+  } cases[] = {
+      {Dump() + " G /dev/null", "plove-dump", "/dev/null"},
+      {Dump() + " G pipe.dot", "plove-dump", "pipe.dot"},
+      {Map() + " good.yaml -o pipe.dot", "plove-map", "pipe.dot"},
+  };
+  for (const auto& c : cases) {
+    Ran r = Run("timeout 20 " + c.command);
+    EXPECT_EQ(r.status, 1) << c.command;
+    EXPECT_EQ(r.err, c.program + ": cannot write " + c.out + ": it is not an ordinary file\n");
   }
-  ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
-  Ran r = Run("cat pipe > read & " + Dump() + " G pipe; wait");
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(dir.Read("read"), description);
-  // /dev/stdout, which is a pipe here.
-  r = Run(Dump() + " G /dev/stdout | cat");
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, description);
+  struct stat st {};
+  ASSERT_EQ(::stat("/dev/null", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode)) << "/dev/null was replaced";
   std::filesystem::create_directory(dir.File("maps"));
   dir.Write("maps/g.dot", "old");
   ASSERT_EQ(::symlink("maps/g.dot", dir.File("g.dot").c_str()), 0);
   EXPECT_EQ(Run(Map() + " good.yaml -o g.dot").status, 0);
   EXPECT_EQ(dir.Read("maps/g.dot"), Run(Map() + " good.yaml").out);
   EXPECT_TRUE(std::filesystem::is_symlink(dir.File("g.dot")));
-  r = Run(Pack() + " good.yaml nodir");
+  Ran r = Run(Pack() + " good.yaml nodir");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "plove-pack: cannot write nodir/G.D$$: there is no directory nodir\n");
   r = Run(Dump() + " G nodir/g.yaml");
@@ -181,7 +181,7 @@ TEST_F(ToolCommandLines, OutputsThatAreNotOrdinaryFiles) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"G.D$$", "G.DA1", "G.DA2", "G.DA3", "G.DA4", "G.DA5",
                                              "bad.yaml", "err", "g.dot", "good.yaml", "maps",
-                                             "maps/g.dot", "out", "pipe", "read"}));
+                                             "maps/g.dot", "out", "pipe.dot"}));
 }
 
 }  // namespace

@@ -38,13 +38,16 @@ std::vector<std::string> Play(const std::string& yaml, play::Limits limits = Unt
   return lines;
 }
 
+const std::string kMerciful = "1:7: note: in play, the game can never become unwinnable (merciful)";
+
 struct Case {
   const char* what;
-  std::string shows;                       // a game with the mistake
-  std::vector<std::string> findings;       // what play says of it, after "g.yaml:"
-  std::string twin;                        // the same game mended
-  std::string won;                         // what play says of the twin, after "won in "
-  std::vector<std::string> twinAlso = {};  // and what else, after "g.yaml:"
+  std::string shows;                  // a game with the mistake
+  std::vector<std::string> findings;  // what play says of it, after "g.yaml:"
+  std::string twin;                   // the same game mended
+  std::string won;                    // what play says of the twin, after "won in "
+  // and what else, after "g.yaml:"
+  std::vector<std::string> twinAlso = {kMerciful};
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -221,7 +224,12 @@ INSTANTIATE_TEST_SUITE_P(
               "8:3: warning: in play, noun 200 (SWORD) is never seen"},
              kRat + "2, movable: true}\n",
              "3 commands: GET SWORD, THROW SWORD AT RAT, NORTH",
-             {kRatDies}}));
+             {"1:7: note: in play, the game can become unwinnable: in 3 states the player plays "
+              "on where no win is left; the moves that lead there are listed by room",
+              kRatDies,
+              "3:3: note: in play, in room 2 (Cave), 3 moves leave the game where it can no longer "
+              "be won (NORTH, WAIT, ATTACK RAT); the shortest way to the first is 2 lines: NORTH, "
+              "NORTH"}}));
 
 TEST(PlayTheDemo, WinsByAWalkthroughThatWinsAndFindsNothingAmiss) {
   PLOVE_SKIP_WHOLE_DEMO_SEARCH_WHEN_SANITIZED();
@@ -232,7 +240,11 @@ TEST(PlayTheDemo, WinsByAWalkthroughThatWinsAndFindsNothingAmiss) {
   EXPECT_TRUE(o.checked);
   EXPECT_TRUE(o.exhausted);
   EXPECT_EQ(o.bestScore, 100);
-  EXPECT_EQ(o.winCommands, 30);
+  // The walkthrough has the best score; the shortest win has 90.
+  EXPECT_EQ(o.walkthrough.commands, 33);
+  EXPECT_EQ(o.walkthrough.score, 100);
+  EXPECT_EQ(o.shortest.commands, 30);
+  EXPECT_EQ(o.shortest.score, 90);
   for (const Finding& f : play::Report(d, o, {})) EXPECT_TRUE(f.note) << f.what;
   // The poisoned mushroom, the crab and the tide.
   EXPECT_GE(o.deaths.size(), 3u);
@@ -244,9 +256,17 @@ TEST(PlayTheFormatExample, IsWonAndCannotBeWonWithItsCandleInTheCellar) {
   std::string doc = ReadSource("docs/game-format.md");
   std::size_t from = doc.find("```yaml\n") + 8;
   std::string yaml = doc.substr(from, doc.find("```", from) - from);
-  EXPECT_EQ(Play(yaml), std::vector<std::string>{"g.yaml:1:7: note: in play, the game is won in 4 "
-                                                 "commands: GET CANDLE, LIGHT CANDLE, DOWN, GET "
-                                                 "WINE"});
+  // Drinking the wine the game is won by takes the win away for good.
+  EXPECT_EQ(Play(yaml),
+            (std::vector<std::string>{
+                "g.yaml:1:7: note: in play, the game is won in 4 commands: GET CANDLE, LIGHT "
+                "CANDLE, DOWN, GET WINE",
+                "g.yaml:1:7: note: in play, the game can become unwinnable: in 2 states the player "
+                "plays on where no win is left; the moves that lead there are listed by room",
+                "g.yaml:2:54: note: in play, the best score, 10, is reachable",
+                "g.yaml:11:3: note: in play, in room 3 (Cellar), one move leaves the game where it "
+                "can no longer be won (DRINK WINE); the shortest way to the first is 4 lines: GET "
+                "CANDLE, LIGHT CANDLE, DOWN, DRINK WINE"}));
   const std::string candle = "    short: A candle stub\n    location: 2";
   ASSERT_NE(yaml.find(candle), std::string::npos);
   yaml.replace(yaml.find(candle), candle.size(), "    short: A candle stub\n    location: 3");

@@ -51,9 +51,8 @@ class CommandFixture : public GameFixture {
     g.ObjectNum = FindObject(g, object);
     g.TurnCount = Wrap16(g.TurnCount + 1);
     AdvanceClock(g);
-    g.StandardVerbPending = true;
-    CheckObjectsPresent(g, g.NounWord, g.ObjectWord);
-    if (g.StandardVerbPending) DoStandardVerb(g, g.VerbWord, g.NounWord, g.PrepWord, g.ObjectWord);
+    if (ObjectsArePresent(g, g.NounWord, g.ObjectWord))
+      DoStandardVerb(g, g.VerbWord, g.NounWord, g.PrepWord, g.ObjectWord);
     DescribeRoom(g);
     return Output();
   }

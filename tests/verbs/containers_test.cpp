@@ -26,7 +26,7 @@ class ContainersTest : public HandlerFixture {
   std::string Put(std::string_view noun, std::string_view prep, std::string_view object,
                   std::string_view typed = "put") {
     Parse("PUT", typed, noun, prep, object);
-    return Say([&] { PutObject(g, noun, prep, object); });
+    return Say([&] { outcome = PutObject(g, noun, prep, object); });
   }
   std::string Throw(std::string_view noun, std::string_view prep = "",
                     std::string_view object = "") {
@@ -70,7 +70,7 @@ TEST_F(ContainersTest, PutRefusals) {
   for (const Case& c : cases) {
     EXPECT_EQ(Put(c.noun, c.prep, c.object, c.typed), c.reply)
         << c.noun << " " << c.prep << " " << c.object;
-    EXPECT_FALSE(g.CommandFailed);
+    EXPECT_EQ(outcome, VerbOutcome::Done);
   }
   EXPECT_EQ(g.Noun(200).Location, LOC_CARRIED);
   EXPECT_EQ(g.Noun(200).Position, "none");
@@ -163,7 +163,7 @@ TEST_F(ContainersTest, PutWithAnUnknownPrepositionFailsTheCommand) {
   EXPECT_EQ(Put("LAMP", "OVER", "TABLE", "place"),
             "Sorry, I don't understand what you mean. You need to \"place\" the \"lamp\" some \n"
             "place.\n");
-  EXPECT_TRUE(g.CommandFailed);
+  EXPECT_EQ(outcome, VerbOutcome::RestOfLineDropped);
   EXPECT_EQ(g.Noun(200).Location, LOC_CARRIED);
 }
 

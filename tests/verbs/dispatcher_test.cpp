@@ -25,7 +25,7 @@ class DispatcherTest : public CommandFixture {
     g.SaveDir = dir.Path();
     Start(2);
   }
-  // The presence check alone: what it printed and whether the verb may run.
+  // The presence check alone: what it printed; present, whether the verb may run.
   std::string Check(std::string_view noun, std::string_view object = "") {
     g.NounWord = noun;
     g.ObjectWord = object;
@@ -33,9 +33,10 @@ class DispatcherTest : public CommandFixture {
     g.ObjectNum = 0;
     g.NounNum = FindObject(g, noun);
     g.ObjectNum = FindObject(g, object);
-    CheckObjectsPresent(g, noun, object);
+    present = ObjectsArePresent(g, noun, object);
     return Output();
   }
+  bool present = false;
 };
 
 TEST_F(DispatcherTest, PresenceCheckRefusesKnownObjectsElsewhere) {
@@ -51,9 +52,8 @@ TEST_F(DispatcherTest, PresenceCheckRefusesKnownObjectsElsewhere) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.noun);
-    g.StandardVerbPending = true;
     EXPECT_EQ(Check(c.noun, c.object), c.printed);
-    EXPECT_FALSE(g.StandardVerbPending);
+    EXPECT_FALSE(present);
   }
 }
 
@@ -61,9 +61,8 @@ TEST_F(DispatcherTest, PresenceCheckLetsTheRestThrough) {
   for (auto [noun, object] :
        {std::pair{"BOX", ""}, {"DOOR", ""}, {"BOX", "DOORS"}, {"", ""}, {"WIDGET", "GADGET"}}) {
     SCOPED_TRACE(noun);
-    g.StandardVerbPending = false;
     EXPECT_EQ(Check(noun, object), "");
-    EXPECT_TRUE(g.StandardVerbPending);
+    EXPECT_TRUE(present);
   }
 }
 

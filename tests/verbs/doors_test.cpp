@@ -32,8 +32,8 @@ class DoorsTest : public HandlerFixture {
     return Say([&] {
       if (verb == "OPEN") OpenObject(g, noun, prep, object);
       if (verb == "CLOSE") CloseObject(g, noun);
-      if (verb == "LOCK") LockObject(g, noun, prep, object);
-      if (verb == "UNLOCK") UnlockObject(g, noun, prep, object);
+      if (verb == "LOCK") outcome = LockObject(g, noun, prep, object);
+      if (verb == "UNLOCK") outcome = UnlockObject(g, noun, prep, object);
     });
   }
 };
@@ -57,7 +57,7 @@ TEST_F(DoorsTest, DoorAnswersWhenNoDoorNounIsHere) {
     EXPECT_EQ(Do(c.verb, c.word, "WITH", "KEY"), c.ifLocked) << c.verb;
     g.EditRoom(kHall).LockedDoor = false;
     EXPECT_EQ(Do(c.verb, c.word, "WITH", "KEY"), c.ifNot) << c.verb;
-    EXPECT_FALSE(g.CommandFailed);
+    EXPECT_EQ(outcome, VerbOutcome::Done);
   }
   // A door noun lying here is handled as a noun.
   g.EditNoun(203).Location = kHall;
@@ -130,7 +130,7 @@ TEST_F(DoorsTest, UnlockAndLockRefusals) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Do(c.verb, c.noun, c.prep, c.object), c.reply) << c.verb << " " << c.noun;
-    EXPECT_EQ(g.CommandFailed, c.failed) << c.verb << " " << c.noun;
+    EXPECT_EQ(outcome == VerbOutcome::RestOfLineDropped, c.failed) << c.verb << " " << c.noun;
   }
   EXPECT_TRUE(chest().Locked);
 }

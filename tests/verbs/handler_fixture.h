@@ -9,6 +9,7 @@
 #include "database/word_index.h"
 #include "parser/nouns.h"
 #include "support/game_fixture.h"
+#include "verbs/outcome.h"
 
 namespace plove::testing {
 
@@ -30,7 +31,7 @@ class HandlerFixture : public GameFixture {
     g.MatchAdjective = "";
     g.NounNum = FindObject(g, noun);
     g.ObjectNum = FindObject(g, object);
-    g.CommandFailed = false;
+    outcome = VerbOutcome::Done;
   }
 
   // Runs the handler call and returns its output.
@@ -40,6 +41,8 @@ class HandlerFixture : public GameFixture {
     call();
     return Output();
   }
+
+  VerbOutcome outcome = VerbOutcome::Done;  // what the last handler that tells it left
 };
 
 }  // namespace plove::testing
