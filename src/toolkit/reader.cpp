@@ -417,7 +417,7 @@ class Reader {
   void ReadExits(RoomRecord& r, const Node& v) {
     ExpectMapping(v, "exits");
     Each(v, [&](const std::string& key, const Node& value) {
-      for (int e = 0; e < 12; ++e) {
+      for (int e = 0; e < kDirectionCount; ++e) {
         if (key != kExitNames[e]) continue;
         r.Exits[e] = static_cast<std::int16_t>(Int(value, -32768, 32767));
         return true;
@@ -489,7 +489,8 @@ class Reader {
         cmd.hasRedirect = true;
         ReadCommandWords(*redirect, cmd.redirect, cmd.redirectUnder,
                          [](const std::string&, const Node&) { return false; });
-        if (!redirectNumberGiven_) cmd.redirect.VerbNumber = Wrap16(2000 + cmd.redirectUnder);
+        if (!redirectNumberGiven_)
+          cmd.redirect.VerbNumber = Wrap16(kRedirectBase + cmd.redirectUnder);
         if (!namedRedirect && !raw) Fail(*redirect, "a redirect entry needs the redirect token");
       } else if (namedRedirect) {
         Fail(*tokens, "the redirect token needs a redirect entry (its target command)");

@@ -181,7 +181,7 @@ class Writer {
     AddFields(m, RoomFields(), r, DefaultRoom(),
               [&](std::string_view) { return counts_.rooms[n]; });
     Node exits = Node::Mapping(true);
-    for (int e = 0; e < 12; ++e)
+    for (int e = 0; e < kDirectionCount; ++e)
       if (r.Exits[e] != 0) exits.Add(kExitNames[e], Number(r.Exits[e]));
     if (!IsEmpty(exits)) m.Add("exits", exits);
     const RoomTexts& t = d_.roomTexts[n];
@@ -271,7 +271,7 @@ class Writer {
       if (!tokens.items.empty()) m.Add("tokens", tokens);
       if (c.hasRedirect) {
         Node r = Node::Mapping();
-        AddWords(r, c.redirect, c.redirectUnder, Wrap16(2000 + c.redirectUnder));
+        AddWords(r, c.redirect, c.redirectUnder, Wrap16(kRedirectBase + c.redirectUnder));
         m.Add("redirect", r);
       }
       list.items.push_back(m);
