@@ -72,7 +72,9 @@ void AddFields(Node& map, std::span<const Field<R>> fields, const R& r, const R&
           if constexpr (std::is_same_v<T, bool>)
             map.Add(f.name, Boolean(value));
           else if constexpr (std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::uint8_t>)
-            map.Add(f.name, Number(value));
+            map.Add(f.name, InFieldRange(f, value)
+                                ? Number(value)
+                                : Node::Scalar(std::string(kRawNumber) + std::to_string(value)));
           else
             map.Add(f.name,
                     f.use == FieldUse::WordList ? WordListNode(value.view()) : Str(value.view()));
