@@ -136,6 +136,10 @@ PLOVE_API plove_status plove_get_info(plove_game* game, plove_info* info);
 PLOVE_API plove_status plove_get_state(plove_game* game, void* data, size_t size, size_t* needed);
 /* Puts a state back. UNDO then has nothing to take back. */
 PLOVE_API plove_status plove_set_state(plove_game* game, const void* data, size_t size);
+/* A hash of what in the state can change what happens next: two states
+ * with the same key play on alike (the turn count, the clock and counters
+ * no command reads are left out). For a search to know a state it has seen. */
+PLOVE_API plove_status plove_state_key(plove_game* game, uint64_t* key);
 
 /* The lines a player could type now that change the state (tried on a copy
  * of the game: this one does not change). *count is set; the lines are

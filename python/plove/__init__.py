@@ -134,6 +134,12 @@ class Game:
         self._core.set_state(state)
         self._score = self._core.standing()[2]
 
+    def state_key(self) -> int:
+        """A hash of what in the state can change what happens next: states
+        with the same key play on alike (turns, the clock and counters that
+        no command reads are left out), for a search to know where it has been."""
+        return self._core.state_key()
+
     def valid_actions(self) -> List[str]:
         """The lines a player could type now that change the state, each tried
         on a copy of the game (this one does not change)."""

@@ -50,7 +50,12 @@ class Core {
   // The text, then score, turns, room, what it waits for and the ending:
   // what a step needs, in one call.
   py::tuple Step(const std::string& line) {
-    Check(plove_step(game_, line.c_str()));
+    plove_status s;
+    {
+      py::gil_scoped_release free;  // other threads play their games meanwhile
+      s = plove_step(game_, line.c_str());
+    }
+    Check(s);
     plove_info i = Info();
     return py::make_tuple(py::str(plove_text(game_)), i.score, i.turns, i.room,
                           static_cast<int>(i.wait), static_cast<int>(i.ending));
@@ -62,12 +67,15 @@ class Core {
     return py::make_tuple(i.room, i.room_name, i.score, i.max_score, i.turns, i.hour, i.minute,
                           i.clock, static_cast<int>(i.wait), static_cast<int>(i.ending));
   }
+  // Into a buffer kept as large as the last state: one call, unless the
+  // state has grown.
   py::bytes GetState() {
     std::size_t needed = 0;
-    Check(plove_get_state(game_, nullptr, 0, &needed));
-    std::string bytes(needed, '\0');
-    Check(plove_get_state(game_, bytes.data(), bytes.size(), &needed));
-    return py::bytes(bytes);
+    if (plove_get_state(game_, state_.data(), state_.size(), &needed) != PLOVE_OK) {
+      state_.resize(needed);
+      Check(plove_get_state(game_, state_.data(), state_.size(), &needed));
+    }
+    return py::bytes(state_.data(), needed);
   }
   void SetState(const py::bytes& state) {
     char* data = nullptr;
@@ -75,9 +83,19 @@ class Core {
     PyBytes_AsStringAndSize(state.ptr(), &data, &size);
     Check(plove_set_state(game_, data, static_cast<std::size_t>(size)));
   }
+  std::uint64_t StateKey() {
+    std::uint64_t key = 0;
+    Check(plove_state_key(game_, &key));
+    return key;
+  }
   std::vector<std::string> ValidActions() {
     std::size_t count = 0;
-    Check(plove_valid_actions(game_, &count));
+    plove_status s;
+    {
+      py::gil_scoped_release free;
+      s = plove_valid_actions(game_, &count);
+    }
+    Check(s);
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < count; ++i) lines.emplace_back(plove_valid_action(game_, i));
     return lines;
@@ -89,8 +107,8 @@ class Core {
     py::list out;
     for (std::size_t i = 0; i < count; ++i) {
       const plove_object& o = objects[i];
-      out.append(py::make_tuple(o.number, static_cast<int>(o.kind), o.name, o.description,
-                                o.location));
+      out.append(
+          py::make_tuple(o.number, static_cast<int>(o.kind), o.name, o.description, o.location));
     }
     return out;
   }
@@ -105,6 +123,7 @@ class Core {
     if (s != PLOVE_OK) Raise(s, plove_error(game_));
   }
   plove_game* game_ = nullptr;
+  std::string state_;
 };
 
 }  // namespace
@@ -122,6 +141,7 @@ PYBIND11_MODULE(_plove, m) {
       .def("standing", &Core::Standing)
       .def("get_state", &Core::GetState)
       .def("set_state", &Core::SetState)
+      .def("state_key", &Core::StateKey)
       .def("valid_actions", &Core::ValidActions)
       .def("world", &Core::World);
 }

@@ -258,6 +258,20 @@ void ReadRecords(const Game& g, std::string_view extension, std::size_t size, in
   DecodeRecords(file, size, count, decode);
 }
 
+// A noun's position is kept in a save file as one line: a line break, a
+// carriage return or an end mark in it would end that line (or the file)
+// early, and no save of the game could be restored. The packer never
+// writes one; a game that holds one is damaged, and refused at once.
+void CheckPositionsCanBeSaved(const Game& g) {
+  for (int n = kFirstNoun; n <= g.MaxNoun; ++n) {
+    if (g.Noun(n).Position.view().find_first_of("\n\r\x1a") == std::string_view::npos) continue;
+    throw GameFileError(BaseName(GameFilePath(g, ".DA3")) + " record " +
+                        std::to_string(n - kFirstNoun + 1) + ": the position of noun " +
+                        std::to_string(n) +
+                        " holds a line break or an end-of-file mark, which no save file can keep");
+  }
+}
+
 void ReadRecordFiles(Game& g, CommandsRead commands) {
   ReadRecords(g, ".DA2", kRoomRecordSize, g.MaxRoom - kFirstRoom + 1,
               [&](int k, const std::uint8_t* b) {
@@ -266,6 +280,7 @@ void ReadRecordFiles(Game& g, CommandsRead commands) {
   ReadRecords(
       g, ".DA3", kNounRecordSize, g.MaxNoun - kFirstNoun + 1,
       [&](int k, const std::uint8_t* b) { DecodeNoun(b, g.Nouns.Unjournaled()[k], g.Texts); });
+  CheckPositionsCanBeSaved(g);
   if (g.MaxCreature > 0)
     ReadRecords(g, ".DA4", kCreatureRecordSize, g.MaxCreature - kFirstCreature + 1,
                 [&](int k, const std::uint8_t* b) {
@@ -351,30 +366,15 @@ bool CheckGameFiles(Game& g, const std::string& argument) {
 }
 
 void BuildVerbTable(Game& g) {
-  // clang-format off
-  static constexpr std::string_view kNames[] = {
-      "ANY", "NORTH", "SOUTH", "EAST", "WEST",                          //  0
-      "SOUTHEAST", "SOUTHWEST", "NORTHEAST", "NORTHWEST", "UP",         //  5
-      "DOWN", "ENTER", "EXIT", "SPECIAL", "THROW",                      // 10
-      "OPEN", "CLOSE", "LOCK", "UNLOCK", "LOOK",                        // 15
-      "EXAMINE", "CHANGE_LOCATIONS", "READ", "EAT", "DRINK",            // 20
-      "SCORE", "ATTACK", "WAIT", "YELL", "PUT",                         // 25
-      "QUIT", "TELL", "INVENTORY", "GET", "ASK",                        // 30
-      "TURN", "PUSH", "PULL", "PLAY", "LIST",                           // 35
-      "SHOW", "DROP", "BRIEF", "VERBOSE", "SAVE",                       // 40
-      "RESTORE", "LIGHT", "EXTINGUISH", "FIRE", "HELP",                 // 45
-      "WEAR", "REMOVE", "INSTRUCTIONS", "SCRIPT", "UNSCRIPT",           // 50
-      "MAGIC_WORD"};                                                    // 55
-  // clang-format on
   // Every verb has a name: the built-in ones, then the author's.
-  static_assert(std::size(kNames) + 50 == kVerbCount);
   g.VerbSynonyms.fill("none");
   int v = 0;
-  for (std::string_view name : kNames) g.VerbNames[v++] = name;
+  for (std::string_view name : kBuiltInVerbNames) g.VerbNames[v++] = name;
   // The author's verbs: two interleaved runs, 1..25 and 26..50.
-  for (int k = 1; k <= 25; ++k) {
-    g.VerbNames[56 + 2 * (k - 1)].assign({"DUMMY_VERB", Num(k)});
-    g.VerbNames[57 + 2 * (k - 1)].assign({"DUMMY_VERB", Num(k + 25)});
+  constexpr int kRun = kAuthorVerbCount / 2;
+  for (int k = 1; k <= kRun; ++k) {
+    g.VerbNames[kBuiltInVerbCount + 2 * (k - 1)].assign({"DUMMY_VERB", Num(k)});
+    g.VerbNames[kBuiltInVerbCount + 1 + 2 * (k - 1)].assign({"DUMMY_VERB", Num(k + kRun)});
   }
 }
 

@@ -168,7 +168,7 @@ plove_status plove_open(const char* name, uint32_t seed, plove_game** game, char
                         size_t message_size) {
   return Open(game, message, message_size, [&](plove_game& made) {
     if (!name || !*name) throw LibraryError(Fault::Argument, "no game was named");
-    made.session = std::make_unique<Session>(Located(name), seed);
+    made.session = std::make_unique<Session>(Located(name), seed, ".");
   });
 }
 
@@ -177,7 +177,8 @@ plove_status plove_open_files(const char* name, const plove_file* files, size_t 
                               size_t message_size) {
   return Open(game, message, message_size, [&](plove_game& made) {
     if (!name) throw LibraryError(Fault::Argument, "no game was named");
-    made.session = std::make_unique<Session>(WriteOwnFiles(made, name, files, count), seed);
+    std::string path = WriteOwnFiles(made, name, files, count);
+    made.session = std::make_unique<Session>(path, seed, made.ownFolder.string());
   });
 }
 
@@ -257,6 +258,14 @@ plove_status plove_set_state(plove_game* game, const void* data, size_t size) {
     if (!data) throw LibraryError(Fault::Argument, "no state was given");
     game->session->SetState(static_cast<const std::uint8_t*>(data), size);
     game->text.clear();
+  });
+}
+
+plove_status plove_state_key(plove_game* game, uint64_t* key) {
+  if (!Usable(game)) return PLOVE_E_ARGUMENT;
+  return Guarded(game->error, [&] {
+    if (!key) throw LibraryError(Fault::Argument, "no place for the key was given");
+    *key = game->session->StateKey();
   });
 }
 

@@ -7,10 +7,12 @@
 #include <csignal>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/front_ends.h"
+#include "platform/typed_characters.h"
 
 namespace plove {
 
@@ -135,8 +137,8 @@ std::size_t PlainAsciiRun(std::string_view text) {
 }
 
 // A byte of input that is a key by itself, with its own value.
-bool IsKeyByItself(std::uint8_t byte) {
-  return byte != 0 && byte != kEsc && byte != '\r' && byte != '\n';
+bool IsKeyByItself(std::uint8_t byte, bool utf8) {
+  return byte != 0 && byte != kEsc && byte != '\r' && byte != '\n' && (byte < 0x80 || !utf8);
 }
 
 // Writes all of data; the errno of a failure, or 0.
@@ -199,8 +201,8 @@ void IgnoreTerminalInterrupts() {
 
 // A terminal echoes what is typed on its own screen, but not into a file
 // or pipe that standard output goes to: that needs the echo in the text.
-PlainConsole::PlainConsole(int inFd, int outFd)
-    : inFd_(inFd), outFd_(outFd), echoes_(IsTerminal(inFd) && IsTerminal(outFd)) {
+PlainConsole::PlainConsole(int inFd, int outFd, bool utf8)
+    : inFd_(inFd), outFd_(outFd), echoes_(IsTerminal(inFd) && IsTerminal(outFd)), utf8_(utf8) {
   out_.reserve(kOutLimit + 8);
 }
 
@@ -293,7 +295,7 @@ int PlainConsole::ReadKeyOrEnd() {
 std::string_view PlainConsole::TypedAhead() const {
   if (heldKey_ != kNoKey || !unread_.empty() || writeError_ != 0) return {};
   std::size_t end = inPos_;
-  while (end < inLen_ && IsKeyByItself(in_[end])) ++end;
+  while (end < inLen_ && IsKeyByItself(in_[end], utf8_)) ++end;
   return {reinterpret_cast<const char*>(in_.data() + inPos_), end - inPos_};
 }
 
@@ -339,7 +341,29 @@ int PlainConsole::DecodeNextKey() {
   if (byte == 0) return kNoKey;
   if (byte == '\r' || byte == '\n') return 13;
   if (byte == kEsc) return DecodeEscape();
+  if (byte >= 0x80 && utf8_) return DecodeCharacter(static_cast<std::uint8_t>(byte));
   return byte;
+}
+
+// The character a UTF-8 sequence begun by first makes, as the PC's key, as
+// the full screen takes it; kNoKey for one the PC lacks. Bytes that make no
+// character are each their Latin-1 one: all but the first are read again.
+int PlainConsole::DecodeCharacter(std::uint8_t first) {
+  TypedCharacters typed(true);
+  std::vector<char32_t> chars;
+  typed.Take(first, chars);
+  while (typed.Waiting()) {
+    const int next = ReadByte();
+    if (next >= 0 && (next & 0xC0) == 0x80) {
+      typed.Take(static_cast<std::uint8_t>(next), chars);
+      continue;
+    }
+    if (next >= 0) unread_.insert(0, 1, static_cast<char>(next));
+    typed.GiveUp(chars);
+  }
+  for (std::size_t i = chars.size(); i-- > 1;) unread_.insert(0, 1, static_cast<char>(chars[i]));
+  const int key = UnicodeToCp437(chars.front());
+  return key > 0 ? key : kNoKey;
 }
 
 // Reads what follows an ESC. A known sequence becomes 0 and its scan code;
@@ -380,7 +404,7 @@ std::unique_ptr<Console> MakePlainConsole(int inFd, int outFd) {
   const bool atTerminal = IsTerminal(inFd);
   InstallExitPaths(atTerminal);
   if (atTerminal) IgnoreTerminalInterrupts();
-  return std::make_unique<PlainConsole>(inFd, outFd);
+  return std::make_unique<PlainConsole>(inFd, outFd, UseShellCharacters());
 }
 
 }  // namespace plove

@@ -15,7 +15,9 @@ namespace plove {
 
 class PlainConsole : public Console {
  public:
-  PlainConsole(int inFd, int outFd);
+  // utf8: typed bytes are UTF-8, and each character is taken as the PC's
+  // (one it lacks is dropped); otherwise each byte is the PC's character.
+  PlainConsole(int inFd, int outFd, bool utf8 = false);
   PlainConsole(const PlainConsole&) = delete;
   PlainConsole& operator=(const PlainConsole&) = delete;
   ~PlainConsole() override;
@@ -72,9 +74,11 @@ class PlainConsole : public Console {
   // next read.
   int DecodeNextKey();
   int DecodeEscape();
+  int DecodeCharacter(std::uint8_t first);
 
   int inFd_, outFd_;
   bool echoes_;
+  bool utf8_;
   std::string out_;
   std::array<std::uint8_t, 4096> in_{};
   std::size_t inPos_ = 0, inLen_ = 0;

@@ -593,12 +593,6 @@ void InstallExitPaths() {
   std::atexit(EndAtExit);
 }
 
-// The shell's character set; true when it is UTF-8.
-bool UseShellCharacters() {
-  std::setlocale(LC_CTYPE, "");
-  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-}
-
 // NO_COLOR set and not empty asks for the terminal's own colours.
 bool WantsOwnColours() {
   const char* noColour = std::getenv("NO_COLOR");
@@ -645,7 +639,7 @@ std::unique_ptr<Console> MakeTerminalConsoleOn(std::FILE* in, std::FILE* out, st
   }
   if (!TerminalTypeCanDrawTheScreen(term, whyNot)) return nullptr;
   TerminalTraits traits;
-  traits.utf8 = UseShellCharacters();
+  traits.utf8 = UseShellCharacters();  // the shell's character set
   traits.ownColours = WantsOwnColours();
   SCREEN* screen = newterm(nullptr, out, in);
   if (screen == nullptr) {

@@ -1,6 +1,16 @@
 #include "platform/typed_characters.h"
 
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstring>
+
 namespace plove {
+
+bool UseShellCharacters() {
+  std::setlocale(LC_CTYPE, "");
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
 
 namespace {
 

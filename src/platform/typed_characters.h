@@ -9,6 +9,10 @@
 
 namespace plove {
 
+// Takes the shell's character set (the locale's LC_CTYPE); true when it is
+// UTF-8, as the typed bytes then are.
+bool UseShellCharacters();
+
 class TypedCharacters {
  public:
   // utf8: the terminal's character set is UTF-8; otherwise each byte is

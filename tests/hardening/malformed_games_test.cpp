@@ -3,6 +3,7 @@
 // code 1, or, where the format makes the value legal, plays to the end.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -169,6 +170,32 @@ TEST(MalformedGamesTest, CapacitiesExceeded) {
        "plove: TINY.DA5: holds 3 records, the game needs 4\n"},
   };
   for (const BrokenGame& c : cases) Check(c);
+}
+
+// A noun's position is one line of every save: one holding a line break,
+// a carriage return or an end mark could never be restored, so the game
+// is refused at load, and plove-check and plove-dump say the same.
+TEST(MalformedGamesTest, APositionNoSaveCanKeepIsRefused) {
+  const std::string refused =
+      "TINY.DA3 record 2: the position of noun 201 holds a line break or an end-of-file mark, "
+      "which no save file can keep\n";
+  for (const char* position : {"on\nthe floor", "here\r", "\x1a"}) {
+    SCOPED_TRACE(position);
+    GameBytes files = PackYaml(kTinyYaml);
+    EditNoun(files, 201, [&](NounRecord& n) { n.Position = position; });
+    GameDir game(files, "TINY");
+    ProgramRun run = game.Play("save\nquit\ny\n");
+    EXPECT_EQ(run.errors, "plove: " + refused);
+    EXPECT_EQ(run.exitCode, 1);
+    for (const char* tool : {PLOVE_CHECK, PLOVE_DUMP}) {
+      const std::string command = "cd '" + game.Dir().Path() + "' && '" + std::string(tool) +
+                                  "' TINY " + "> /dev/null 2> tool.err; echo $? > tool.status";
+      ASSERT_EQ(std::system(command.c_str()), 0);
+      EXPECT_NE(game.Dir().Read("tool.err").find(refused), std::string::npos)
+          << tool << ": " << game.Dir().Read("tool.err");
+      EXPECT_NE(game.Dir().Read("tool.status"), "0\n") << tool;
+    }
+  }
 }
 
 // Values the record formats can hold but the game cannot use: the game

@@ -2,8 +2,8 @@
 // pseudo-terminal: bytes that are not UTF-8 never hold up the keys after
 // them, at the prompt or at [More]; a terminal that cannot move its cursor
 // gets plain mode; NO_COLOR and a locale that is not UTF-8 are honoured.
-// And in plain mode from a pipe: a NUL is no key, and typed controls are
-// echoed as text.
+// And in plain mode from a pipe: a NUL is no key, typed controls are
+// echoed as text, and typed UTF-8 is read in a UTF-8 locale.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -260,6 +260,17 @@ TEST(PlainInputTest, ANulIsNoKeyAndTypedControlsAreText) {
   EXPECT_EQ(run.output.find("Cellar"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("\u2190]0;HACKED\u2022"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find_first_of("\x1b\x07"), std::string::npos) << run.output;
+}
+
+// From a pipe in a UTF-8 locale, typed UTF-8 is the PC's characters, as
+// in the full screen: the echo shows what was typed, not its bytes as PC
+// characters. A locale that is not UTF-8 keeps each byte as the PC's.
+TEST(PlainInputTest, TypedUtf8IsReadInAUtf8Locale) {
+  GameDir game(PackYaml(kTinyYaml), "TINY");
+  ProgramRun run = game.Play("get caf\u00e9\nquit\ny\n", "", "LC_ALL=C.UTF-8");
+  EXPECT_NE(run.output.find(">get caf\u00e9\n"), std::string::npos) << run.output;
+  run = game.Play("get caf\u00e9\nquit\ny\n", "", "LC_ALL=C LANG=C");
+  EXPECT_NE(run.output.find(">get caf\u251c\u2310\n"), std::string::npos) << run.output;
 }
 
 }  // namespace

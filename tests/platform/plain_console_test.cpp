@@ -27,12 +27,12 @@ int InputPipe(std::string_view input) {
   return fds[0];
 }
 
-std::vector<int> KeysOf(std::string_view input) {
+std::vector<int> KeysOf(std::string_view input, bool utf8 = false) {
   int in = InputPipe(input);
   int out = open("/dev/null", O_WRONLY);
   std::vector<int> keys;
   {
-    PlainConsole con(in, out);
+    PlainConsole con(in, out, utf8);
     try {
       for (;;) keys.push_back(con.ReadKey());
     } catch (const EndOfInput&) {
@@ -57,6 +57,27 @@ std::string OutputOf(const std::function<void(Console&)>& write) {
   for (int ch; (ch = std::fgetc(file)) != EOF;) text += static_cast<char>(ch);
   std::fclose(file);
   return text;
+}
+
+// In a UTF-8 locale typed characters are taken as the PC's, as in the full
+// screen: a byte that makes no character is its Latin-1 one and never
+// holds up the bytes after it, and a character the PC lacks is dropped.
+// Elsewhere each byte is the PC's character, as before.
+TEST(PlainConsoleTest, TypedUtf8BecomesThePcsCharacters) {
+  const struct {
+    std::string input;
+    std::vector<int> keys;
+  } cases[] = {
+      {"caf\xC3\xA9\n", {'c', 'a', 'f', 0x82, 13}},  // é
+      {"\xE2\x96\x91x", {0xB0, 'x'}},                // ░, three bytes
+      {"\xE9x", {0x82, 'x'}},                        // Latin-1 é
+      {"\xC3x\xC3", {'x'}},                          // Ã, which the PC lacks, begun twice
+      {"\xE2\x82\xAC!", {'!'}},                      // € is no PC character
+      {"\xE2\x82x", {0x83, 'x'}},                    // â and a C1 control: a cut sequence
+      {"\xC3\xA9\x1b[A", {0x82, 0, 72}},             // and a key sequence after it
+  };
+  for (const auto& c : cases) EXPECT_EQ(KeysOf(c.input, true), c.keys) << c.input;
+  EXPECT_EQ(KeysOf("caf\xC3\xA9"), (std::vector<int>{'c', 'a', 'f', 0xC3, 0xA9}));
 }
 
 void PutBytes(Console& con, std::string_view bytes) {
