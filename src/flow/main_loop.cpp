@@ -43,6 +43,11 @@ Word ArgumentWord(const std::string& arg) {
   return w;
 }
 
+// The old ways of asking for the usage text in place of a game.
+bool IsUsageWord(const Word& w) {
+  return w == "?" || w == "HELP";
+}
+
 bool IsBiosSwitch(const std::string& arg) {
   Word w = ArgumentWord(arg);
   return w == "/B" || w == "B";
@@ -382,6 +387,10 @@ GameEnd PlayGame(Game& g, const GameArguments& args, const GameSteps& steps) {
   return GameEnd::Ended;
 }
 
+bool AsksForUsage(const GameArguments& args) {
+  return args.args.size() == 1 && IsUsageWord(ArgumentWord(args.args[0]));
+}
+
 bool ParseCommandLine(const GameArguments& args, std::string& game) {
   const std::vector<std::string>& a = args.args;
   std::size_t count = a.size();
@@ -393,7 +402,7 @@ bool ParseCommandLine(const GameArguments& args, std::string& game) {
   }
   if (count > 0 && a.size() > 1 && IsBiosSwitch(a[1])) --count;
   Word word = ArgumentWord(first);
-  if (count != 1 || word == "?" || word == "HELP") return false;
+  if (count != 1 || IsUsageWord(word)) return false;
   // The argument may name a directory too, so it is kept whole; the
   // loader takes the game name from it.
   std::size_t b = first.find_first_not_of(' ');
