@@ -16,10 +16,9 @@ namespace plove {
 
 namespace {
 
-constexpr int kRedirectBase = 2000;
 // "ANY" heads the verb table, so its commands are filed under 0 in every
 // game; the pass that runs them needs no lookup.
-constexpr int kAnyVerbNumber = 0;
+constexpr int kAnyVerbNumber = VerbNumber(Verb::Any);
 // A redirect chain that comes back on itself would scan for ever.
 constexpr int kMaxRedirects = 400;
 
@@ -29,6 +28,14 @@ int StartOf(const Game& g, int v) {
 }
 int EndOf(const Game& g, int v) {
   return v >= 0 && v < kIndexCount ? g.EndIndex[v] : -1;
+}
+
+// Where the verb pass looks for a verb word's commands. A word that is no
+// verb (a redirect may leave one) is looked for under 0, as in the game
+// system's own engine, and so meets the ANY commands again.
+int VerbKey(Game& g, const Word& verb) {
+  const Verb v = VerbIndex(g, verb);
+  return v == Verb::None ? kAnyVerbNumber : VerbNumber(v);
 }
 
 int LastCommand(const Game& g) {
@@ -236,7 +243,7 @@ VerbAfterPass AuthorCommandPass(Game& g, Pass pass) {
 
   if (verb == VerbAfterPass::Stopped) return verb;
   // A line addressed to a creature runs the creature's commands, not the verb's.
-  const int key = addressee != 0 ? addressee : VerbIndex(g, g.VerbWord);
+  const int key = addressee != 0 ? addressee : VerbKey(g, g.VerbWord);
   return RunAuthorCommands(g, key, addressee, g.VerbWord, g.NounWord, g.ObjectWord, pass);
 }
 

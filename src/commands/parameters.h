@@ -7,11 +7,12 @@
 namespace plove {
 
 inline bool IsFlag(int n) {
-  return n >= 0 && n <= 255;
+  return n >= 0 && n < kFlagCount;
 }
 // A counter or a variable.
 inline bool IsSlot(int n) {
-  return n >= 0 && n <= 25;
+  static_assert(kCounterCount == kVariableCount);
+  return n >= 0 && n < kCounterCount;
 }
 inline bool IsObject(const Game& g, int n) {
   return g.IsNoun(n) || g.IsCreature(n);

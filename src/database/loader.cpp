@@ -373,30 +373,15 @@ bool CheckGameFiles(Game& g, const std::string& argument) {
 }
 
 void BuildVerbTable(Game& g) {
-  // clang-format off
-  static constexpr std::string_view kNames[] = {
-      "ANY", "NORTH", "SOUTH", "EAST", "WEST",                          //  0
-      "SOUTHEAST", "SOUTHWEST", "NORTHEAST", "NORTHWEST", "UP",         //  5
-      "DOWN", "ENTER", "EXIT", "SPECIAL", "THROW",                      // 10
-      "OPEN", "CLOSE", "LOCK", "UNLOCK", "LOOK",                        // 15
-      "EXAMINE", "CHANGE_LOCATIONS", "READ", "EAT", "DRINK",            // 20
-      "SCORE", "ATTACK", "WAIT", "YELL", "PUT",                         // 25
-      "QUIT", "TELL", "INVENTORY", "GET", "ASK",                        // 30
-      "TURN", "PUSH", "PULL", "PLAY", "LIST",                           // 35
-      "SHOW", "DROP", "BRIEF", "VERBOSE", "SAVE",                       // 40
-      "RESTORE", "LIGHT", "EXTINGUISH", "FIRE", "HELP",                 // 45
-      "WEAR", "REMOVE", "INSTRUCTIONS", "SCRIPT", "UNSCRIPT",           // 50
-      "MAGIC_WORD"};                                                    // 55
-  // clang-format on
   // Every verb has a name: the built-in ones, then the author's.
-  static_assert(std::size(kNames) + 50 == kVerbCount);
   g.VerbSynonyms.fill("none");
   int v = 0;
-  for (std::string_view name : kNames) g.VerbNames[v++] = name;
+  for (std::string_view name : kBuiltInVerbNames) g.VerbNames[v++] = name;
   // The author's verbs: two interleaved runs, 1..25 and 26..50.
-  for (int k = 1; k <= 25; ++k) {
-    g.VerbNames[56 + 2 * (k - 1)].assign({"DUMMY_VERB", Num(k)});
-    g.VerbNames[57 + 2 * (k - 1)].assign({"DUMMY_VERB", Num(k + 25)});
+  constexpr int kRun = kAuthorVerbCount / 2;
+  for (int k = 1; k <= kRun; ++k) {
+    g.VerbNames[kBuiltInVerbCount + 2 * (k - 1)].assign({"DUMMY_VERB", Num(k)});
+    g.VerbNames[kBuiltInVerbCount + 1 + 2 * (k - 1)].assign({"DUMMY_VERB", Num(k + kRun)});
   }
 }
 

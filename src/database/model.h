@@ -12,6 +12,7 @@
 #include "database/object_set.h"
 #include "database/pstring.h"
 #include "database/stored_text.h"
+#include "database/verbs.h"
 #include "database/word_table.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -32,11 +33,23 @@ constexpr ObjectNumber kFirstCreature = 300, kLastCreature = 399;
 constexpr int kMaxCommands = 400;
 constexpr int kMaxMessages = 250;
 constexpr int kMaxQuestions = 25;
-constexpr int kVerbCount = 106;  // built-in verbs 0..105
-constexpr int LastVerbIndex = 105;
+// The verb table: the built-in verbs, then the author's (database/verbs.h).
+constexpr int LastVerbIndex = VerbNumber(Verb::LastAuthorVerb);
+constexpr int kVerbCount = LastVerbIndex + 1;
 constexpr int kIndexCount = 400;  // StartIndex / EndIndex entries 0..399
 constexpr int kTokenCodes = 190;  // token codes 0..189
 constexpr int kTokenWords = 30;
+// The game's own values: flags 0..255 (flag 0 is debug mode), counters
+// and variables 0..25.
+constexpr int kFlagCount = 256;
+constexpr int kCounterCount = 26;
+constexpr int kVariableCount = 26;
+// A room's exits, in this order: N S E W NE NW SE SW U D ENTER EXIT (the
+// order of the movement verbs NORTH .. EXIT).
+constexpr int kDirectionCount = 12;
+// A command record filed under 2000 + v is no command of its own: it is
+// the target of the redirect just before it, which goes on with verb v.
+constexpr int kRedirectBase = 2000;
 // LastDescribedRoom before any room is described, or when the next
 // description must count as an arrival: no room has this number.
 constexpr std::int16_t kNoRoomDescribed = 0;
@@ -74,7 +87,7 @@ struct RoomRecord {
   StoredText<30> Name;
   StoredWord RoomVerb;
   StoredLine RoomSynonyms;
-  std::array<std::int16_t, 12> Exits{};  // N S E W NE NW SE SW U D ENTER EXIT
+  std::array<std::int16_t, kDirectionCount> Exits{};
   std::int16_t KeyDestination = 0;
   bool Visited = false;
   std::int16_t KeyNoun = 0;
@@ -165,14 +178,14 @@ struct UndoSnapshot {
   std::int16_t WornCount = 0;
   bool Verbose = false;
   std::int16_t PlayerRoom = 0;
-  std::array<bool, 256> Flags{};
-  std::array<std::int16_t, 26> Counters{};
-  std::array<std::int16_t, 26> Variables{};
+  std::array<bool, kFlagCount> Flags{};
+  std::array<std::int16_t, kCounterCount> Counters{};
+  std::array<std::int16_t, kVariableCount> Variables{};
   struct Room {
     std::int16_t Number = 0;
     bool Visited = false;
     std::int16_t ContentsCount = 0;
-    std::array<std::int16_t, 12> Exits{};
+    std::array<std::int16_t, kDirectionCount> Exits{};
     bool operator==(const Room&) const = default;
   };
   struct Noun {
@@ -347,15 +360,17 @@ struct Game {
   std::int16_t BonusScore = 0;
   std::int16_t TreasureRoom = 0;
   std::int16_t MaxScore = 0;
+  // A value the save file has a line for and nothing else reads: kept,
+  // and set to 1 by every new game, so that save files stay as they were.
   std::int16_t SpareValue = 1;
   std::uint8_t SaveCount = 0;
   std::uint8_t RestoreCount = 0;
   std::int16_t CarriedCount = 0;
   std::int16_t WornCount = 0;
   bool Verbose = true;
-  std::array<bool, 256> Flags{};
-  std::array<std::int16_t, 26> Counters{};
-  std::array<std::int16_t, 26> Variables{};
+  std::array<bool, kFlagCount> Flags{};
+  std::array<std::int16_t, kCounterCount> Counters{};
+  std::array<std::int16_t, kVariableCount> Variables{};
   std::int16_t Hour = 0;
   std::int16_t Minute = 0;
   bool IsPM = false;
@@ -480,7 +495,6 @@ struct Game {
   AppendFile Script;
 };
 
-// 16-bit signed wrap-around, as the game's arithmetic works.
 // Debug mode, which VOQ switches, is flag 0 of the game, so the game's own
 // commands can test and set it too.
 constexpr int kDebugFlag = 0;
@@ -488,6 +502,7 @@ inline bool Debugging(const Game& g) {
   return g.Flags[kDebugFlag];
 }
 
+// 16-bit signed wrap-around, as the game's arithmetic works.
 inline std::int16_t Wrap16(long v) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(v));
 }

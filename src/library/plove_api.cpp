@@ -160,7 +160,7 @@ plove_status plove_open(const char* name, uint32_t seed, plove_game** game, char
                         size_t message_size) {
   return Open(game, message, message_size, [&](plove_game& made) {
     if (!name || !*name) throw LibraryError(Fault::Argument, "no game was named");
-    made.session = std::make_unique<Session>(plove::LocateGame(name), seed);
+    made.session = std::make_unique<Session>(plove::LocateGame(name), seed, ".");
   });
 }
 
@@ -169,7 +169,8 @@ plove_status plove_open_files(const char* name, const plove_file* files, size_t 
                               size_t message_size) {
   return Open(game, message, message_size, [&](plove_game& made) {
     if (!name) throw LibraryError(Fault::Argument, "no game was named");
-    made.session = std::make_unique<Session>(WriteOwnFiles(made, name, files, count), seed);
+    std::string path = WriteOwnFiles(made, name, files, count);
+    made.session = std::make_unique<Session>(path, seed, made.ownFolder.string());
   });
 }
 

@@ -54,8 +54,9 @@ constexpr FixedWords kSpecialNounWords{
 
 // The entries of the verb table that move the player: the ten directions,
 // ENTER, EXIT and SPECIAL.
-constexpr int kFirstMovementVerb = 1;
-constexpr int kLastMovementVerb = 13;
+// NORTH .. EXIT and SPECIAL.
+constexpr int kFirstMovementVerb = VerbNumber(Verb::North);
+constexpr int kLastMovementVerb = VerbNumber(Verb::Special);
 
 // A whole decimal number, such as the 555 of DIAL 555.
 bool IsDecimalNumber(std::string_view s) {
@@ -121,9 +122,9 @@ bool IsSpecialNounWord(std::string_view word) {
   return kSpecialNounWords.Has(word);
 }
 
-int VerbIndex(Game& g, std::string_view word) {
+Verb VerbIndex(Game& g, std::string_view word) {
   WordTable::Numbers positions = VerbPositionsOf(g, Cut(word));
-  return positions.empty() ? 0 : positions.front();
+  return positions.empty() ? Verb::None : static_cast<Verb>(positions.front());
 }
 
 }  // namespace plove

@@ -23,8 +23,8 @@ bool IsPreposition(std::string_view word);
 bool IsNoiseWord(std::string_view word);
 bool NeedsPrepObject(std::string_view word);
 bool IsSpecialNounWord(std::string_view word);
-// The verb number of a verb word: its first position in the verb table, 0
-// when it is not there.
-int VerbIndex(Game& g, std::string_view word);
+// The verb of a verb word: its first position in the verb table, None when
+// it is not there.
+Verb VerbIndex(Game& g, std::string_view word);
 
 }  // namespace plove

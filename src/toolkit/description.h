@@ -31,7 +31,7 @@ struct AuthorCommand {
   CommandRecord record;  // VerbNumber is the filing key unless set apart
   FilingKey under = 0;
   bool hasRedirect = false;
-  CommandRecord redirect;  // its VerbNumber is 2000 + the target's key
+  CommandRecord redirect;  // its VerbNumber is kRedirectBase + the target's key
   FilingKey redirectUnder = 0;
 };
 

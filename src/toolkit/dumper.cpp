@@ -106,12 +106,12 @@ class Dumper {
     if (!g_.HasAuthorCommands) return;
     for (int i = 1; i <= g_.CommandCount; ++i) {
       const CommandRecord& rec = g_.Commands[i];
-      if (rec.VerbNumber >= 2000 && !d_.commands.empty() && !d_.commands.back().hasRedirect &&
-          Redirects(d_.commands.back().record)) {
+      if (rec.VerbNumber >= kRedirectBase && !d_.commands.empty() &&
+          !d_.commands.back().hasRedirect && Redirects(d_.commands.back().record)) {
         AuthorCommand& owner = d_.commands.back();
         owner.hasRedirect = true;
         owner.redirect = rec;
-        owner.redirectUnder = rec.VerbNumber - 2000;
+        owner.redirectUnder = rec.VerbNumber - kRedirectBase;
         continue;
       }
       AuthorCommand c;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <variant>
 
 #include "database/model.h"
@@ -26,6 +27,23 @@ struct Field {
   FieldUse use = FieldUse::Value;
   int min = -32768, max = 32767;
 };
+
+// A location an author can write: 0 nowhere, 1 carried, 1000 worn, a
+// room, a noun or a creature.
+constexpr bool IsLocationCode(long v) {
+  return v >= 0 && (v <= kLastCreature || v == LOC_WORN);
+}
+
+// Whether a number is one the field's range allows an author to write.
+template <typename R>
+bool InFieldRange(const Field<R>& f, long v) {
+  return f.use == FieldUse::Location ? IsLocationCode(v) : v >= f.min && v <= f.max;
+}
+
+// A number outside its field's range, which only a damaged or foreign game
+// holds, is written "raw N" and packed as it stands: every game the
+// interpreter loads has a description that packs back to the same files.
+constexpr std::string_view kRawNumber = "raw ";
 
 std::span<const Field<RoomRecord>> RoomFields();
 std::span<const Field<NounRecord>> NounFields();

@@ -109,17 +109,17 @@ class WayList {
 // The room's exits: each pair of exits that lead between two rooms both
 // ways is a passage (the opposite direction preferred), the rest one-way.
 void AddExits(const Game& g, WayList& ways) {
-  std::array<std::array<bool, 12>, kLastRoom + 1> used{};
+  std::array<std::array<bool, kDirectionCount>, kLastRoom + 1> used{};
   auto leads = [&](int room, int dir, int to) {
     return !used[room][dir] && g.Rooms[room].Exits[dir] == to;
   };
   for (int a = kFirstRoom; g.IsRoom(a); ++a) {
-    for (int d = 0; d < 12; ++d) {
+    for (int d = 0; d < kDirectionCount; ++d) {
       const int b = g.Rooms[a].Exits[d];
       if (used[a][d] || !g.IsRoom(b)) continue;
       used[a][d] = true;
       int back = leads(b, kOpposite[d], a) ? kOpposite[d] : -1;
-      for (int e = 0; e < 12 && back < 0; ++e)
+      for (int e = 0; e < kDirectionCount && back < 0; ++e)
         if (leads(b, e, a)) back = e;
       if (back < 0) {
         ways.Add(a, b, WayKind::OneWay, kDirections[d], "", d);
@@ -177,7 +177,7 @@ std::string TypedWords(const Game& g, const AuthorCommand& c) {
   if (c.under == ADDRESSEE_EVERYONE) words = "everyone, ";
   if (g.IsCreature(c.under)) words = Lower(g.Creatures[c.under - kFirstCreature].Name.str()) + ", ";
   const int verb = VerbNumber(c.record.Verb.view());
-  const std::string synonym = verb >= 56 ? FirstSynonym(g, verb) : "";
+  const std::string synonym = verb >= kBuiltInVerbCount ? FirstSynonym(g, verb) : "";
   words += synonym.empty() ? Lower(c.record.Verb.str()) : synonym;
   for (const Word* w : {&c.record.Noun, &c.record.Object})
     if (*w != "ANY" && !w->empty()) words += " " + Lower(w->str());

@@ -3,10 +3,10 @@
 #include <set>
 #include <unordered_set>
 
+#include "database/light.h"
 #include "database/locations.h"
 #include "toolkit/check_facts.h"
 #include "toolkit/command_walk.h"
-#include "verbs/dispatcher.h"
 
 namespace plove::toolkit::play {
 

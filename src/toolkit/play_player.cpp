@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "database/light.h"
 #include "database/locations.h"
 #include "database/turns.h"
 #include "flow/main_loop.h"
-#include "verbs/dispatcher.h"
 
 namespace plove::toolkit::play {
 
@@ -128,8 +128,7 @@ Player::Player(const std::string& path, std::uint32_t seed, const Texts& texts)
   g_->Opt.HasSeed = true;
   g_->Opt.Seed = seed;
   g_->SaveDir = SaveDirOf(path);
-  if (!StartGame(*g_, GameArguments{{path}}))
-    throw std::runtime_error("cannot start the game " + path);
+  if (!StartGame(*g_, path)) throw std::runtime_error("cannot start the game " + path);
   seen_.messagesShown = texts.unrecognisable;
   seen_.questionsAsked = texts.unrecognisableQuestions;
 }

@@ -355,7 +355,10 @@ class Reader {
               field = Bool(v);
             } else if constexpr (std::is_same_v<T, std::int16_t> ||
                                  std::is_same_v<T, std::uint8_t>) {
-              if (f.use == FieldUse::Location)
+              if (Scalar(v).starts_with(kRawNumber))
+                field = static_cast<T>(
+                    RawNumber(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+              else if (f.use == FieldUse::Location)
                 field = static_cast<T>(Location(v));
               else
                 field = static_cast<T>(Int(v, std::max<long>(f.min, std::numeric_limits<T>::min()),
@@ -370,6 +373,16 @@ class Reader {
     return false;
   }
 
+  // "raw N": any number the field's bytes hold.
+  long RawNumber(const Node& n, long min, long max) const {
+    long v = 0;
+    const std::string digits = Scalar(n).substr(kRawNumber.size());
+    if (!ParseWhole(digits, v) || v < min || v > max)
+      Fail(n, "raw takes a number " + std::to_string(min) + ".." + std::to_string(max) +
+                  ", found \"" + n.value + "\"");
+    return v;
+  }
+
   long Location(const Node& v) const {
     constexpr const char* kLocations =
         "a location is a number: 0 (nowhere), 1 (carried), 1000 (worn), a room 2..199, a noun "
@@ -377,7 +390,7 @@ class Reader {
     long loc = 0;
     if (!ParseWhole(Scalar(v), loc))
       Fail(v, std::string(kLocations) + "; found \"" + v.value + "\"");
-    if (loc < 0 || (loc > kLastCreature && loc != LOC_WORN)) Fail(v, kLocations);
+    if (!IsLocationCode(loc)) Fail(v, kLocations);
     return loc;
   }
 
@@ -404,7 +417,7 @@ class Reader {
   void ReadExits(RoomRecord& r, const Node& v) {
     ExpectMapping(v, "exits");
     Each(v, [&](const std::string& key, const Node& value) {
-      for (int e = 0; e < 12; ++e) {
+      for (int e = 0; e < kDirectionCount; ++e) {
         if (key != kExitNames[e]) continue;
         r.Exits[e] = static_cast<std::int16_t>(Int(value, -32768, 32767));
         return true;
@@ -476,7 +489,8 @@ class Reader {
         cmd.hasRedirect = true;
         ReadCommandWords(*redirect, cmd.redirect, cmd.redirectUnder,
                          [](const std::string&, const Node&) { return false; });
-        if (!redirectNumberGiven_) cmd.redirect.VerbNumber = Wrap16(2000 + cmd.redirectUnder);
+        if (!redirectNumberGiven_)
+          cmd.redirect.VerbNumber = Wrap16(kRedirectBase + cmd.redirectUnder);
         if (!namedRedirect && !raw) Fail(*redirect, "a redirect entry needs the redirect token");
       } else if (namedRedirect) {
         Fail(*tokens, "the redirect token needs a redirect entry (its target command)");

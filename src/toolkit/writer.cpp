@@ -72,7 +72,9 @@ void AddFields(Node& map, std::span<const Field<R>> fields, const R& r, const R&
           if constexpr (std::is_same_v<T, bool>)
             map.Add(f.name, Boolean(value));
           else if constexpr (std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::uint8_t>)
-            map.Add(f.name, Number(value));
+            map.Add(f.name, InFieldRange(f, value)
+                                ? Number(value)
+                                : Node::Scalar(std::string(kRawNumber) + std::to_string(value)));
           else
             map.Add(f.name,
                     f.use == FieldUse::WordList ? WordListNode(value.view()) : Str(value.view()));
@@ -179,7 +181,7 @@ class Writer {
     AddFields(m, RoomFields(), r, DefaultRoom(),
               [&](std::string_view) { return counts_.rooms[n]; });
     Node exits = Node::Mapping(true);
-    for (int e = 0; e < 12; ++e)
+    for (int e = 0; e < kDirectionCount; ++e)
       if (r.Exits[e] != 0) exits.Add(kExitNames[e], Number(r.Exits[e]));
     if (!IsEmpty(exits)) m.Add("exits", exits);
     const RoomTexts& t = d_.roomTexts[n];
@@ -269,7 +271,7 @@ class Writer {
       if (!tokens.items.empty()) m.Add("tokens", tokens);
       if (c.hasRedirect) {
         Node r = Node::Mapping();
-        AddWords(r, c.redirect, c.redirectUnder, Wrap16(2000 + c.redirectUnder));
+        AddWords(r, c.redirect, c.redirectUnder, Wrap16(kRedirectBase + c.redirectUnder));
         m.Add("redirect", r);
       }
       list.items.push_back(m);

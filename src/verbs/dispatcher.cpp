@@ -1,11 +1,12 @@
 // The presence check before a built-in verb, the ordered dispatch of the
-// built-in verbs, the light rule, INSTRUCTIONS and MAGIC_WORD.
+// built-in verbs, INSTRUCTIONS and MAGIC_WORD.
 #include "verbs/dispatcher.h"
 
 #include <string>
 
 #include "console/script.h"
 #include "console/window.h"
+#include "database/light.h"
 #include "database/loader.h"
 #include "database/locations.h"
 #include "database/places.h"
@@ -32,10 +33,17 @@ namespace plove {
 
 namespace {
 
-// The four words of the command being dispatched, cut to word size.
+// The four words of the command being dispatched, cut to word size, and
+// the built-in verb its verb word names.
 struct Command {
   Word verb, noun, prep, object;
+  Verb builtIn = Verb::None;
 };
+
+// EX is EXAMINE to the dispatch too, though the verb table has no such word.
+Verb DispatchedVerb(const Word& verb) {
+  return verb == "EX" ? Verb::Examine : BuiltInVerb(verb.view());
+}
 
 // One row of the dispatch: the verb, the noun it needs (empty: any noun)
 // and what it does. Most verbs leave the rest of the line alone; the few
@@ -43,9 +51,8 @@ struct Command {
 struct Row {
   using Plain = void (*)(Game& g, const Command& c);
   using Telling = VerbOutcome (*)(Game& g, const Command& c);
-  constexpr Row(std::string_view v, std::string_view n, Plain run) : verb(v), noun(n), plain(run) {}
-  constexpr Row(std::string_view v, std::string_view n, Telling run)
-      : verb(v), noun(n), telling(run) {}
+  constexpr Row(Verb v, std::string_view n, Plain run) : verb(v), noun(n), plain(run) {}
+  constexpr Row(Verb v, std::string_view n, Telling run) : verb(v), noun(n), telling(run) {}
 
   VerbOutcome Run(Game& g, const Command& c) const {
     if (telling != nullptr) return telling(g, c);
@@ -53,7 +60,7 @@ struct Row {
     return VerbOutcome::Done;
   }
 
-  std::string_view verb;
+  Verb verb;
   std::string_view noun;
   Plain plain = nullptr;
   Telling telling = nullptr;
@@ -86,76 +93,74 @@ void RefuseExamineInDark(Game& g) {
 
 // The verbs that need no noun, tried before the noun test.
 constexpr Row kRowsWithoutNoun[] = {
-    {"LOOK", "", [](Game& g, const Command&) { g.EditRoom(g.PlayerRoom).Visited = false; }},
-    {"SCORE", "", [](Game& g, const Command&) { ShowFinalScore(g); }},
-    {"SHOW", "SCORE", [](Game& g, const Command&) { ShowFinalScore(g); }},
-    {"INVENTORY", "", [](Game& g, const Command&) { ShowInventory(g); }},
-    {"HELP", "", [](Game& g, const Command&) { ShowHelp(g); }},
-    {"INSTRUCTIONS", "", [](Game& g, const Command&) { ShowInstructions(g); }},
-    {"WAIT", "", [](Game& g, const Command&) { WaitTurn(g); }},
-    {"YELL", "", [](Game& g, const Command&) { Yell(g); }},
-    {"LIST", "EXITS", [](Game& g, const Command&) { ListExits(g, g.PlayerRoom); }},
-    {"SHOW", "EXITS", [](Game& g, const Command&) { ListExits(g, g.PlayerRoom); }},
-    {"VERBOSE", "", [](Game& g, const Command&) { SetVerbose(g, true); }},
-    {"BRIEF", "", [](Game& g, const Command&) { SetVerbose(g, false); }},
+    {Verb::Look, "", [](Game& g, const Command&) { g.EditRoom(g.PlayerRoom).Visited = false; }},
+    {Verb::Score, "", [](Game& g, const Command&) { ShowFinalScore(g); }},
+    {Verb::Show, "SCORE", [](Game& g, const Command&) { ShowFinalScore(g); }},
+    {Verb::Inventory, "", [](Game& g, const Command&) { ShowInventory(g); }},
+    {Verb::Help, "", [](Game& g, const Command&) { ShowHelp(g); }},
+    {Verb::Instructions, "", [](Game& g, const Command&) { ShowInstructions(g); }},
+    {Verb::Wait, "", [](Game& g, const Command&) { WaitTurn(g); }},
+    {Verb::Yell, "", [](Game& g, const Command&) { Yell(g); }},
+    {Verb::List, "EXITS", [](Game& g, const Command&) { ListExits(g, g.PlayerRoom); }},
+    {Verb::Show, "EXITS", [](Game& g, const Command&) { ListExits(g, g.PlayerRoom); }},
+    {Verb::Verbose, "", [](Game& g, const Command&) { SetVerbose(g, true); }},
+    {Verb::Brief, "", [](Game& g, const Command&) { SetVerbose(g, false); }},
     // A QUIT ends the game at the end of its sub-command unless taken back here.
-    {"QUIT", "",
+    {Verb::Quit, "",
      [](Game& g, const Command&) {
        return ConfirmQuit(g) ? VerbOutcome::Done : VerbOutcome::QuitTakenBack;
      }},
-    {"ATTACK", "", [](Game& g, const Command& c) { AttackVerb(g, c.noun, c.prep, c.object); }},
-    {"FIRE", "", [](Game& g, const Command& c) { ShootAt(g, c.noun, c.prep, c.object); }},
-    {"SAVE", "", [](Game& g, const Command&) { SaveGame(g); }},
-    {"RESTORE", "", [](Game& g, const Command&) { RestoreGame(g); }},
-    {"MAGIC_WORD", "", [](Game& g, const Command&) { SayMagicWord(g); }},
-    {"SCRIPT", "", [](Game& g, const Command&) { OpenScript(g); }},
-    {"UNSCRIPT", "", [](Game& g, const Command&) { CloseScript(g); }},
+    {Verb::Attack, "", [](Game& g, const Command& c) { AttackVerb(g, c.noun, c.prep, c.object); }},
+    {Verb::Fire, "", [](Game& g, const Command& c) { ShootAt(g, c.noun, c.prep, c.object); }},
+    {Verb::Save, "", [](Game& g, const Command&) { SaveGame(g); }},
+    {Verb::Restore, "", [](Game& g, const Command&) { RestoreGame(g); }},
+    {Verb::MagicWord, "", [](Game& g, const Command&) { SayMagicWord(g); }},
+    {Verb::Script, "", [](Game& g, const Command&) { OpenScript(g); }},
+    {Verb::Unscript, "", [](Game& g, const Command&) { CloseScript(g); }},
 };
 
 // The verbs that act on a noun, tried once the noun is known to be given.
 constexpr Row kRowsWithNoun[] = {
-    {"GET", "",
+    {Verb::Get, "",
      [](Game& g, const Command& c) { c.noun == "ALL" ? TakeAll(g) : TakeObject(g, c.noun); }},
-    {"WEAR", "",
+    {Verb::Wear, "",
      [](Game& g, const Command& c) { c.noun == "ALL" ? WearAll(g) : WearObject(g, c.noun); }},
-    {"DROP", "",
+    {Verb::Drop, "",
      [](Game& g, const Command& c) { c.noun == "ALL" ? DropAll(g) : DropObject(g, c.noun); }},
-    {"REMOVE", "",
+    {Verb::Remove, "",
      [](Game& g, const Command& c) { c.noun == "ALL" ? RemoveAll(g) : DropObject(g, c.noun); }},
-    {"PUT", "", [](Game& g, const Command& c) { return PutObject(g, c.noun, c.prep, c.object); }},
-    {"THROW", "", [](Game& g, const Command& c) { ThrowObject(g, c.noun, c.prep, c.object); }},
-    {"TELL", "", [](Game& g, const Command& c) { TellCreature(g, c.noun, c.object); }},
-    {"ASK", "", [](Game& g, const Command& c) { AskCreature(g, c.noun, c.object); }},
-    {"OPEN", "", [](Game& g, const Command& c) { OpenObject(g, c.noun, c.prep, c.object); }},
-    {"CLOSE", "", [](Game& g, const Command& c) { CloseObject(g, c.noun); }},
-    {"LOCK", "", [](Game& g, const Command& c) { return LockObject(g, c.noun, c.prep, c.object); }},
-    {"UNLOCK", "",
+    {Verb::Put, "",
+     [](Game& g, const Command& c) { return PutObject(g, c.noun, c.prep, c.object); }},
+    {Verb::Throw, "", [](Game& g, const Command& c) { ThrowObject(g, c.noun, c.prep, c.object); }},
+    {Verb::Tell, "", [](Game& g, const Command& c) { TellCreature(g, c.noun, c.object); }},
+    {Verb::Ask, "", [](Game& g, const Command& c) { AskCreature(g, c.noun, c.object); }},
+    {Verb::Open, "", [](Game& g, const Command& c) { OpenObject(g, c.noun, c.prep, c.object); }},
+    {Verb::Close, "", [](Game& g, const Command& c) { CloseObject(g, c.noun); }},
+    {Verb::Lock, "",
+     [](Game& g, const Command& c) { return LockObject(g, c.noun, c.prep, c.object); }},
+    {Verb::Unlock, "",
      [](Game& g, const Command& c) { return UnlockObject(g, c.noun, c.prep, c.object); }},
-    {"DRINK", "", [](Game& g, const Command& c) { DrinkObject(g, c.noun); }},
-    {"EAT", "", [](Game& g, const Command& c) { EatObject(g, c.noun); }},
-    {"READ", "", [](Game& g, const Command& c) { ReadObject(g, c.noun); }},
-    {"EXAMINE", "",
+    {Verb::Drink, "", [](Game& g, const Command& c) { DrinkObject(g, c.noun); }},
+    {Verb::Eat, "", [](Game& g, const Command& c) { EatObject(g, c.noun); }},
+    {Verb::Read, "", [](Game& g, const Command& c) { ReadObject(g, c.noun); }},
+    {Verb::Examine, "",
      [](Game& g, const Command& c) {
        IsLit(g) ? ExamineObject(g, c.noun) : RefuseExamineInDark(g);
      }},
-    {"EX", "",
-     [](Game& g, const Command& c) {
-       IsLit(g) ? ExamineObject(g, c.noun) : RefuseExamineInDark(g);
-     }},
-    {"TURN", "", [](Game& g, const Command& c) { TurnVerb(g, c.noun, c.prep, c.object); }},
-    {"PUSH", "", [](Game& g, const Command& c) { PushVerb(g, c.noun, c.prep, c.object); }},
-    {"PULL", "", [](Game& g, const Command& c) { PullVerb(g, c.noun, c.prep, c.object); }},
-    {"PLAY", "", [](Game& g, const Command& c) { PlayVerb(g, c.noun); }},
-    {"CHANGE_LOCATIONS", "", [](Game& g, const Command& c) { ChangeLocationsVerb(g, c.noun); }},
-    {"LIGHT", "", [](Game& g, const Command& c) { LightObject(g, c.noun); }},
-    {"EXTINGUISH", "", [](Game& g, const Command& c) { ExtinguishObject(g, c.noun); }},
+    {Verb::Turn, "", [](Game& g, const Command& c) { TurnVerb(g, c.noun, c.prep, c.object); }},
+    {Verb::Push, "", [](Game& g, const Command& c) { PushVerb(g, c.noun, c.prep, c.object); }},
+    {Verb::Pull, "", [](Game& g, const Command& c) { PullVerb(g, c.noun, c.prep, c.object); }},
+    {Verb::Play, "", [](Game& g, const Command& c) { PlayVerb(g, c.noun); }},
+    {Verb::ChangeLocations, "", [](Game& g, const Command& c) { ChangeLocationsVerb(g, c.noun); }},
+    {Verb::Light, "", [](Game& g, const Command& c) { LightObject(g, c.noun); }},
+    {Verb::Extinguish, "", [](Game& g, const Command& c) { ExtinguishObject(g, c.noun); }},
 };
 
 // The first row that fits the command, or none.
 template <std::size_t N>
 const Row* FirstMatch(const Row (&rows)[N], const Command& c) {
   for (const Row& row : rows) {
-    if (c.verb == row.verb && (row.noun.empty() || c.noun == row.noun)) return &row;
+    if (c.builtIn == row.verb && (row.noun.empty() || c.noun == row.noun)) return &row;
   }
   return nullptr;
 }
@@ -168,11 +173,6 @@ bool AimsAtAbsentDoor(Game& g, const Command& c) {
   return n == 0 || !IsPresent(g, n);
 }
 
-bool IsHere(Game& g, int n) {
-  const ObjectNumber loc = LocationOf(g, n);
-  return loc == LOC_CARRIED || loc == g.PlayerRoom;
-}
-
 }  // namespace
 
 bool ObjectsArePresent(Game& g, std::string_view noun, std::string_view object) {
@@ -181,7 +181,8 @@ bool ObjectsArePresent(Game& g, std::string_view noun, std::string_view object) 
 
 VerbOutcome DoStandardVerb(Game& g, std::string_view verb, std::string_view noun,
                            std::string_view prep, std::string_view object) {
-  const Command c{Word(verb), Word(noun), Word(prep), Word(object)};
+  Command c{Word(verb), Word(noun), Word(prep), Word(object)};
+  c.builtIn = DispatchedVerb(c.verb);
   if (AimsAtAbsentDoor(g, c)) {
     PrintLine(g, {"To ", LowerWord(c.verb), " the ", LowerWord(c.noun), " ", LowerWord(c.prep),
                   " the ", LowerWord(c.object),
@@ -200,20 +201,6 @@ VerbOutcome DoStandardVerb(Game& g, std::string_view verb, std::string_view noun
   if (const Row* row = FirstMatch(kRowsWithNoun, c)) return row->Run(g, c);
   if (!c.verb.empty()) PrintLine(g, {"Sorry, you can't do that...."});
   return VerbOutcome::Done;
-}
-
-bool IsLit(Game& g) {
-  const int needed = g.Room(g.PlayerRoom).LightNeeded;
-  if (needed <= 0) return true;
-  // A particular noun at hand gives light whether it is switched on or not.
-  if (needed > 1) return IsHere(g, needed);
-  ObjectSet here = ObjectsReachableAt(g, LOC_CARRIED);
-  here.AddAll(ObjectsReachableAt(g, g.PlayerRoom));
-  for (int i = here.NextAfter(0); g.IsNoun(i); i = here.NextAfter(i)) {
-    const NounRecord& n = g.Noun(i);
-    if (n.LightSource && n.On) return true;
-  }
-  return false;
 }
 
 // More instructions than a player would page through (some 13 000 lines of

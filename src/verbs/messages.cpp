@@ -67,8 +67,9 @@ bool AllDigits(std::string_view s) {
 
 // "#VAR7#" and "#VAR12#" become the value of that variable (the same for
 // "#CTR" and the counters). A number outside 0..25 reads as 0.
+template <std::size_t N>
 void SubstituteNumbers(Line& line, std::string_view mark,
-                       const std::array<std::int16_t, 26>& values) {
+                       const std::array<std::int16_t, N>& values) {
   Word closed(mark);
   closed += '#';
   for (int round = 0; round < kMaxReferences; ++round) {
@@ -83,7 +84,7 @@ void SubstituteNumbers(Line& line, std::string_view mark,
     if (!AllDigits(digits.view())) continue;
     int index = 0;
     for (char c : digits.view()) index = index * 10 + (c - '0');
-    int value = (index >= 0 && index < 26) ? values[index] : 0;
+    int value = (index >= 0 && index < static_cast<int>(N)) ? values[index] : 0;
     ReplaceEvery(closed.view(), Num(value).view(), line);
   }
 }

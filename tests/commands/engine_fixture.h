@@ -67,7 +67,7 @@ class EngineFixture : public GameFixture {
     g.ObjectNum = 200;
   }
 
-  int Verb(std::string_view word) { return VerbIndex(g, word); }
+  int Verb(std::string_view word) { return VerbNumber(VerbIndex(g, word)); }
 
   // A command filed under the verb word's number.
   CommandRecord& Cmd(std::string_view verb, std::string_view noun, std::string_view object,

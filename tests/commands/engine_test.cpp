@@ -290,7 +290,7 @@ TEST_F(RedirectTest, DebugTraceShowsEveryStep) {
   AddCommand(Verb("DROP"), "PUT", "LAMP", "ANY",
              {kNot, kFlagIsSet, 2, kOr, 82, 200, 0x0100 + kSay, 2});
   Parsed("GET", "LAMP", "");
-  RunAuthorCommands(g, VerbIndex(g, g.VerbWord), 0, g.VerbWord, g.NounWord, g.ObjectWord);
+  RunAuthorCommands(g, Verb(g.VerbWord), 0, g.VerbWord, g.NounWord, g.ObjectWord);
   const std::string get = std::to_string(Verb("GET")), drop = std::to_string(Verb("DROP"));
   EXPECT_EQ(Output(),
             "For  Verb \"GET\"  Noun \"LAMP\"  Object \"\"\n"
@@ -325,7 +325,7 @@ TEST_F(EngineTest, DebugTraceHeaderComesEvenWithoutCommands) {
   g.ObjectNum = 0;
   const std::string v = std::to_string(Verb("DROP"));
   Word verb = "DROP", noun = "", object = "";
-  RunAuthorCommands(g, VerbIndex(g, verb), 0, verb, noun, object);
+  RunAuthorCommands(g, Verb(verb), 0, verb, noun, object);
   EXPECT_EQ(Output(),
             "For  Verb \"DROP\"  Noun \"\"  Object \"\"\n"
             "For  Verb# or Name# = " +

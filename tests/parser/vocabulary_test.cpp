@@ -85,21 +85,22 @@ TEST_F(VocabularyTest, VerbIndex) {
   g.VerbNames[60] = std::string(22, 'V');
   struct Case {
     std::string word;
-    int index;
+    Verb verb;
   };
   const Case cases[] = {
-      {"ANY", 0},
-      {"NORTH", 1},
-      {"GET", 33},
-      {"MAGIC_WORD", 55},
-      {"DUMMY_VERB1", 56},
-      {"DUMMY_VERB26", 57},
-      {"DUMMY_VERB50", 105},
-      {"XYZZY", 0},
-      {"VERB", 0},
-      {std::string(25, 'V'), 60},  // cut to 22 characters first
+      {"ANY", Verb::Any},
+      {"NORTH", Verb::North},
+      {"GET", Verb::Get},
+      {"MAGIC_WORD", Verb::MagicWord},
+      {"DUMMY_VERB1", Verb::FirstAuthorVerb},
+      {"DUMMY_VERB26", Verb{57}},
+      {"DUMMY_VERB50", Verb::LastAuthorVerb},
+      {"XYZZY", Verb::None},  // no verb, not ANY
+      {"VERB", Verb::None},
+      {std::string(25, 'V'), Verb{60}},  // cut to 22 characters first
   };
-  for (const Case& c : cases) EXPECT_EQ(VerbIndex(g, c.word), c.index) << c.word;
+  for (const Case& c : cases)
+    EXPECT_EQ(VerbNumber(VerbIndex(g, c.word)), VerbNumber(c.verb)) << c.word;
 }
 
 }  // namespace

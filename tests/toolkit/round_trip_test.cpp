@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <random>
 #include <set>
 
+#include "database/loader.h"
 #include "toolkit/fields.h"
 #include "toolkit_support.h"
 
@@ -70,6 +74,65 @@ TEST_P(RoundTrip, DumpOfPackIsTheSameDescriptionAndPackOfDumpTheSameFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RoundTrip, ::testing::Values("demo", "fixture"));
+
+// Values a damaged or foreign game holds outside their fields' ranges (the
+// interpreter plays on with them) are dumped as "raw N" and packed back as
+// they stand; a value in range is still written and checked as before.
+TEST(RoundTripFixture, ValuesOutOfRangeArePackedBackAsTheyStand) {
+  GameDescription d;
+  Read(kFixture, d);
+  Game& g = *d.game;
+  g.Nouns.Unjournaled()[0].Location = 2000;
+  g.Nouns.Unjournaled()[1].Location = -7;
+  g.Creatures.Unjournaled()[0].Location = 1001;
+  g.Creatures.Unjournaled()[0].Gender = 49;
+  const std::string yaml = WriteDescription(d);
+  for (const char* raw :
+       {"location: raw 2000", "location: raw -7", "location: raw 1001", "gender: raw 49"})
+    EXPECT_NE(yaml.find(raw), std::string::npos) << raw << "\n" << yaml;
+  GameDescription back;
+  ReadDescription("dumped.yaml", yaml, back);
+  EXPECT_EQ(FileDifferences(Packed(back), Packed(d)), "");
+  EXPECT_THROW(ReadDescription("bad.yaml", "game: G\nnouns:\n  200: {location: raw 70000}\n", back),
+               DescriptionError);
+}
+
+// A game the interpreter loads, its room, noun and creature files changed
+// byte by byte, dumps to a description that packs back to the files the
+// dump read.
+TEST(RoundTripFixture, DamagedRecordsThatLoadPackBackTheSame) {
+  GameDescription d;
+  Read(kFixture, d);
+  const std::map<std::string, std::string> packed = Packed(d);
+  std::mt19937 random(1);
+  const char* files[] = {".DA2", ".DA3", ".DA4"};
+  int loaded = 0;
+  for (int round = 0; round < 1500; ++round) {
+    std::map<std::string, std::string> damaged = packed;
+    std::string& file = damaged[files[random() % 3]];
+    const char digit = static_cast<char>('0' + random() % 10);
+    file[random() % file.size()] = random() % 2 == 0 ? digit : static_cast<char>(random() % 256);
+    TempDir dir;
+    for (const auto& [extension, bytes] : damaged) dir.Write("FIX" + extension, bytes);
+    auto game = std::make_unique<Game>();
+    game->GameDir = dir.Path();
+    game->GameName = "FIX";
+    try {
+      LoadGame(*game);
+    } catch (const GameFileError&) {
+      continue;  // refused: nothing to dump
+    }
+    ++loaded;
+    GameDescription dumped, back;
+    DumpGame(dir.File("FIX"), dumped);
+    ASSERT_NO_THROW(ReadDescription("dumped.yaml", WriteDescription(dumped), back))
+        << "round " << round;
+    std::map<std::string, std::string> again = Packed(back);
+    std::map<std::string, std::string> direct = Packed(dumped);
+    EXPECT_EQ(FileDifferences(again, direct), "") << "round " << round;
+  }
+  EXPECT_GT(loaded, 500);
+}
 
 TEST(RoundTripFixture, KeepsWhatTheFormatSpellsOut) {
   GameDescription d;

@@ -164,7 +164,7 @@ TEST_F(CombatTest, RunningCountersAdvanceEveryTurn) {
 // of that command; one started after it only at the end of the next.
 TEST_F(CombatTest, CounterStartedBeforeOrAfterTheVerb) {
   Start(kHall);
-  const int wait = VerbIndex(g, "WAIT");
+  const int wait = VerbNumber(VerbIndex(g, "WAIT"));
   AddCommand(wait, "WAIT", "ANY", "ANY", {55, 167, 3});
   AddCommand(wait, "WAIT", "ANY", "ANY", {56, 167, 4});
   Play("wait");
