@@ -25,7 +25,9 @@ class CheckTool : public ::testing::Test {
  protected:
   // Runs the checker with arguments; keeps what it wrote.
   int Run(const std::string& args) {
-    return Shell("cd " + dir.Path() + " && " + kCheck + " " + args + " > out 2> err");
+    // Without the player's game search: a missing game is looked for here alone.
+    return Shell("cd " + dir.Path() + " && unset PLOVE_PATH && " + kCheck + " " + args +
+                 " > out 2> err");
   }
   TempDir dir;
 };
@@ -73,10 +75,10 @@ TEST_F(CheckTool, UnreadableInputIsExitTwo) {
       {"nodir/none.yml", "plove-check: cannot read nodir/none.yml: No such file or directory\n"},
       {".",
        "plove-check: no game . found (a description GAME.yaml, or the compiled files "
-       "GAME.D$$, GAME.DA1 ...)\n"},
+       "GAME.D$$, GAME.DA1 ...): looked for ..D$$ (in any letter case) in .\n"},
       {"NONE",
        "plove-check: no game NONE found (a description GAME.yaml, or the compiled files "
-       "GAME.D$$, GAME.DA1 ...)\n"},
+       "GAME.D$$, GAME.DA1 ...): looked for NONE.D$$ (in any letter case) in .\n"},
       {"bad.yaml", "bad.yaml:1:1: the description must be a mapping of keys\n"},
   };
   dir.Write("bad.yaml", "- a\n- b\n");
@@ -192,6 +194,26 @@ TEST_F(CheckTool, PlayTellsAnUnwinnableGameAndTakesItsBounds) {
     EXPECT_EQ(Run(std::string("--play ") + bad + " t.yaml"), 2) << bad;
     EXPECT_NE(dir.Read("err").find("bad value"), std::string::npos) << bad;
   }
+}
+
+// The walkthrough goes to standard output as "-", before the findings; it
+// needs --play, which finds it, and one that cannot be written is a
+// failure (1) like any output. --quiet counts the findings, not the notes.
+TEST_F(CheckTool, WalkthroughAndQuietWithPlay) {
+  dir.Write("w.yaml",
+            "game: W\nrooms:\n  2: {name: Hall, description: A hall., exits: {north: 3}}\n"
+            "  3: {name: Garden, description: Green., wins_game: true}\n");
+  EXPECT_EQ(Run("--play --walkthrough - w.yaml"), 0);
+  EXPECT_EQ(dir.Read("out").rfind("NORTH\nw.yaml:", 0), 0u) << dir.Read("out");
+  EXPECT_NE(dir.Read("out").find("the walkthrough is on standard output"), std::string::npos);
+  EXPECT_EQ(Run("--play -q w.yaml"), 0);
+  EXPECT_EQ(dir.Read("out"), "0\n");
+  EXPECT_EQ(Run("--walkthrough walk.txt w.yaml"), 2);
+  EXPECT_EQ(dir.Read("err"),
+            "plove-check: --walkthrough needs --play, which finds the way to win\n");
+  EXPECT_EQ(Run("--play --walkthrough nodir/walk.txt w.yaml"), 1);
+  EXPECT_EQ(dir.Read("err").rfind("plove-check: cannot write nodir/walk.txt: ", 0), 0u)
+      << dir.Read("err");
 }
 
 }  // namespace
