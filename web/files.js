@@ -49,6 +49,8 @@ export function kindOfFile(name) {
 // The game in progress that the interpreter keeps between visits: its
 // automatic save and its screen. They are not the player's files.
 export const kKeptGameExtensions = ['.ASV', '.ASC'];
+// Beside them the page keeps what scrolled off its screen.
+export const kScrollbackExtension = '.ASB';
 
 // Where the interpreter finds a game's files and keeps its own.
 export const gameFolder = (game) => `/games/${game}`;

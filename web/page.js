@@ -3,14 +3,18 @@
 // and lets the player open other games and move files in and out. It
 // keeps what scrolled off the screen for reading back, reads each turn's
 // text out to screen readers, and fits the screen to any window.
-import { CellGrid, kRows, newRows, scoreOf, spokenText, statusParts } from './screen.js';
+import { CellGrid, kCols, kRows, newRows, scoreOf, spokenText, statusParts } from './screen.js';
 import {
   kFunctionButtons, kMoveButtons, pageKeyOf, readingKeyOf, takesOverBrowserKey,
 } from './keys.js';
 import {
-  gameFolder, gameNameOfPrefix, gameOfFiles, kGameExtensions, kKeptGameExtensions, keptFolder,
-  kindOfFile, saveFolder,
+  gameFolder, gameOfFiles, kKeptGameExtensions, kScrollbackExtension, keptFolder, kindOfFile,
+  saveFolder,
 } from './files.js';
+import {
+  fetchGame, firstGame, hasDescription, kDemoPrefix, kRecentGames, notFoundWords, rememberGame,
+} from './games.js';
+import { Scrollback } from './scrollback.js';
 import { KeptFiles } from './storage.js';
 import { localStore, openStore, readSetting, writeSetting } from './store.js';
 import { GameTabs } from './tabs.js';
@@ -122,6 +126,7 @@ function onWaitingForKey() {
   const now = performance.now();
   if (firstWait) {
     firstWait = false;
+    scrollback.dropRepeated();
     status.firstScreenMs ??= now;
     $('loading').hidden = true;
     keepSiteOffline();
@@ -174,39 +179,30 @@ function speakStatus() {
 
 // ---- Reading back ----
 
-const kKeptRows = 2000;
-const history = { rows: [], offset: 0 };
-
-function keepRow(chars, attrs) {
-  history.rows.push(grid.rowElement(chars, attrs));
-  if (history.rows.length > kKeptRows) history.rows.shift();
-}
+const scrollback = new Scrollback();
 
 // Moves the view by rows (positive: back, up the text); -Infinity returns
 // to the live screen.
 function scrollBack(rows) {
-  const offset = Math.max(0, Math.min(history.rows.length, history.offset + rows));
-  if (offset === history.offset) return;
-  history.offset = offset;
-  showHistory();
+  if (scrollback.scroll(rows)) showHistory();
 }
 
 // The view while reading back: the status line, then the 24 rows that end
 // `offset` rows above the bottom of the kept rows and the live screen.
 function showHistory() {
   const view = $('history');
-  const reading = history.offset > 0;
+  const reading = scrollback.offset > 0;
   view.hidden = !reading;
   $('reading').hidden = !reading;
   if (!reading) {
     view.replaceChildren();
     return;
   }
-  const live = grid.rows.slice(1);
-  const all = history.rows.concat(live);
-  const end = all.length - history.offset;
-  const shown = all.slice(Math.max(0, end - (kRows - 1)), end);
-  view.replaceChildren(grid.rows[0].cloneNode(true), ...shown.map((r) => r.cloneNode(true)));
+  const kept = scrollback.rows.slice(-(scrollback.offset + kRows - 1))
+    .map(({ chars, attrs }) => grid.rowElement(chars, attrs));
+  const all = kept.concat(grid.rows.slice(1).map((r) => r.cloneNode(true)));
+  const end = all.length - scrollback.offset;
+  view.replaceChildren(grid.rows[0].cloneNode(true), ...all.slice(Math.max(0, end - (kRows - 1)), end));
 }
 
 let audio = null;
@@ -234,7 +230,10 @@ function tone(hertz) {
 
 // What the interpreter tells the page beside the screen.
 function told(event) {
-  if (event === 'resumed') resumed = true;
+  if (event === 'resumed') {
+    resumed = true;
+    readBackAsBefore();
+  }
   if (event === 'dropped') {
     showNote('The game kept from your last visit could not be read, so a new game has started.');
   }
@@ -287,7 +286,7 @@ const storeReady = openStore();
 const tabs = new GameTabs();
 let current = null; // the game being played: {M, files}
 let session = 0;
-let firstGame = true;
+let firstPlay = true;
 
 // The page's side of the console for the game of session `mine`. A game
 // left behind (another was opened while it paused) draws nothing more and
@@ -311,7 +310,7 @@ function moduleOptions(mine) {
     },
     ploveSleep: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
     ploveTone: (hertz) => live() && tone(hertz),
-    ploveKeepRow: (chars, attrs) => live() && keepRow(chars, attrs),
+    ploveKeepRow: (chars, attrs) => live() && scrollback.keep(chars, attrs),
     ploveNewText: (text) => {
       if (live()) newText += text;
     },
@@ -325,16 +324,16 @@ async function play(game, { keepMessage = false, steal = false } = {}) {
   const mine = ++session;
   current = null;
   // Keys typed while the page loads are the first game's.
-  if (!firstGame) keys.reset();
-  firstGame = false;
+  if (!firstPlay) keys.reset();
+  firstPlay = false;
   tone(0); // a game left behind may have been sounding
   status.ended = false;
   firstWait = true;
   resumed = false;
   newText = '';
   lastScore = null;
-  history.rows = [];
-  scrollBack(-Infinity);
+  scrollback.clear();
+  showHistory();
   $('again').hidden = true;
   if (!keepMessage) clearMessage();
   showNote('');
@@ -359,7 +358,9 @@ async function play(game, { keepMessage = false, steal = false } = {}) {
   M.FS.mkdir(keptFolder(game.name));
   files.lend(keptFolder(game.name), keptNames(game));
   current = { M, files, game };
+  rememberGame(game);
   listFiles();
+  listRecentGames();
   document.title = `${game.name} - PLOVE`;
   const path = `${gameFolder(game.name)}/${game.name}`;
   try {
@@ -369,8 +370,9 @@ async function play(game, { keepMessage = false, steal = false } = {}) {
     showMessage(`plove: the game stopped: ${e.message || e}`); // a fault of ours
   }
   if (mine !== session) return;
-  await persist();
   status.ended = true;
+  files.remove(scrollbackName(game)); // the next visit starts afresh
+  await persist();
   grid.setCursor(1, 1, false); // nothing more is typed
   $('again').hidden = false;
   $('again').onclick = () => play(game);
@@ -437,10 +439,18 @@ async function persist() {
   const c = current;
   if (!c) return;
   c.files.takeBack(keptFolder(c.game.name), keptNames(c.game));
+  if (scrollback.changed && !status.ended) c.files.write(scrollbackName(c.game), scrollback.encode());
   if ((await c.files.persist()) && c === current) listFiles();
 }
 
 const keptNames = (game) => kKeptGameExtensions.map((ext) => game.name + ext);
+const scrollbackName = (game) => game.name + kScrollbackExtension;
+
+// A game resumed reads back as far as it did when it was left.
+function readBackAsBefore() {
+  const name = scrollbackName(current.game);
+  if (current.files.names().includes(name)) scrollback.decode(current.files.read(name), kCols);
+}
 
 // Starts the game afresh: the kept game is dropped first.
 async function newGame() {
@@ -448,7 +458,7 @@ async function newGame() {
   if (!c) return;
   ++session; // the game being played draws nothing more
   current = null;
-  for (const name of keptNames(c.game)) c.files.remove(name);
+  for (const name of [...keptNames(c.game), scrollbackName(c.game)]) c.files.remove(name);
   await c.files.persist();
   await play(c.game);
 }
@@ -471,10 +481,50 @@ function listFiles() {
     button.textContent = name;
     button.title = `Download ${name}`;
     button.onclick = () => download(name);
-    item.append(button, ` ${kindOfFile(name)}`);
+    const remove = document.createElement('button');
+    remove.type = 'button';
+    remove.className = 'remove';
+    remove.textContent = '\u00d7';
+    remove.title = `Delete ${name}`;
+    remove.setAttribute('aria-label', `Delete ${name}`);
+    remove.dataset.asks = '';
+    remove.onclick = () => deleteFile(name);
+    item.append(button, ` ${kindOfFile(name)} `, remove);
     return item;
   }));
   $('nofiles').hidden = names.length > 0;
+}
+
+async function deleteFile(name) {
+  const c = current;
+  const sure = await ask({
+    title: `Delete ${name}?`, text: 'It is removed from this browser for good.',
+    yes: 'Delete', no: 'Keep it',
+  });
+  if (!sure || c !== current) return;
+  c.files.remove(name);
+  listFiles();
+  await persist();
+}
+
+// ---- Questions ----
+
+// Asks a question in the page's dialog; resolves to whether the player
+// said yes. The keys go back to the game after.
+function ask({ title, text, yes, no }) {
+  const dialog = $('ask');
+  $('ask-title').textContent = title;
+  $('ask-text').textContent = text;
+  $('ask-yes').textContent = yes;
+  $('ask-no').textContent = no;
+  dialog.returnValue = '';
+  dialog.showModal();
+  return new Promise((resolve) => {
+    dialog.addEventListener('close', () => {
+      resolve(dialog.returnValue === 'yes');
+      setTimeout(backToGame); // after the dialog gives the focus back to its button
+    }, { once: true });
+  });
 }
 
 // Save files from elsewhere (the terminal version writes the same files).
@@ -488,35 +538,27 @@ async function uploadSaves(fileList) {
 
 // ---- Games ----
 
-// A game's files from the site: prefix + each extension, in upper case or,
-// failing that, in lower case (a web server minds the case; the game's
-// name is taken as written).
-async function fetchGame(prefix) {
-  const name = gameNameOfPrefix(prefix);
-  const base = prefix.slice(0, prefix.lastIndexOf('/') + 1);
-  const stem = prefix.slice(base.length);
-  const fetchFile = async (file) => {
-    const response = await fetch(base + encodeURIComponent(file)).catch(() => null);
-    return response && response.ok ? new Uint8Array(await response.arrayBuffer()) : null;
-  };
-  const fetched = await Promise.all(kGameExtensions.map(async (ext) => {
-    const bytes = (await fetchFile(stem + ext)) || (await fetchFile(stem + ext.toLowerCase()));
-    return bytes && [name + ext, bytes];
+// A player's own games, the last played first, and the demo, as buttons.
+async function listRecentGames() {
+  const store = await storeReady;
+  const playing = current?.game.name;
+  const own = (await store.games()).filter((g) => g.name !== playing).slice(0, kRecentGames);
+  const buttons = own.map(({ name }) => [name, async () => {
+    const kept = await store.game(name);
+    if (kept) play({ name: kept.name, files: kept.files });
+  }]);
+  if (playing !== 'DEMO') buttons.push(['DEMO', async () => play(await fetchGame(kDemoPrefix))]);
+  $('recent').replaceChildren(...buttons.map(([name, open]) => {
+    const item = document.createElement('li');
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = name;
+    button.title = `Play ${name}`;
+    button.onclick = open;
+    item.append(button);
+    return item;
   }));
-  return { name, files: fetched.filter(Boolean) };
-}
-
-// The page's own words for a ?game= whose files are not on the site.
-function notFound(prefix, game) {
-  const folder = new URL(prefix.slice(0, prefix.lastIndexOf('/') + 1), location.href).href;
-  const stem = prefix.slice(prefix.lastIndexOf('/') + 1);
-  const found = game.files.map(([name]) => name);
-  return `No game could be loaded from "?game=${prefix}". The page looked in ${folder} for ` +
-    `${stem}.D$$ (the game's description) and its other files ` +
-    `${kGameExtensions.slice(1).join(' ')}, each in upper and in lower case` +
-    `${found.length ? `, and found only ${found.join(' ')}` : ', and found none of them'}. ` +
-    'Check the address, or pick the game\'s files with "Open a game…". ' +
-    'The interpreter says:';
+  $('recent-title').hidden = buttons.length === 0;
 }
 
 async function openPickedFiles(fileList) {
@@ -529,7 +571,10 @@ async function openPickedFiles(fileList) {
   const picked = files.filter((f) => game.files.includes(f.name));
   const contents = await Promise.all(
     picked.map(async (f) => [f.name, new Uint8Array(await f.arrayBuffer())]));
-  play({ name: game.name, files: contents });
+  const own = { name: game.name, files: contents };
+  // Kept for the next visit (a game that cannot start is not).
+  if (hasDescription(own)) await (await storeReady).putGame(own).catch(() => {});
+  play(own);
 }
 
 // ---- The page ----
@@ -694,13 +739,17 @@ function setUp() {
       if (e.target.closest('button') && !e.target.closest('[data-asks]')) backToGame();
     });
   }
-  $('new-game').addEventListener('click', () => {
-    $('ask-new-game').returnValue = '';
-    $('ask-new-game').showModal();
+  $('new-game').addEventListener('click', async () => {
+    const sure = await ask({
+      title: 'Start a new game?', text: 'The game in progress is lost, unless you saved it.',
+      yes: 'Start a new game', no: 'Keep playing',
+    });
+    if (sure) newGame();
   });
-  $('ask-new-game').addEventListener('close', () => {
-    if ($('ask-new-game').returnValue === 'new') newGame();
-    setTimeout(backToGame); // after the dialog gives the focus back to its button
+  $('play-demo').addEventListener('click', async () => {
+    $('play-demo').hidden = true;
+    window.history.replaceState(null, '', location.pathname); // the address no longer asks for the game
+    play(await fetchGame(kDemoPrefix));
   });
   $('leave').addEventListener('click', () => {
     $('elsewhere-text').textContent = 'It goes on in the other tab. Take it over to play it here.';
@@ -713,11 +762,7 @@ function setUp() {
     functionKeysWanted = !functionKeysWanted;
     showFunctionKeys();
   });
-  document.addEventListener('dragover', (e) => e.preventDefault());
-  document.addEventListener('drop', (e) => {
-    e.preventDefault();
-    if (e.dataTransfer?.files.length) openPickedFiles(e.dataTransfer.files);
-  });
+  listenForDrops();
   listenForReadingBack();
   // Whatever changes the space around the screen (the file list wrapping,
   // a phone's keyboard, turning the phone, zoom) fits it again.
@@ -742,11 +787,38 @@ function setUp() {
   document.fonts?.ready.then(layOut);
 }
 
+// Files dragged over the page show where they go; dropped, they open.
+function listenForDrops() {
+  let over = 0; // entered elements not yet left
+  const show = (shown) => {
+    $('drop').hidden = !shown;
+  };
+  const carriesFiles = (e) => [...(e.dataTransfer?.types || [])].includes('Files');
+  document.addEventListener('dragenter', (e) => {
+    if (!carriesFiles(e)) return;
+    ++over;
+    show(true);
+  });
+  document.addEventListener('dragleave', () => {
+    over = Math.max(0, over - 1);
+    if (!over) show(false);
+  });
+  document.addEventListener('dragover', (e) => e.preventDefault());
+  document.addEventListener('drop', (e) => {
+    e.preventDefault();
+    over = 0;
+    show(false);
+    if (e.dataTransfer?.files.length) openPickedFiles(e.dataTransfer.files);
+  });
+}
+
 setUp();
-const prefix = new URLSearchParams(location.search).get('game') || 'games/demo/DEMO';
 // A prefix with no files plays all the same: the interpreter says what is
-// missing, after the page's own words.
-fetchGame(prefix).then((game) => {
-  if (!game.files.some(([name]) => name.endsWith('.D$$'))) showMessage(notFound(prefix, game));
+// missing, after the page's own words, and the demo is offered.
+storeReady.then((store) => firstGame(location.search, store)).then((game) => {
+  if (!hasDescription(game) && game.prefix) {
+    showMessage(notFoundWords(game.prefix, game, location.href));
+    $('play-demo').hidden = false;
+  }
   return play(game, { keepMessage: true });
 }).catch(cannotStart);

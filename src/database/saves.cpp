@@ -128,11 +128,29 @@ bool WriteSaveFile(const Game& g, const std::string& path) {
   return out.Commit();
 }
 
+namespace {
+
+// A save's first line names the game that wrote it (NAME.DAT); a line
+// that cannot be such a name means a damaged file, whose bytes are not
+// shown as a game's name.
+bool NamesAGame(std::string_view line) {
+  constexpr std::string_view kIdentityEnd = ".DAT";
+  if (line.size() <= kIdentityEnd.size() || !line.ends_with(kIdentityEnd)) return false;
+  for (char c : line) {
+    if (c < ' ' || c > '~') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 SaveFileRead ReadSaveFile(Game& g, const std::string& path, Word& savedBy) {
   TextFile in;
   std::string line;
-  if (!in.Open(path, Links::Refuse, LargestSaveFile(g)) || !in.ReadLine(line))
+  if (!in.Open(path, Links::Refuse, LargestSaveFile(g)) || !in.ReadLine(line) ||
+      !NamesAGame(line)) {
     return SaveFileRead::Damaged;
+  }
   savedBy = line;
   if (savedBy != Identity(g)) return SaveFileRead::OtherGame;
   long records = 0;

@@ -116,3 +116,8 @@ export async function open(browser, url) {
   page.errors = errors;
   return page;
 }
+
+// Waits until the page has written what changed back to the browser's
+// storage: its journal of changes not yet written is gone.
+export const writtenBack = (page) => page.waitForFunction(
+  () => !Object.keys(localStorage).some((key) => key.startsWith('plove-unsaved:')));

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import {
   copyFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, truncateSync,
+  writeFileSync,
 } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
@@ -42,7 +43,7 @@ async function freshPage(query = '', downloadPath = undefined) {
 // "New game": the kept game is dropped and the demo starts again.
 async function startAfresh(page) {
   await page.click('#new-game');
-  await page.click('#ask-new-game button[value=new]');
+  await page.click('#ask-yes');
   await page.waitForFunction(() => /^ Beach +Score: 0 +Time: 6:30/.test(
     document.querySelector('#screen .row').textContent) && window.plove.waiting);
 }
@@ -183,7 +184,7 @@ test('after a button the keys are the game\'s; a key typed on a button goes to t
   assert.equal(await page.evaluate(() => document.activeElement.id), 'new-game');
   await typeLine(page, 'i');
   assert.match(await screenText(page), /^>i +$/m);
-  assert.equal(await page.$eval('#ask-new-game', (d) => d.open), false);
+  assert.equal(await page.$eval('#ask', (d) => d.open), false);
   assert.doesNotMatch(await statusLine(page), /Time: 6:30/, 'the game goes on');
   await page.close();
 });
@@ -302,15 +303,68 @@ test('a save file made by the terminal version restores on the page', async () =
   await page.close();
 });
 
-test('a game opened from picked files plays, whatever the letter case of its files', async () => {
-  const page = await freshPage();
+test('a game opened from picked files plays, any letter case, and is put back on the next visit', async () => {
+  const context = await browser.createBrowserContext();
+  let page = await open(context, server.url);
   const picker = await page.$('#open');
   await picker.uploadFile(...demoCopy('pearl'));
   await page.waitForFunction(() => document.title.startsWith('PEARL'));
   await settled(page);
   assert.match(await statusLine(page), /^ Beach +Score: 0/);
   await typeLine(page, 'north');
-  assert.doesNotMatch(await statusLine(page), /^ Beach/);
+  const left = await statusLine(page);
+  assert.doesNotMatch(left, /^ Beach/);
+  await page.close();
+  // The game played last comes back, where it was left; the demo is listed.
+  page = await open(context, server.url);
+  assert.match(await page.title(), /^PEARL/);
+  assert.equal(await statusLine(page), left);
+  const recent = () => page.$$eval('#recent button', (b) => b.map((e) => e.textContent));
+  assert.deepEqual(await recent(), ['DEMO']);
+  await page.click('#recent button');
+  await page.waitForFunction(() => document.title.startsWith('DEMO'));
+  await settled(page);
+  assert.deepEqual(await recent(), ['PEARL']);
+  await page.click('#recent button');
+  await page.waitForFunction(() => document.title.startsWith('PEARL'));
+  await settled(page);
+  assert.equal(await statusLine(page), left);
+  await context.close();
+});
+
+test('a save is deleted from the bar, after a question', async () => {
+  const page = await freshPage();
+  await typeLine(page, 'save');
+  await typeLine(page, 'gone');
+  await fileListed(page, 'GONE.SAV');
+  await page.click('#files button[aria-label="Delete GONE.SAV"]');
+  assert.match(await page.$eval('#ask-title', (e) => e.textContent), /Delete GONE\.SAV\?/);
+  await page.click('#ask-no');
+  assert.match(await page.$eval('#files', (e) => e.textContent), /GONE\.SAV/);
+  await page.click('#files button[aria-label="Delete GONE.SAV"]');
+  await page.click('#ask-yes');
+  await page.waitForFunction(() => !document.querySelector('#files').textContent.includes('GONE'));
+  await page.reload();
+  await settled(page);
+  assert.doesNotMatch(await page.$eval('#files', (e) => e.textContent), /GONE/);
+  await typeLine(page, 'restore');
+  assert.match(await screenText(page), /No saved files|File not found/);
+  await page.close();
+});
+
+test('a damaged save is said in one short line, whatever it holds', async () => {
+  const page = await freshPage();
+  const junk = join(scratch, 'JUNK.SAV');
+  const bytes = Buffer.alloc(5 * 1024 * 1024);
+  for (let i = 0; i < bytes.length; ++i) bytes[i] = (i * 7919) % 251;
+  writeFileSync(junk, bytes);
+  await (await page.$('#upload')).uploadFile(junk);
+  await fileListed(page, 'JUNK.SAV');
+  await typeLine(page, 'restore');
+  await typeLine(page, 'junk');
+  const rows = await screenRows(page);
+  assert.ok(rows.some((r) => /^Save file JUNK\.SAV is damaged - can't restore\. *$/.test(r)), rows.join('\n'));
+  assert.ok(!rows.some((r) => /Saved from game/.test(r)));
   await page.close();
 });
 
@@ -330,15 +384,26 @@ test('?game= plays a game from elsewhere on the same site', async () => {
   }
 });
 
-test('game files dropped on the page open the game', async () => {
+test('game files dropped on the page open the game; the drop target shows while dragging', async () => {
   const page = await freshPage();
   const files = demoCopy('dropped').map((path) => [path.slice(path.lastIndexOf('/') + 1),
     [...readFileSync(path)]]);
+  const dropTarget = () => page.$eval('#drop', (e) => !e.hidden && e.textContent);
+  assert.equal(await dropTarget(), false);
   await page.evaluate((list) => {
-    const dropped = new DataTransfer();
-    for (const [name, bytes] of list) dropped.items.add(new File([new Uint8Array(bytes)], name));
-    document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: dropped, bubbles: true }));
+    window.dropped = new DataTransfer();
+    for (const [name, bytes] of list) window.dropped.items.add(new File([new Uint8Array(bytes)], name));
+    document.body.dispatchEvent(new DragEvent('dragenter', { dataTransfer: window.dropped, bubbles: true }));
   }, files);
+  assert.match(await dropTarget(), /Drop a game's files here/);
+  await page.evaluate(() => document.body.dispatchEvent(
+    new DragEvent('dragleave', { dataTransfer: window.dropped, bubbles: true })));
+  assert.equal(await dropTarget(), false, 'gone when the files leave the page');
+  await page.evaluate(() => {
+    document.body.dispatchEvent(new DragEvent('dragenter', { dataTransfer: window.dropped, bubbles: true }));
+    document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: window.dropped, bubbles: true }));
+  });
+  assert.equal(await dropTarget(), false);
   await page.waitForFunction(() => document.title.startsWith('DROPPED'));
   await settled(page);
   assert.match(await statusLine(page), /^ Beach +Score: 0/);
@@ -366,5 +431,11 @@ test("a broken or missing game gets the terminal's message and the page stays us
   assert.match(await missing.$eval('#message', (e) => e.textContent),
     new RegExp('Final version data file not present on default drive\\. You need to compile ' +
       'your\nadventure before playing it\\. PLOVE program terminated\\.'));
+  // The demo is offered instead.
+  await missing.click('#play-demo');
+  await settled(missing);
+  assert.match(await statusLine(missing), /^ Beach +Score: 0/);
+  assert.equal(await missing.$eval('#play-demo', (e) => e.hidden), true);
+  assert.equal(new URL(missing.url()).search, '');
   await missing.close();
 });

@@ -3,7 +3,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { launch, open, screenRows, serve, settled, kSite, typeLine } from './browser.mjs';
+import { launch, open, screenRows, serve, settled, kSite, typeLine, writtenBack } from './browser.mjs';
 
 let browser;
 const servers = [];
@@ -59,7 +59,7 @@ test('offline after the first visit: a reload plays on with every kept file', as
   await typeLine(page, 'save');
   await typeLine(page, 'dunes');
   const left = await place(page);
-  await page.waitForFunction(() => !localStorage.length); // written back
+  await writtenBack(page); // written back
   await server.close(); // no network from here on
   await page.reload();
   await settled(page);

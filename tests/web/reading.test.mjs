@@ -84,6 +84,38 @@ test('the wheel reads back what scrolled off, in its colours; typing returns', a
   await page.close();
 });
 
+test('what scrolled off is kept with the game: a reload reads back as far, in its colours', async () => {
+  const context = await browser.createBrowserContext();
+  let page = await open(context, server.url);
+  const title = await scrollTitleAway(page);
+  const readBack = async () => {
+    await page.keyboard.down('Shift');
+    for (let i = 0; i < 5 && !(await historyText(page))?.includes('PLOVE adventure'); ++i) {
+      await page.keyboard.press('PageUp');
+    }
+    await page.keyboard.up('Shift');
+    return page.$$eval('#history .row', (rows) => rows.map((r) => r.innerHTML));
+  };
+  const before = await readBack();
+  assert.ok(before.includes(title));
+  await page.reload();
+  await settled(page);
+  assert.deepEqual(await readBack(), before);
+  // A game started afresh has nothing to read back.
+  await page.keyboard.press('l');
+  await page.click('#new-game');
+  await page.click('#ask-yes');
+  await page.waitForFunction(() => window.plove.waiting && /^ Beach/.test(
+    document.querySelector('#screen .row').textContent));
+  await page.reload();
+  await settled(page);
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('PageUp');
+  await page.keyboard.up('Shift');
+  assert.equal(await historyText(page), null);
+  await context.close();
+});
+
 test('Shift+PageUp and Shift+PageDown read back; PageUp alone still moves', async () => {
   const page = await freshPage();
   await scrollTitleAway(page);

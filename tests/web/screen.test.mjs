@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import {
   CellGrid, classOf, kCols, kRows, newRows, runsOf, scoreOf, spokenText, statusParts,
 } from '../../web/screen.js';
+import { Scrollback } from '../../web/scrollback.js';
 
 // Just enough of a document for the grid.
 class FakeElement {
@@ -94,4 +95,25 @@ test('the status line in parts, and its score', () => {
   assert.equal(scoreOf(row), 15);
   assert.equal(scoreOf(' Beach   Moves: 3'), null);
   assert.equal(scoreOf(' Pit   Score: -5'), -5);
+});
+
+test('the scrollback goes into a file and back, colours and blanks as they were', () => {
+  const row = (text, attrs) => ({
+    chars: Uint16Array.from(text.padEnd(kCols), (c) => c.charCodeAt(0)),
+    attrs: Uint8Array.from(attrs),
+  });
+  const kept = new Scrollback();
+  const plain = row('You are on a wide beach.', Array(kCols).fill(7));
+  const coloured = row(' Beach   \u2500\u2500', [...Array(40).fill(0x70), ...Array(40).fill(0x1f)]);
+  kept.keep(plain.chars, plain.attrs);
+  kept.keep(coloured.chars, coloured.attrs);
+  const again = new Scrollback();
+  assert.equal(again.decode(kept.encode(), kCols), true);
+  assert.deepEqual(again.rows, kept.rows);
+  for (const damaged of ['not json', '["a", [7, 79]]', '["a", [7]]']) {
+    const spoilt = new Scrollback();
+    spoilt.keep(plain.chars, plain.attrs);
+    assert.equal(spoilt.decode(new TextEncoder().encode(damaged), kCols), false, damaged);
+    assert.equal(spoilt.rows.length, 1, 'nothing put back');
+  }
 });

@@ -92,7 +92,7 @@ test('blocked site data: the game plays, saying once that nothing will be kept',
   assert.match(await place(page), /^Sand Dunes/);
   // Opening another game does not say it again.
   await page.click('#new-game');
-  await page.click('#ask-new-game button[value=new]');
+  await page.click('#ask-yes');
   await page.waitForFunction(() => window.plove.waiting && /^ Beach/.test(
     document.querySelector('#screen .row').textContent));
   assert.equal(await shown(page, 'note'), false);

@@ -6,7 +6,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { launch, open, screenRows, screenText, serve, settled, kSite, typeLine } from './browser.mjs';
+import { launch, open, screenRows, screenText, serve, settled, kSite, typeLine, writtenBack } from './browser.mjs';
 
 let server;
 let browser;
@@ -79,16 +79,16 @@ test('New game asks first, then starts afresh, and the next visit starts afresh 
   const before = await page.evaluate(() => window.plove.waits);
   // Asked, and kept on Escape or "Keep playing", with the keys back in the game.
   for (const keep of [() => page.keyboard.press('Escape'),
-    () => page.click('#ask-new-game button[value=keep]')]) {
+    () => page.click('#ask-no')]) {
     await page.click('#new-game');
-    assert.equal(await page.$eval('#ask-new-game', (d) => d.open), true);
+    assert.equal(await page.$eval('#ask', (d) => d.open), true);
     await keep();
-    assert.equal(await page.$eval('#ask-new-game', (d) => d.open), false);
+    assert.equal(await page.$eval('#ask', (d) => d.open), false);
     await page.waitForFunction(() => document.activeElement.id === 'keyboard');
     assert.equal(await place(page), left.place);
   }
   await page.click('#new-game');
-  await page.click('#ask-new-game button[value=new]');
+  await page.click('#ask-yes');
   await page.waitForFunction(() => window.plove.waiting && /^ Beach/.test(
     document.querySelector('#screen .row').textContent));
   assert.match(await place(page), fresh);
@@ -121,7 +121,7 @@ test('a kept game whose screen cannot be read resumes with the room described', 
   const spoilt = join(scratch, 'DEMO.ASC');
   writeFileSync(spoilt, 'PLOVE screen 1\n1 2 80 25\n');
   await (await page.$('#upload')).uploadFile(spoilt);
-  await page.waitForFunction(() => !localStorage.length);
+  await writtenBack(page);
   await page.reload();
   await settled(page);
   assert.equal(await place(page), left.place);
@@ -152,7 +152,7 @@ test('a damaged kept game is dropped with a note and a new game starts', async (
   const spoilt = join(scratch, 'DEMO.ASV');
   writeFileSync(spoilt, 'DEMO\nnot a number\n');
   await (await page.$('#upload')).uploadFile(spoilt);
-  await page.waitForFunction(() => !localStorage.length); // written back to IndexedDB
+  await writtenBack(page); // written back to IndexedDB
   await page.reload();
   await settled(page);
   assert.match(await place(page), fresh);
