@@ -15,12 +15,21 @@ Word ArgumentWord(const std::string& arg) {
   return w;
 }
 
+// The old ways of asking for the usage text in place of a game.
+bool IsUsageWord(const Word& w) {
+  return w == "?" || w == "HELP";
+}
+
 bool IsBiosSwitch(const std::string& arg) {
   Word w = ArgumentWord(arg);
   return w == "/B" || w == "B";
 }
 
 }  // namespace
+
+bool AsksForUsage(const GameArguments& args) {
+  return args.args.size() == 1 && IsUsageWord(ArgumentWord(args.args[0]));
+}
 
 bool ParseCommandLine(const GameArguments& args, std::string& game) {
   const std::vector<std::string>& a = args.args;
@@ -33,7 +42,7 @@ bool ParseCommandLine(const GameArguments& args, std::string& game) {
   }
   if (count > 0 && a.size() > 1 && IsBiosSwitch(a[1])) --count;
   Word word = ArgumentWord(first);
-  if (count != 1 || word == "?" || word == "HELP") return false;
+  if (count != 1 || IsUsageWord(word)) return false;
   // The argument may name a directory too, so it is kept whole; the
   // loader takes the game name from it.
   std::size_t b = first.find_first_not_of(' ');

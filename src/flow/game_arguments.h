@@ -22,8 +22,11 @@ constexpr std::array<std::string_view, 3> kUsageLines = {
     "", "Command format: PLOVE filename",
     " (where \"filename\" is 1..8 characters. Do not specify any file extension."};
 
-// The game argument of the command line; false when the usage text is due.
+// The game argument of the command line; false when there is not one game
+// (the usage text is due, or the command line is wrong).
 bool ParseCommandLine(const GameArguments& args, std::string& game);
+// Whether the one argument asks for the usage text ("?" or "HELP").
+bool AsksForUsage(const GameArguments& args);
 // The usage text on the game's screen.
 void ShowUsage(Game& g);
 

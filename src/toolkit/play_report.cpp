@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/command_line.h"
 #include "toolkit/check_facts.h"
 #include "toolkit/command_walk.h"
 
@@ -75,8 +76,9 @@ void ReportWin(const GameDescription& d, const Outcome& o, const ReportContext& 
   } else if (o.won) {
     std::string played = c.game.empty() ? d.name : c.game;
     std::string packed = c.game.empty() ? ", the game packed from this description" : "";
-    std::string where = c.walkthroughFile.empty()
-                            ? ": " + Spelt(o.walkthrough.way)
+    std::string where = c.walkthroughFile.empty() ? ": " + Spelt(o.walkthrough.way)
+                        : IsStandardOutput(c.walkthroughFile)
+                            ? "; the walkthrough is on standard output, above"
                             : "; the walkthrough is in " + c.walkthroughFile +
                                   " (plove --plain --seed " + std::to_string(c.seed) + " " +
                                   played + " < " + c.walkthroughFile + packed + ")";
