@@ -85,7 +85,8 @@ Passes PassesOf(const std::vector<WalkedToken>& uses) {
 const char* AlwaysStopsWith(const std::vector<WalkedToken>& uses) {
   for (const WalkedToken& u : uses) {
     if (u.code == kBeforeVerb || u.code == kAfterVerb) continue;
-    if (u.negated || IsConditionCode(u.code) || u.code == CodeOf(Token::StopCommand)) return nullptr;
+    if (u.negated || IsConditionCode(u.code) || u.code == CodeOf(Token::StopCommand))
+      return nullptr;
     if (IsStopping(u.code)) return TokenByCode(u.code)->name;
   }
   return nullptr;

@@ -2,6 +2,9 @@
 // and compiled files, and its messages for what it cannot read.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
 #include "toolkit_support.h"
 
 namespace plove::toolkit::testing {
@@ -130,6 +133,40 @@ TEST_F(CheckTool, PlayWritesAWalkthroughThatPlovePlaysToTheWin) {
     EXPECT_NE(dir.Read("played").find("You have won"), std::string::npos);
     EXPECT_NE(dir.Read("played").find("100"), std::string::npos);
     EXPECT_NE(dir.Read("played").find("You have won"), std::string::npos);
+  }
+}
+
+// The author's round trip: every game of the tests that plove can win is
+// found winnable, and the walkthrough written wins when plove plays it.
+TEST_F(CheckTool, EveryTestGameThatCanBeWonIsWonByItsWalkthrough) {
+  PLOVE_SKIP_WHOLE_DEMO_SEARCH_WHEN_SANITIZED();
+  std::map<std::string, std::string> games;  // file name: description
+  const std::string source = PLOVE_SOURCE_DIR;
+  for (const auto& e : std::filesystem::directory_iterator(source + "/tests/toolkit/games"))
+    games[e.path().filename().string()] =
+        ReadSource("tests/toolkit/games/" + e.path().filename().string());
+  // The end-to-end cases that carry a game and win it.
+  for (const auto& e : std::filesystem::directory_iterator(source + "/tests/e2e/cases")) {
+    const std::string text = ReadSource("tests/e2e/cases/" + e.path().filename().string());
+    const std::size_t game = text.find("--- game\n");
+    if (game == std::string::npos || text.find("You have won") == std::string::npos) continue;
+    const std::size_t end = text.find("\n--- ", game + 9);
+    games[e.path().stem().string() + ".yaml"] = text.substr(game + 9, end - game - 8);
+  }
+  ASSERT_GE(games.size(), 2u);
+  for (const auto& [file, yaml] : games) {
+    SCOPED_TRACE(file);
+    dir.Write(file, yaml);
+    EXPECT_EQ(Run("--play --time 1000000 --walkthrough walk.txt " + file), 0) << dir.Read("out");
+    EXPECT_NE(dir.Read("out").find("note: in play, the game is won in "), std::string::npos)
+        << dir.Read("out");
+    ASSERT_EQ(Shell(std::string(PLOVE_PACK) + " " + dir.Path() + "/" + file + " " + dir.Path()), 0);
+    GameDescription d;
+    Read(yaml, d);
+    ASSERT_EQ(Shell("cd " + dir.Path() + " && " + PLOVE_BINARY + " --plain --seed 1 " + d.name +
+                    " < walk.txt > played"),
+              0);
+    EXPECT_NE(dir.Read("played").find("You have won"), std::string::npos) << dir.Read("played");
   }
 }
 
