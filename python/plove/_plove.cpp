@@ -67,12 +67,15 @@ class Core {
     return py::make_tuple(i.room, i.room_name, i.score, i.max_score, i.turns, i.hour, i.minute,
                           i.clock, static_cast<int>(i.wait), static_cast<int>(i.ending));
   }
+  // Into a buffer kept as large as the last state: one call, unless the
+  // state has grown.
   py::bytes GetState() {
     std::size_t needed = 0;
-    Check(plove_get_state(game_, nullptr, 0, &needed));
-    std::string bytes(needed, '\0');
-    Check(plove_get_state(game_, bytes.data(), bytes.size(), &needed));
-    return py::bytes(bytes);
+    if (plove_get_state(game_, state_.data(), state_.size(), &needed) != PLOVE_OK) {
+      state_.resize(needed);
+      Check(plove_get_state(game_, state_.data(), state_.size(), &needed));
+    }
+    return py::bytes(state_.data(), needed);
   }
   void SetState(const py::bytes& state) {
     char* data = nullptr;
@@ -120,6 +123,7 @@ class Core {
     if (s != PLOVE_OK) Raise(s, plove_error(game_));
   }
   plove_game* game_ = nullptr;
+  std::string state_;
 };
 
 }  // namespace

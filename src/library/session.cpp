@@ -55,18 +55,18 @@ std::uint64_t Hash(std::uint64_t h, std::string_view text) {
 
 }  // namespace
 
-Engine::Engine(const std::string& path, std::uint32_t seed) : g(std::make_unique<Game>()) {
+Engine::Engine(const std::string& path, std::uint32_t seed, const std::string& saveDir)
+    : g(std::make_unique<Game>()) {
   g->Io = &io;
   g->Opt.Plain = true;
   g->Opt.HasSeed = true;
   g->Opt.Seed = seed;
-  std::size_t slash = path.rfind('/');
-  g->SaveDir = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  g->SaveDir = saveDir;
   if (!GameFilesPresent(path))
     throw LibraryError(Fault::NotFound, "the game " + path + " is not there (no " + path +
                                             ".D$$ in any letter case)");
   try {
-    if (!StartGame(*g, GameArguments{{path}}))
+    if (!StartGame(*g, path))
       throw LibraryError(Fault::NotFound, "the game " + path + " is not there");
   } catch (const GameFileError& e) {
     throw LibraryError(Fault::GameFile, e.what());
@@ -75,11 +75,12 @@ Engine::Engine(const std::string& path, std::uint32_t seed) : g(std::make_unique
   }
 }
 
-Session::Session(const std::string& path, std::uint32_t seed)
-    : main_(path, seed), g_(*main_.g), layout_(g_), path_(path), seed_(seed) {
+Session::Session(const std::string& path, std::uint32_t seed, const std::string& saveDir)
+    : main_(path, seed, saveDir), g_(*main_.g), layout_(g_), path_(path), seed_(seed) {
   start_ = layout_.Capture(g_);
   startText_ = main_.io.Reply();
   reply_ = startText_;
+  fingerprint_ = Fingerprint();
 }
 
 void Session::Reset() {
@@ -205,8 +206,9 @@ std::vector<std::uint8_t> Session::State() const {
   StateBytes now = atCommand ? layout_.Capture(g_) : StateBytes{};
   const StateBytes& state = atCommand ? now : base_;
   std::vector<std::uint8_t> out(kMagic, kMagic + 4);
+  out.reserve(32 + state.size());
   out.push_back(kFormat);
-  PutNumber(out, Fingerprint(), 8);
+  PutNumber(out, fingerprint_, 8);
   const std::string& last = g_.LastCommand.str();
   PutNumber(out, last.size(), 1);
   out.insert(out.end(), last.begin(), last.end());
@@ -225,7 +227,7 @@ void Session::SetState(const std::uint8_t* data, std::size_t size) {
   ByteReader in(data, size);
   if (size < 5 || std::memcmp(in.Take(4), kMagic, 4) != 0 || in.Number(1) != kFormat)
     throw LibraryError(Fault::State, "these bytes are no PLOVE state");
-  if (in.Number(8) != Fingerprint())
+  if (in.Number(8) != fingerprint_)
     throw LibraryError(Fault::State, "the state is of another game");
   std::size_t lastSize = in.Number(1);
   const std::uint8_t* last = in.Take(lastSize);
@@ -263,7 +265,7 @@ std::vector<std::string> Session::ValidActions() {
   std::vector<std::string> valid;
   if (waiting_ == Waiting::Nothing || waiting_ == Waiting::Key) return valid;
   if (!scratch_) {
-    scratch_ = std::make_unique<Engine>(path_, seed_);
+    scratch_ = std::make_unique<Engine>(path_, seed_, g_.SaveDir);
     moves_.emplace(*scratch_->g);
   }
   Game& copy = *scratch_->g;

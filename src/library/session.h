@@ -57,13 +57,14 @@ struct WorldObject {
 struct Engine {
   std::unique_ptr<Game> g;
   ProgramConsole io;
-  Engine(const std::string& path, std::uint32_t seed);
+  Engine(const std::string& path, std::uint32_t seed, const std::string& saveDir);
 };
 
 class Session {
  public:
-  // path: the game's folder and name, as found. Throws LibraryError.
-  Session(const std::string& path, std::uint32_t seed);
+  // path: the game's folder and name, as found; saveDir: where SAVE,
+  // RESTORE and SCRIPT find their files. Throws LibraryError.
+  Session(const std::string& path, std::uint32_t seed, const std::string& saveDir);
 
   void Reset();
   // Plays one line; the text it wrote is Reply().
@@ -101,6 +102,7 @@ class Session {
   std::optional<toolkit::play::Moves> moves_;
   std::string path_;
   std::uint32_t seed_;
+  std::uint64_t fingerprint_;  // which game a state is of
 };
 
 }  // namespace plove::library

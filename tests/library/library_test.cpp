@@ -319,6 +319,19 @@ TEST(Library, FailuresAreCodesWithMessages) {
   plove_close(nullptr);
 }
 
+// A game given in memory keeps its saves in its own folder, which RESTORE
+// reads again.
+TEST(Library, SavesAndRestoresAGameGivenInMemory) {
+  Handle g = OpenDemo();
+  Step(g.get(), "n");
+  EXPECT_EQ(Step(g.get(), "save"), "Enter save game file name. Default is DEMO: ");
+  EXPECT_EQ(Step(g.get(), "spot"), "Saved.\n");
+  Step(g.get(), "s");
+  EXPECT_NE(Step(g.get(), "restore").find("SPOT"), std::string::npos);
+  Step(g.get(), "spot");
+  EXPECT_EQ(Info(g.get()).room, 3);
+}
+
 TEST(Library, OpensAGameByItsNameAsThePlayerDoes) {
   testing::TempDir dir;
   for (const auto& [extension, bytes] : DemoFiles()) dir.Write("demo" + extension, bytes);
