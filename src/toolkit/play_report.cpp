@@ -95,6 +95,18 @@ void ReportWin(const GameDescription& d, const Outcome& o, const ReportContext& 
                                  std::to_string(o.bestScore) + ", and every way stops in " +
                                  Rooms(g, o.lastRooms)));
   }
+  if (o.exhausted) {
+    // With n states, two fingerprints of 64 bits agree by chance with a
+    // likelihood of about n * n / 2^65.
+    char chance[32];
+    std::snprintf(chance, sizeof chance, "%.0e",
+                  static_cast<double>(o.states) * static_cast<double>(o.states) / 3.6893488e19);
+    out.push_back(Note(game, "every state was played: " + Count(o.states, "state") + " in " +
+                                 Seconds(o.seconds) + " on " + Count(o.jobs, "core") +
+                                 "; states are told apart by a 64-bit fingerprint, and the "
+                                 "chance that two different ones were taken for one is about " +
+                                 chance));
+  }
   if (!o.exhausted) {
     out.push_back(Undecided(
         game, "not decided: " + Count(o.states, "state") + ", " + Seconds(o.seconds) +

@@ -33,8 +33,10 @@ std::vector<std::string> Play(const std::string& yaml, play::Limits limits = Unt
   for (const Finding& f : play::Report(d, o, {})) found.push_back(LocateInDescription(doc, f));
   std::stable_sort(found.begin(), found.end(),
                    [](const Located& a, const Located& b) { return a.line < b.line; });
+  // What a decided search took is left out: it depends on the machine.
   std::vector<std::string> lines;
-  for (const Located& l : found) lines.push_back(l.text);
+  for (const Located& l : found)
+    if (l.text.find("every state was played: ") == std::string::npos) lines.push_back(l.text);
   return lines;
 }
 
