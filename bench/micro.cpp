@@ -76,8 +76,7 @@ struct Session {
     g.Opt.HasSeed = true;
     g.Opt.Seed = 1;
     const std::string path = TheGames().Path(name);
-    plove::GameArguments args{{path}};
-    if (!plove::CheckGameFiles(g, path) || !plove::StartGame(g, args))
+    if (!plove::CheckGameFiles(g, path) || !plove::StartGame(g, path))
       throw std::runtime_error("cannot start " + path);
     screen.ClearTranscript();
   }

@@ -243,6 +243,42 @@ std::string AwayGame(int objects) {
   return ScaleWorld(3, std::min(objects - 3 - creatures, 100), creatures, 4);
 }
 
+std::string QuestGame(int rooms, int gems) {
+  constexpr int kWide = 10;
+  const int last = rooms + 1;  // rooms 2 .. last
+  std::string y = "game: QUEST\nheader: {max_score: " + std::to_string(5 * gems) + "}\n";
+  y += "messages:\n  1: The door will not open for you yet.\nrooms:\n";
+  for (int r = 2; r <= last; ++r) {
+    const int i = r - 2;
+    std::string exits;
+    auto exit = [&](const char* d, int to) {
+      if (to < 2 || to > last) return;
+      exits += std::string(exits.empty() ? "" : ", ") + d + ": " + std::to_string(to);
+    };
+    if (i % kWide != kWide - 1) exit("east", r + 1);
+    if (i % kWide != 0) exit("west", r - 1);
+    exit("south", r + kWide);
+    exit("north", r - kWide);
+    y += "  " + std::to_string(r) + ": {name: Room " + std::to_string(r) +
+         ", description: A plain room., exits: {" + exits + "}" +
+         (r == last ? ", wins_game: true" : "") + "}\n";
+  }
+  y += "nouns:\n";
+  for (int k = 0; k < gems; ++k)
+    y += "  " + std::to_string(200 + k) + ": {name: GEM" +
+         std::string(1, static_cast<char>('A' + k)) +
+         ", short: A gem, location: " + std::to_string(2 + (k * 37 + 11) % (rooms - 1)) +
+         ", movable: true, points: 5}\n";
+  // Every way into the last room asks for every gem.
+  y += "commands:\n";
+  for (const char* d : {"EAST", "SOUTH"})
+    for (int k = 0; k < gems; ++k)
+      y += std::string("  - verb: ") + d + "\n    tokens: [before_verb, player_in_room " +
+           std::to_string(std::string(d) == "EAST" ? last - 1 : last - kWide) + ", NOT carried " +
+           std::to_string(200 + k) + ", message 1, stop_verb]\n";
+  return y;
+}
+
 std::string ScaleWalkthrough() {
   const std::vector<std::string> cycle = {
       "look",      "x stonea", "get stonea", "drop stonea",     "x goblina", "n",     "s",

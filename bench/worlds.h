@@ -22,6 +22,12 @@ std::string AwayGame(int objects);
 // The walkthrough of the scale games.
 std::string ScaleWalkthrough();
 
+// A quest for the play search: rooms in a grid ten wide, a gem worth 5
+// points in each of gems rooms spread over it, and the last room, which
+// wins, let in only with every gem in hand. Its states are every room with
+// every set of gems carried: rooms * 2^gems of them.
+std::string QuestGame(int rooms, int gems);
+
 // Mixed play on the demo adventure, at least the given number of
 // sub-commands: moves, taking and dropping, containers, the author's
 // commands, SAVE, RESTORE, UNDO and RESTART.

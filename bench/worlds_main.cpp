@@ -5,7 +5,7 @@
 //
 // walkthrough.txt (10 000 commands, both interpreters), full.yaml,
 // scale-10.yaml, scale-100.yaml, scale-398.yaml, away-10.yaml, away-203.yaml,
-// scale.txt, soak-1000.txt and soak-100000.txt.
+// scale.txt, soak-1000.txt, soak-100000.txt and quest-120.yaml.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -22,8 +22,9 @@ constexpr const char* kUsage =
     "Writes the generated games and inputs of the benchmark into the folder\n"
     "OUTDIR, which must exist: walkthrough.txt (10 000 commands, for both\n"
     "interpreters), full.yaml (every capacity filled), scale-10.yaml,\n"
-    "scale-100.yaml, scale-398.yaml and scale.txt, soak-1000.txt and\n"
-    "soak-100000.txt.\n";
+    "scale-100.yaml, scale-398.yaml and scale.txt, soak-1000.txt,\n"
+    "soak-100000.txt and quest-120.yaml (120 rooms and 12 gems, for the play\n"
+    "search).\n";
 
 bool Write(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   for (int n : {10, 100, 398}) {
     ok = ok && Write(dir + "scale-" + std::to_string(n) + ".yaml", ScaleGame(n));
   }
+  ok = ok && Write(dir + "quest-120.yaml", QuestGame(120, 12));
   for (int n : {10, 203}) {
     ok = ok && Write(dir + "away-" + std::to_string(n) + ".yaml", AwayGame(n));
   }

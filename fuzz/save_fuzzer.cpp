@@ -126,8 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     g.SaveDir = fuzz::Scratch();
     g.Opt.Plain = true;
     g.Opt.HasSeed = true;
-    if (!StartGame(g, GameArguments{{fuzz::InScratch("DEMO")}}))
-      fuzz::Finding("the demo does not start");
+    if (!StartGame(g, fuzz::InScratch("DEMO"))) fuzz::Finding("the demo does not start");
   }
   Game& g = **started;
   static std::string before, after;

@@ -6,12 +6,12 @@
 #include "commands/parameters.h"
 #include "console/input.h"
 #include "console/window.h"
+#include "database/light.h"
 #include "database/locations.h"
 #include "database/places.h"
 #include "database/text.h"
 #include "database/turns.h"
 #include "parser/vocabulary.h"
-#include "verbs/dispatcher.h"
 
 namespace plove {
 

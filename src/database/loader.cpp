@@ -343,6 +343,13 @@ bool GameFilesPresent(const std::string& argument) {
   return HasDescriptionFile(dir, name);
 }
 
+std::string DescriptionFileName(const std::string& argument) {
+  std::string dir;
+  Word name;
+  NameGame(argument, dir, name);
+  return name.str() + ".D$$";
+}
+
 // The description file is looked for once for a game: found and opened
 // here, it is not looked for again when the start (or a RESTART) asks
 // about the same game, and the load that follows reads it as opened here.

@@ -38,6 +38,8 @@ bool OpenLocalFile(const Game& g, std::string_view name, TextFile& file, std::ui
 bool CheckGameFiles(Game& g, const std::string& argument);
 // Whether the description file of the game an argument names is there.
 bool GameFilesPresent(const std::string& argument);
+// The name of that file ("DEMO.D$$"), looked for in any letter case.
+std::string DescriptionFileName(const std::string& argument);
 void BuildVerbTable(Game& g);
 // When the author's commands are read: with the rest, or (the interpreter's
 // start) at the first turn, which a start and quit never reaches. The

@@ -360,6 +360,8 @@ struct Game {
   std::int16_t BonusScore = 0;
   std::int16_t TreasureRoom = 0;
   std::int16_t MaxScore = 0;
+  // A value the save file has a line for and nothing else reads: kept,
+  // and set to 1 by every new game, so that save files stay as they were.
   std::int16_t SpareValue = 1;
   std::uint8_t SaveCount = 0;
   std::uint8_t RestoreCount = 0;
@@ -493,7 +495,6 @@ struct Game {
   AppendFile Script;
 };
 
-// 16-bit signed wrap-around, as the game's arithmetic works.
 // Debug mode, which VOQ switches, is flag 0 of the game, so the game's own
 // commands can test and set it too.
 constexpr int kDebugFlag = 0;
@@ -501,6 +502,7 @@ inline bool Debugging(const Game& g) {
   return g.Flags[kDebugFlag];
 }
 
+// 16-bit signed wrap-around, as the game's arithmetic works.
 inline std::int16_t Wrap16(long v) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(v));
 }

@@ -1,6 +1,7 @@
 #include "flow/game_search.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "database/loader.h"
 #include "platform/files.h"
@@ -16,6 +17,10 @@ void AddGameFolders(const std::string& games, std::vector<std::string>& folders)
     if (std::find(folders.begin(), folders.end(), folder) == folders.end())
       folders.push_back(folder);
   }
+}
+
+bool NamesAFolder(const std::string& argument) {
+  return argument.find('/') != std::string::npos;
 }
 
 }  // namespace
@@ -37,12 +42,33 @@ std::vector<std::string> GameSearchFolders(const GameSearch& where) {
 }
 
 std::string FindGame(const std::string& argument, const GameSearch& where) {
-  if (argument.find('/') != std::string::npos || GameFilesPresent(argument)) return argument;
+  if (NamesAFolder(argument) || GameFilesPresent(argument)) return argument;
   for (const std::string& folder : GameSearchFolders(where)) {
     std::string there = folder + "/" + argument;
     if (GameFilesPresent(there)) return there;
   }
   return argument;
+}
+
+GameSearch InstalledGameSearch() {
+  const char* path = std::getenv("PLOVE_PATH");
+  return GameSearch{path != nullptr ? path : "", ProgramDirectory, PLOVE_GAMES_BESIDE_PROGRAM,
+                    PLOVE_INSTALLED_GAMES};
+}
+
+std::string LocateGame(const std::string& argument) {
+  return FindGame(argument, InstalledGameSearch());
+}
+
+std::string WhereLookedFor(const std::string& argument, const GameSearch& where) {
+  std::string line = "looked for " + DescriptionFileName(argument) + " (in any letter case) in ";
+  if (NamesAFolder(argument)) {
+    std::size_t slash = argument.rfind('/');
+    return line + (slash == 0 ? "/" : argument.substr(0, slash));
+  }
+  line += '.';
+  for (const std::string& folder : GameSearchFolders(where)) line += ", " + folder;
+  return line;
 }
 
 }  // namespace plove

@@ -29,4 +29,16 @@ std::vector<std::string> GameSearchFolders(const GameSearch& where);
 // else the game in the first search folder that has it.
 std::string FindGame(const std::string& argument, const GameSearch& where);
 
+// The search of every program that plays or reads a game: PLOVE_PATH from
+// the environment, the installed games beside the program and those of the
+// prefix the build was configured with.
+GameSearch InstalledGameSearch();
+// The argument to load a game from, found as the player finds it: FindGame
+// with InstalledGameSearch.
+std::string LocateGame(const std::string& argument);
+
+// For a game that is nowhere: the file looked for and the folders looked
+// in, "looked for DEMO.D$$ (in any letter case) in ., /usr/share/plove/games/demo".
+std::string WhereLookedFor(const std::string& argument, const GameSearch& where);
+
 }  // namespace plove

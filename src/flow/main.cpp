@@ -25,6 +25,8 @@ using plove::GameArguments;
 
 constexpr std::string_view kProgram = "plove";
 
+constexpr std::string_view kUsage = "plove [--plain] [--seed N] [--restore NAME] GAME [/B]";
+
 constexpr std::string_view kHelpLines[] = {
     "Usage: plove [--plain] [--seed N] [--restore NAME] GAME [/B]",
     "       plove --help | --version",
@@ -92,14 +94,6 @@ OptionResult ParseOptions(int argc, char** argv, plove::Options& opt, GameArgume
   return OptionResult::Play;
 }
 
-// The game named by the command line, looked for where it is not given.
-std::string LocateGame(const std::string& name) {
-  const char* path = std::getenv("PLOVE_PATH");
-  plove::GameSearch where{path != nullptr ? path : "", plove::ProgramDirectory,
-                          PLOVE_GAMES_BESIDE_PROGRAM, PLOVE_INSTALLED_GAMES};
-  return plove::FindGame(name, where);
-}
-
 // The terminal when it can be used, else plain text (with the reason on
 // standard error when the terminal was refused).
 std::unique_ptr<plove::Console> ChooseFrontEnd(const plove::Options& opt) {
@@ -134,13 +128,23 @@ int Run(int argc, char** argv) {
   }
   std::string name;
   if (!plove::ParseCommandLine(args, name)) {
-    PrintUsage();
-    return plove::FinishStandardOutput(kProgram, 0);
+    // The old usage text answers the old ways of asking: nothing at all, or
+    // "?" or "HELP" for the game. Options without a game, or a second
+    // game, are wrong.
+    if (argc == 1 || plove::AsksForUsage(args)) {
+      PrintUsage();
+      return plove::FinishStandardOutput(kProgram, 0);
+    }
+    PrintError({"usage: ", kUsage, " (see plove --help)"});
+    return plove::kExitUsage;
   }
   // A restart reads the command line again: it must find the same game.
-  args = GameArguments{{LocateGame(name)}};
+  args = GameArguments{{plove::LocateGame(name)}};
   // Before any terminal screen is set up, so that the message stays readable.
-  if (!plove::CheckGameFiles(g, args.args.front())) return plove::kExitFailure;
+  if (!plove::CheckGameFiles(g, args.args.front())) {
+    PrintError({plove::WhereLookedFor(name, plove::InstalledGameSearch())});
+    return plove::kExitFailure;
+  }
   std::unique_ptr<plove::Console> console = ChooseFrontEnd(g.Opt);
   g.Io = console.get();
   try {

@@ -1,31 +1,16 @@
-// Program entry, start and restart, and the read-parse-act loop.
+// The read-parse-act loop of a whole game, through every RESTART, and the
+// program's play of a game (RunGame).
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "database/loader.h"
 #include "database/model.h"
+#include "flow/game_arguments.h"
+#include "flow/start.h"
+#include "flow/turn.h"
 
 namespace plove {
-
-// The game's own arguments (our "--" options already taken out): the game
-// name and the optional "/B" switch.
-struct GameArguments {
-  std::vector<std::string> args;
-};
-
-// The usage text, line by line ("" is an empty line).
-constexpr std::array<std::string_view, 3> kUsageLines = {
-    "", "Command format: PLOVE filename",
-    " (where \"filename\" is 1..8 characters. Do not specify any file extension."};
-
-// The game argument of the command line; false when the usage text is due.
-bool ParseCommandLine(const GameArguments& args, std::string& game);
 
 // Plays a whole game on g (whose Io and Opt are set) and returns the exit
 // code. Prints the usage text for a bad command line.
@@ -44,25 +29,12 @@ enum class GameEnd {
   Ended,       // won, lost or quit, through EndGame
   InputEnded,  // the input ended at the main prompt; the game is still to be ended
 };
-// The loop of a whole game, through every RESTART, to EndGame. Input that
-// ends at any other question throws EndOfInput.
-GameEnd PlayGame(Game& g, const GameArguments& args, const GameSteps& steps);
-
-// What a typed line, or one of its sub-commands, led to.
-enum class Played : std::uint8_t {
-  GoesOn,       // the game goes on (after a sub-command: with the rest of its line)
-  RestDropped,  // a sub-command not understood, or refused: the rest of its line is dropped
-  Quit,         // a QUIT not taken back
-  Restart,      // RESTART, confirmed at its question or chosen at the death prompt
-  InputEnded,   // the input ended at the main prompt: nothing was played
-};
+// The loop of a whole game (game: its path without extension, as
+// ParseCommandLine gives it), through every RESTART, to EndGame. Input
+// that ends at any other question throws EndOfInput.
+GameEnd PlayGame(Game& g, const std::string& game, const GameSteps& steps);
 
 // Pieces of the loop, exposed for tests.
-// The start sequence (also entered by RESTART); false when the game's
-// description file is missing (the message has been printed). PlayGame's
-// start leaves the author's commands for the first turn (LoadGame); a
-// caller that reads them itself has them read at once.
-bool StartGame(Game& g, const GameArguments& args, CommandsRead commands = CommandsRead::AtLoad);
 // One line from the keyboard, all its sub-commands: GoesOn, Quit or
 // Restart. Throws EndOfInput when the input ended at the prompt.
 Played PlayTypedLine(Game& g);
@@ -71,11 +43,6 @@ Played PlayTypedLineUnlessEnded(Game& g);
 // Whether the main loop is over after a line (a QUIT, a win, the end, a
 // death, a restart).
 bool MainLoopEnds(const Game& g, Played line);
-// What a state set between two typed lines must not keep from the line
-// before: the ending it gave, the parser's question and addressee, the
-// output's half line, pause count and quotation lines. Every start resets
-// them, and so does the toolkit's search at each state it sets.
-void ResetBetweenLines(Game& g);
 // The orderly end: the final score, the files closed.
 void EndGame(Game& g);
 

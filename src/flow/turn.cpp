@@ -1,90 +1,120 @@
 #include "flow/turn.h"
 
-#include <algorithm>
+#include <cassert>
 
-#include "console/window.h"
+#include "commands/engine.h"
+#include "database/places.h"
 #include "database/turns.h"
+#include "database/undo.h"
+#include "flow/compound_lines.h"
+#include "flow/death.h"
+#include "parser/sentence.h"
+#include "verbs/combat.h"
+#include "verbs/dispatcher.h"
+#include "verbs/endgame.h"
+#include "verbs/looking.h"
 
 namespace plove {
 
 namespace {
 
-constexpr int kStatusRow = 1;
-constexpr int kLeftColumn = 2;
-constexpr int kRightEndColumn = 77;
-constexpr int kCentreColumn = 40;
+// A sub-command not understood drops the rest of the line.
+bool Parse(Game& g, Ask ask) {
+  Line sub = g.SubCommand;
+  const bool understood = ParseSentence(g, sub, ask);
+  g.PreviousVerb = g.VerbWord;
+  return understood;
+}
 
-enum class StatusLayout : std::uint8_t {
-  MovesAndScore = 1,
-  Centred = 2,
-  Time = 3,
-  TimeAndScore = 4
-};
+void TakeEndConditions(Game& g) {
+  const RoomRecord& room = g.Room(g.PlayerRoom);
+  g.GameWon = room.WinsGame;
+  g.GameOver = room.EndsGame;
+  if (!g.PlayerDead) g.PlayerDead = room.KillsPlayer;
+}
 
-// The room name as the status line shows it: a leading backslash is
-// dropped, every other one shows as a blank.
-PString<30> StatusRoomName(Game& g) {
-  PString<30> name = g.Room(g.PlayerRoom).Name.view();
-  if (name.front() == '\\') name.erase(0, 1);
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (name[i] == '\\') name.at(i) = ' ';
+bool IsQuitVerb(const Word& verb) {
+  return verb == "QUIT" || verb == "Q";
+}
+
+void CountTurn(Game& g) {
+  g.TurnCount = Wrap16(g.TurnCount + 1);
+  AdvanceClock(g);
+}
+
+// The built-in verb, unless the pass before it stopped it or a word it
+// names is not here.
+VerbOutcome RunBuiltInVerb(Game& g, VerbAfterPass before) {
+  if (before == VerbAfterPass::Stopped || !ObjectsArePresent(g, g.NounWord, g.ObjectWord))
+    return VerbOutcome::Done;
+  return DoStandardVerb(g, g.VerbWord, g.NounWord, g.PrepWord, g.ObjectWord);
+}
+
+// What a turn led to, from its verb's outcome and the parse after it.
+Played TurnResult(const Game& g, VerbOutcome verb, bool understoodAfter) {
+  if (IsQuitVerb(g.VerbWord) && verb != VerbOutcome::QuitTakenBack) return Played::Quit;
+  if (verb == VerbOutcome::RestOfLineDropped || !understoodAfter) return Played::RestDropped;
+  return Played::GoesOn;
+}
+
+// The turn once counted: the pass before the verb, the verb, the room and
+// the creatures, the parse again, the pass after the verb, the ending.
+Played PlayCountedTurn(Game& g) {
+  g.IsFirstTurn = g.FirstTurnPending;
+  g.FirstTurnPending = false;
+  // Each copies the words it needs before anything it runs can change them.
+  const VerbOutcome verb = RunBuiltInVerb(g, AuthorCommandPass(g, Pass::BeforeVerb));
+  DescribeRoom(g);
+  HostileCreaturesTurn(g);
+  // The world may have changed: the words are resolved again, silently.
+  const bool understood = Parse(g, Ask::Never);
+  AuthorCommandPass(g, Pass::AfterVerb);
+  TakeEndConditions(g);
+  if (g.PlayerDead && DeathPrompt(g) == Played::Restart) return Played::Restart;
+  return TurnResult(g, verb, understood);
+}
+
+// A sub-command the parser accepted: one turn.
+Played PlayTurn(Game& g) {
+  CountTurn(g);
+  try {
+    return PlayCountedTurn(g);
+  } catch (const EndOfInput&) {
+    throw EndOfInputInCountedTurn();
   }
-  return name;
 }
 
-void DrawLeft(Game& g, int col, std::string_view text) {
-  g.Io->DrawText(col, kStatusRow, text, StatusColour(g));
-}
-
-void DrawRight(Game& g, std::string_view text) {
-  int col = kRightEndColumn + 1 - static_cast<int>(text.size());
-  g.Io->DrawText(col, kStatusRow, text, StatusColour(g));
-}
-
-void DrawStatusParts(Game& g, std::int16_t score) {
-  PString<30> name = StatusRoomName(g);
-  Line right;
-  switch (static_cast<StatusLayout>(g.StatusMode)) {
-    case StatusLayout::MovesAndScore:
-      right.assign({"Score: ", Num(score), "    Move: ", Num(g.TurnCount)});
-      break;
-    case StatusLayout::Centred:
-      DrawLeft(g, kCentreColumn - static_cast<int>(name.size()) / 2, name);
-      return;
-    case StatusLayout::Time:
-      NormaliseClock(g);
-      right.assign({"Time: ", FormatClock(g)});
-      break;
-    case StatusLayout::TimeAndScore:
-      NormaliseClock(g);
-      right.assign({"Score: ", Num(score), "    Time: ", FormatClock(g)});
-      break;
-    default:
-      return;
-  }
-  DrawLeft(g, kLeftColumn, name);
-  DrawRight(g, right);
+// QUIT with a word the parser refused is still the player's QUIT: it is
+// asked as a plain QUIT is, or a typing slip would end the game unasked.
+Played ConfirmRefusedQuit(Game& g) {
+  if (!ConfirmQuit(g)) return Played::RestDropped;
+  CountTurnTheScoreGivesBack(g);
+  return Played::Quit;
 }
 
 }  // namespace
 
-void DrawStatusLine(Game& g) {
-  int row = g.Io->CursorRow();
-  SelectFullScreen(g);
-  std::int16_t score = CurrentScore(g);
-  UseStatusColours(g);
-  g.Io->ClearRect(1, kStatusRow, kScreenCols, kStatusRow, StatusColour(g));
-  DrawStatusParts(g, score);
-  SelectTextWindow(g);
-  // The row was taken in whatever window was active; keep it on the text
-  // window, which is one row shorter than the full screen.
-  g.Io->GoTo(1, std::clamp(row, 1, kScreenRows - 1));
-  UseNormalColours(g);
+void CountTurnTheScoreGivesBack(Game& g) {
+  g.TurnCount = Wrap16(g.TurnCount + 1);
+  g.Minute = Wrap16(g.Minute + g.LastTimeStep);
 }
 
-void ShowPrompt(Game& g) {
-  BlankLine(g);
-  PrintPrompt(g, {">"});
+Played PlaySubCommand(Game& g) {
+  TakeUndoSnapshot(g);
+  g.UndoUnavailable = false;
+  RepeatForAgain(g);
+  SplitOffSubCommand(g);
+  Played played = Played::RestDropped;
+  if (Parse(g, Ask::WhichOne)) {
+    played = PlayTurn(g);
+  } else if (IsQuitVerb(g.VerbWord)) {
+    played = ConfirmRefusedQuit(g);
+  }
+  // A debug build checks the derived place index against the records, and
+  // the undo copy against a whole one.
+  assert(PlacesMatchRecords(g) && "the place index differs from the Location fields");
+  assert(UndoCopyComplete(g) && "a record changed without being kept for UNDO");
+  return played;
 }
 
 }  // namespace plove

@@ -81,8 +81,7 @@ void ResumeKeptGame(plove::Game& g, const KeptFiles& files) {
 // The game's loop, with the game kept after each line. A game is kept once
 // a line has been played: until then the next visit would start the same,
 // and the first screen comes sooner.
-plove::GameEnd PlayKeptGame(plove::Game& g, const plove::GameArguments& args,
-                            const KeptFiles& files) {
+plove::GameEnd PlayKeptGame(plove::Game& g, const std::string& gamePath, const KeptFiles& files) {
   plove::GameSteps steps;
   steps.started = [&files](plove::Game& game, bool first) {
     if (first) {
@@ -92,7 +91,7 @@ plove::GameEnd PlayKeptGame(plove::Game& g, const plove::GameArguments& args,
     }
   };
   steps.linePlayed = [&files](plove::Game& game) { KeepGame(game, files); };
-  plove::GameEnd end = plove::PlayGame(g, args, steps);
+  plove::GameEnd end = plove::PlayGame(g, gamePath, steps);
   // Won, lost or quit: the next visit starts afresh.
   if (end == plove::GameEnd::Ended) DropKeptGame(files);
   return end;
@@ -118,8 +117,7 @@ int Play(const std::string& gamePath, const std::string& saveDir, const std::str
   g.ScriptOpen = false;
   bool inputEnded = false;
   try {
-    inputEnded = PlayKeptGame(g, plove::GameArguments{{gamePath}}, KeptFilesOf(g, keptDir)) ==
-                 plove::GameEnd::InputEnded;
+    inputEnded = PlayKeptGame(g, gamePath, KeptFilesOf(g, keptDir)) == plove::GameEnd::InputEnded;
   } catch (const plove::EndOfInput&) {
     inputEnded = true;
   } catch (const std::exception& e) {  // a game file that cannot be read, above all

@@ -71,14 +71,6 @@ std::string Utf8(std::string_view cp437) {
   return out;
 }
 
-// Where the plove program would find the game a name names.
-std::string Located(const std::string& name) {
-  const char* path = std::getenv("PLOVE_PATH");
-  plove::GameSearch where{path != nullptr ? path : "", plove::ProgramDirectory,
-                          PLOVE_GAMES_BESIDE_PROGRAM, PLOVE_INSTALLED_GAMES};
-  return plove::FindGame(name, where);
-}
-
 // Opens a handle, or gives the failure.
 template <typename Make>
 plove_status Open(plove_game** game, char* message, std::size_t size, Make make) {
@@ -168,7 +160,7 @@ plove_status plove_open(const char* name, uint32_t seed, plove_game** game, char
                         size_t message_size) {
   return Open(game, message, message_size, [&](plove_game& made) {
     if (!name || !*name) throw LibraryError(Fault::Argument, "no game was named");
-    made.session = std::make_unique<Session>(Located(name), seed, ".");
+    made.session = std::make_unique<Session>(plove::LocateGame(name), seed, ".");
   });
 }
 

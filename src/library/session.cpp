@@ -88,7 +88,7 @@ Engine::Engine(const std::string& path, std::uint32_t seed, const std::string& s
     throw LibraryError(Fault::NotFound, "the game " + path + " is not there (no " + path +
                                             ".D$$ in any letter case)");
   try {
-    if (!StartGame(*g, GameArguments{{path}}))
+    if (!StartGame(*g, path))
       throw LibraryError(Fault::NotFound, "the game " + path + " is not there");
   } catch (const GameFileError& e) {
     throw LibraryError(Fault::GameFile, e.what());

@@ -20,6 +20,12 @@ std::string_view NameOf(const OptionSpec& spec) {
   return spec.longName.empty() ? spec.shortName : spec.longName;
 }
 
+// The program as it was called, without its folder.
+std::string_view ProgramName(const char* called) {
+  std::string_view name = called != nullptr ? called : "";
+  return name.substr(name.rfind('/') + 1);
+}
+
 }  // namespace
 
 std::vector<Argument> ReadArguments(int argc, char** argv,
@@ -39,7 +45,14 @@ std::vector<Argument> ReadArguments(int argc, char** argv,
     std::size_t equals = arg.substr(0, 2) == "--" ? arg.find('=') : std::string_view::npos;
     std::string_view name = arg.substr(0, equals);
     const OptionSpec* spec = FindOption(name, known);
-    if (spec == nullptr) throw UsageError("unknown option " + std::string(name));
+    const OptionSpec* joined = arg[1] != '-' ? FindOption(arg.substr(0, 2), known) : nullptr;
+    if (spec == nullptr && joined != nullptr && joined->takesValue) {
+      read.push_back({NameOf(*joined), std::string(arg.substr(2))});
+      continue;
+    }
+    if (spec == nullptr)
+      throw UsageError("unknown option " + std::string(name) + " (see " +
+                       std::string(ProgramName(argv[0])) + " --help)");
     Argument a{NameOf(*spec), {}};
     if (!spec->takesValue) {
       if (equals != std::string_view::npos) throw UsageError(std::string(name) + " takes no value");
@@ -79,15 +92,19 @@ std::string ReadInput(const std::string& name) {
 }
 
 void WriteOutput(const std::string& name, std::string_view bytes) {
-  if (IsStandardStream(name)) {
-    // Checked with the rest of standard output at the end.
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  if (IsStandardOutput(name)) {
+    // What stays in the buffer is checked with the rest of standard output
+    // at the end; a write that fails now says why at once.
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() && errno != EPIPE)
+      throw WriteError(std::string("cannot write standard output: ") +
+                       std::strerror(errno != 0 ? errno : EIO));
     return;
   }
   AtomicWriter out;
-  if (!out.Begin(name, Links::Follow)) throw FileError(out.Error());
+  if (!out.Begin(name, Links::Follow)) throw WriteError(out.Error());
   out.Write(bytes);
-  if (!out.Commit()) throw FileError(out.Error());
+  if (!out.Commit()) throw WriteError(out.Error());
 }
 
 void PrintError(std::string_view program, std::string_view message) {

@@ -26,6 +26,11 @@ struct UsageError : std::runtime_error {
 struct FileError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+// A file (or standard output) that cannot be written: a failure whatever
+// the program's status for an input it cannot read.
+struct WriteError : FileError {
+  using FileError::FileError;
+};
 
 // An option a program knows, by its names ("-o", "--output"; either may be
 // empty), and whether a value follows it.
@@ -43,8 +48,9 @@ struct Argument {
 
 // Reads the arguments after the program's name in order. "--" ends the
 // options, "-" alone is an operand (standard input or output), and a value
-// follows its option as the next argument or after "=". Throws UsageError
-// for an unknown option or a missing value.
+// follows its option as the next argument, after "=" (a long option) or
+// joined to it (a short one, "-oFILE"). Throws UsageError for an unknown
+// option (pointing at the program's --help) or a missing value.
 std::vector<Argument> ReadArguments(int argc, char** argv, std::initializer_list<OptionSpec> known);
 
 // The value of an option that takes a whole number (0 .. 2^32 - 1); throws
@@ -55,13 +61,17 @@ std::uint32_t WholeNumber(std::string_view option, std::string_view text);
 inline bool IsStandardStream(std::string_view name) {
   return name == "-";
 }
+// Standard output named as an output: "-", or its name in /dev.
+inline bool IsStandardOutput(std::string_view name) {
+  return name == "-" || name == "/dev/stdout";
+}
 // The name a file is called by in messages ("<stdin>" for "-").
 std::string InputName(const std::string& name);
 
 // The whole of a file, or of standard input for "-"; throws FileError.
 std::string ReadInput(const std::string& name);
-// Writes a file whole (see AtomicWriter), or standard output for "-";
-// throws FileError.
+// Writes a file whole (see AtomicWriter), or standard output (see
+// IsStandardOutput); throws WriteError.
 void WriteOutput(const std::string& name, std::string_view bytes);
 
 // "program: message" on standard error.

@@ -85,7 +85,8 @@ Passes PassesOf(const std::vector<WalkedToken>& uses) {
 const char* AlwaysStopsWith(const std::vector<WalkedToken>& uses) {
   for (const WalkedToken& u : uses) {
     if (u.code == kBeforeVerb || u.code == kAfterVerb) continue;
-    if (u.negated || IsConditionCode(u.code) || u.code == CodeOf(Token::StopCommand)) return nullptr;
+    if (u.negated || IsConditionCode(u.code) || u.code == CodeOf(Token::StopCommand))
+      return nullptr;
     if (IsStopping(u.code)) return TokenByCode(u.code)->name;
   }
   return nullptr;
@@ -131,10 +132,12 @@ void FindShadowed(const Facts& f, std::vector<Finding>& out) {
   }
 }
 
-// The first word of a word list a player cannot type: each word is found
-// only with a blank before and after it. "" when every word can be typed.
-std::string UntypableWord(std::string_view list) {
+// The words of a word list a player cannot type, as "A, B": each word is
+// found only with a blank before and after it. "" when every word can be
+// typed.
+std::string UntypableWords(std::string_view list) {
   if (list == "none") return "";  // the empty list of some compilers
+  std::string words;
   std::size_t i = 0;
   while (i < list.size()) {
     if (list[i] == ' ') {
@@ -142,10 +145,11 @@ std::string UntypableWord(std::string_view list) {
       continue;
     }
     std::size_t j = std::min(list.find(' ', i), list.size());
-    if (i == 0 || j == list.size()) return std::string(list.substr(i, j - i));
+    if (i == 0 || j == list.size())
+      words += (words.empty() ? "" : ", ") + std::string(list.substr(i, j - i));
     i = j;
   }
-  return "";
+  return words;
 }
 
 // Word lists that hold words no typed line finds: a list written as one
@@ -153,10 +157,12 @@ std::string UntypableWord(std::string_view list) {
 void FindUntypableWords(const Facts& f, std::vector<Finding>& out) {
   const Game& g = f.g;
   auto report = [&](Place p, std::string_view list, const std::string& whose) {
-    std::string word = UntypableWord(list);
-    if (word.empty()) return;
-    out.push_back({std::move(p), "the word " + word + " of " + whose +
-                                     " can never be typed: a word of the list needs a blank "
+    std::string words = UntypableWords(list);
+    if (words.empty()) return;
+    const bool one = words.find(", ") == std::string::npos;
+    out.push_back({std::move(p), std::string(one ? "the word " : "the words ") + words + " of " +
+                                     whose + (one ? " can" : " can each") +
+                                     " never be typed: a word of the list needs a blank "
                                      "before and after it (write the words as a list)"});
   };
   for (int v = 1; v <= LastVerbIndex; ++v)

@@ -91,6 +91,7 @@ void FindNoWayToWin(const Facts& f, std::vector<Finding>& out);
 void FindBadSubstitutions(const Facts& f, std::vector<Finding>& out);
 void FindLightTestsThatNeverChange(const Facts& f, std::vector<Finding>& out);
 void FindTreasureRoomNowhere(const Facts& f, std::vector<Finding>& out);
+void FindPlayTraps(const Facts& f, std::vector<Finding>& out);
 
 // Every author text with its place.
 void EachText(const Facts& f, const std::function<void(const Text&, const Place&)>& visit);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/game_search.h"
 #include "platform/command_line.h"
 #include "platform/files.h"
 #include "toolkit/check.h"
@@ -44,7 +45,8 @@ constexpr const char* kHelp =
     "the player can reach. What it cannot decide within its bounds it says\n"
     "as \"not decided\".\n"
     "\n"
-    "  --quiet    print only the number of findings\n"
+    "  -q, --quiet\n"
+    "             print only the number of findings (warnings, not notes)\n"
     "  --play     play the game as well (a progress line on a terminal)\n"
     "  --states N stop playing after N states (default 3000000)\n"
     "  --time S   stop playing after S seconds (default 60)\n"
@@ -53,7 +55,7 @@ constexpr const char* kHelp =
     "             plove --plain --seed 1 GAME < FILE: the shortest win of\n"
     "             those with the best score\n"
     "  --shortest the walkthrough is the shortest win of any score\n"
-    "  --help     print this text\n"
+    "  -h, --help print this text\n"
     "  --version  print the version\n"
     "\n"
     "GAME.yaml may be \"-\", a description on standard input.\n"
@@ -112,6 +114,8 @@ std::vector<plove::toolkit::Located> CheckCompiled(const std::string& argument,
   // A game file named in full stands for its game.
   for (const char* extension : {".D$$", ".DA1", ".DA2", ".DA3", ".DA4", ".DA5"})
     if (EndsWith(game, extension)) game.resize(game.size() - 4);
+  const std::string named = game;
+  game = plove::LocateGame(named);
   std::size_t slash = game.rfind('/');
   std::string dir = slash == std::string::npos ? "." : game.substr(0, slash == 0 ? 1 : slash);
   std::string name = Upper(slash == std::string::npos ? game : game.substr(slash + 1));
@@ -122,7 +126,8 @@ std::vector<plove::toolkit::Located> CheckCompiled(const std::string& argument,
   };
   if (name.empty() || !plove::FileExists(path(".D$$")))
     throw std::runtime_error("no game " + argument + " found (a description GAME.yaml, or the " +
-                             "compiled files GAME.D$$, GAME.DA1 ...)");
+                             "compiled files GAME.D$$, GAME.DA1 ...): " +
+                             plove::WhereLookedFor(named, plove::InstalledGameSearch()));
   GameDescription d;
   DumpGame(game, d);
   std::vector<Finding> all = CheckGame(d);
@@ -171,21 +176,24 @@ int Check(int argc, char** argv) {
   }
   if (games.size() != 1)
     throw plove::toolkit::WrongArguments(kProgram, "plove-check [--quiet] GAME.yaml|GAME");
+  if (!opt.request.walkthrough.empty() && !opt.play)
+    throw plove::UsageError("--walkthrough needs --play, which finds the way to win");
   std::vector<plove::toolkit::Located> found =
       IsDescription(games[0]) ? CheckDescription(games[0], opt) : CheckCompiled(games[0], opt);
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
     return a.line != b.line ? a.line < b.line : a.column < b.column;
   });
-  bool warned = false, undecided = false;
+  std::size_t warnings = 0;
+  bool undecided = false;
   for (const auto& f : found) {
-    warned = warned || !f.note;
+    if (!f.note) ++warnings;
     undecided = undecided || f.undecided;
   }
-  if (opt.quiet)
-    std::printf("%zu\n", found.size());
+  if (opt.quiet)  // the findings that count, as the exit status does: no notes
+    std::printf("%zu\n", warnings);
   else
     for (const auto& f : found) std::printf("%s\n", f.text.c_str());
-  return warned ? 1 : undecided ? kExitUndecided : 0;
+  return warnings > 0 ? 1 : undecided ? kExitUndecided : 0;
 }
 
 }  // namespace

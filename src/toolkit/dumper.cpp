@@ -5,6 +5,7 @@
 #include "database/loader.h"
 #include "database/records.h"
 #include "database/text.h"
+#include "flow/game_search.h"
 #include "platform/files.h"
 #include "platform/memory_console.h"
 #include "toolkit/packer.h"
@@ -166,10 +167,12 @@ void DumpGame(const std::string& argument, GameDescription& d) {
   MemoryConsole screen(true);
   g->Io = &screen;
   g->Opt.Plain = true;
-  // The run-time's own message for a missing game is not a tool's: look
-  // for the game first.
-  if (!GameFilesPresent(argument) || !CheckGameFiles(*g, argument))
-    throw DumpError("no game " + argument + " found");
+  // Found as the player finds it. The run-time's own message for a missing
+  // game is not a tool's: look for the game first.
+  const std::string game = LocateGame(argument);
+  if (!GameFilesPresent(game) || !CheckGameFiles(*g, game))
+    throw DumpError("no game " + argument +
+                    " found: " + WhereLookedFor(argument, InstalledGameSearch()));
   BuildVerbTable(*g);
   try {
     LoadGame(*g);

@@ -77,7 +77,7 @@ int Map(int argc, char** argv) {
   }
   if (games != 1) throw WrongArguments(kProgram, "plove-map GAME[.yaml] [-o FILE]");
   const PictureFormat format =
-      plove::IsStandardStream(output) ? PictureFormat::Dot : FormatOfFile(output);
+      plove::IsStandardOutput(output) ? PictureFormat::Dot : FormatOfFile(output);
   if (format == PictureFormat::Unknown)
     throw plove::UsageError("cannot tell the format of " + output + ": name it .dot, .svg or .png");
   GameDescription d;

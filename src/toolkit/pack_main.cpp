@@ -21,7 +21,7 @@ constexpr const char* kHelp =
     "NAME.TTL, NAME.INS, named after the description's \"game\") into OUTDIR,\n"
     "the current directory by default. A mistake in the description is\n"
     "reported as FILE:LINE:COLUMN and then nothing is written. The format is\n"
-    "described in plove-game(5) and in docs/game-format.md.\n"
+    "described in plove-game(5).\n"
     "\n"
     "Exit status: 0 packed, 1 a mistake in the description or a file that\n"
     "cannot be read or written, 2 a wrong command line.\n";

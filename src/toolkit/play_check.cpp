@@ -42,12 +42,9 @@ class ProgressLine {
 };
 
 void WriteWay(const std::string& file, const play::Way& way) {
-  std::FILE* out = std::fopen(file.c_str(), "w");
-  if (!out) throw std::runtime_error("cannot write " + file + ": " + std::strerror(errno));
-  for (const std::string& line : way) std::fprintf(out, "%s\n", line.c_str());
-  bool failed = std::ferror(out) != 0;
-  if (std::fclose(out) != 0 || failed)
-    throw std::runtime_error("cannot write " + file + ": " + std::strerror(errno));
+  std::string text;
+  for (const std::string& line : way) text += line + "\n";
+  WriteOutput(file, text);
 }
 
 std::vector<Finding> Reported(const GameDescription& d, const play::Outcome& o,

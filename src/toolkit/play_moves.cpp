@@ -3,10 +3,10 @@
 #include <set>
 #include <unordered_set>
 
+#include "database/light.h"
 #include "database/locations.h"
 #include "toolkit/check_facts.h"
 #include "toolkit/command_walk.h"
-#include "verbs/dispatcher.h"
 
 namespace plove::toolkit::play {
 
@@ -323,7 +323,8 @@ void Moves::AddObjectMoves(Game& g, std::vector<std::string>& out) const {
     if (allows(kWear, x.Wearable && !worn)) add("WEAR", n);
     if (worn && CommandsTake(g, kRemove, n)) add("REMOVE", n);
     if (allows(kOpen, x.Openable && !x.Open && !x.Locked)) add("OPEN", n);
-    if (x.Open && CommandsTake(g, kClose, n)) add("CLOSE", n);
+    // Closing matters where the thing can then be locked, or to the author.
+    if (allows(kClose, x.Open && x.Lockable)) add("CLOSE", n);
     // A key in hand unlocks what it fits, and locks it again.
     if (carriedNoun(x.KeyNoun) && x.Locked)
       out.push_back("UNLOCK " + name(n) + " WITH " + name(x.KeyNoun));

@@ -1,17 +1,20 @@
 #include "toolkit/play_player.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "database/light.h"
 #include "database/locations.h"
 #include "database/turns.h"
 #include "flow/main_loop.h"
-#include "verbs/dispatcher.h"
+#include "toolkit/command_walk.h"
 
 namespace plove::toolkit::play {
 
 namespace {
 
 constexpr std::string_view kDied = "*** You have died ***";
+constexpr int kKillPlayer = 120, kRandomMessage = 137, kMessage = 157, kMessageBox = 158;
 
 std::string SaveDirOf(const std::string& path) {
   std::size_t slash = path.rfind('/');
@@ -108,6 +111,17 @@ Texts::Texts(const GameDescription& d, const Game& g) : messageLines(kMaxMessage
     else
       messages.push_back({m, f});
   }
+  for (const auto& c : d.commands) {
+    const std::vector<WalkedToken> tokens = WalkCommand(g, c.record);
+    if (std::none_of(tokens.begin(), tokens.end(),
+                     [](const WalkedToken& t) { return t.code == kKillPlayer; }))
+      continue;
+    for (const WalkedToken& t : tokens) {
+      if (t.code == kMessage || t.code == kMessageBox) killing.insert(t.p1);
+      if (t.code == kRandomMessage)
+        for (int m = t.p1; m <= t.p2 && m <= kMaxMessages; ++m) killing.insert(m);
+    }
+  }
   for (int q = 1; q <= kMaxQuestions; ++q) {
     std::string text = Trimmed(Squeezed(g.Questions[q].view()));
     if (text.size() > 40) text.resize(40);
@@ -128,8 +142,7 @@ Player::Player(const std::string& path, std::uint32_t seed, const Texts& texts)
   g_->Opt.HasSeed = true;
   g_->Opt.Seed = seed;
   g_->SaveDir = SaveDirOf(path);
-  if (!StartGame(*g_, GameArguments{{path}}))
-    throw std::runtime_error("cannot start the game " + path);
+  if (!StartGame(*g_, path)) throw std::runtime_error("cannot start the game " + path);
   seen_.messagesShown = texts.unrecognisable;
   seen_.questionsAsked = texts.unrecognisableQuestions;
 }
@@ -137,15 +150,29 @@ Player::Player(const std::string& path, std::uint32_t seed, const Texts& texts)
 void Player::Prepare(const StateLayout& layout) {
   layout_ = &layout;
   start_ = layout.Capture(*g_);
-  now_ = start_;
+  entered_ = start_;
+  changed_.clear();
+  layout.TakeShadow(*g_, shadow_);
   Notice();
   Sight();
   io_.ClearTranscript();
 }
 
 void Player::Enter(const StateBytes& state) {
-  layout_->RestoreChanged(*g_, now_, state);
-  now_ = state;
+  // The game is in the state entered before (Back saw to it): what
+  // differs between the two states is all there is to set.
+  layout_->Differing(entered_, state, changed_);
+  layout_->RestoreChanged(*g_, state, changed_);
+  layout_->Follow(*g_, changed_, shadow_);
+  entered_ = state;
+  changed_.clear();
+  Back();
+}
+
+void Player::Back() {
+  layout_->RestoreChanged(*g_, entered_, changed_);
+  layout_->Resync(*g_, shadow_);
+  changed_.clear();
   ResetBetweenLines(*g_);
   io_.ClearTranscript();
   io_.DropKeys();
@@ -173,11 +200,19 @@ Result Player::Play(const std::string& line, const std::string* answer) {
   } catch (const EndOfInput&) {
     r = g.PlayerDead ? Result::Died : Result::Asked;
   }
-  // What the play changed is known from the bytes: the next Enter puts
-  // back only those.
-  layout_->CaptureInto(g, after_);
-  now_ = after_;
+  // What the play changed: Back puts back only those.
+  layout_->ChangedSince(g, shadow_, entered_, changed_);
   return r;
+}
+
+std::uint64_t Player::KeyAfter(std::uint64_t enteredKey) const {
+  return layout_->KeyAfter(*g_, entered_, enteredKey, changed_);
+}
+
+StateBytes Player::After() const {
+  StateBytes after = entered_;
+  layout_->Patch(*g_, changed_, after);
+  return after;
 }
 
 void Player::Sight() {
@@ -224,15 +259,20 @@ std::pair<int, std::string> Player::Killer() const {
   // The engine's own deaths, a creature's attack and poison, in its words.
   for (std::string_view engine : {"suddenly attacks...", "was poisoned. Too late"})
     if (std::string line = LineWith(io_.Transcript(), engine); !line.empty()) return {0, line};
-  // Else the author's message printed last before the death: the room and
-  // its creatures may be described after it.
+  // Else the message printed last before the death by a command that
+  // kills, or by any command when none did: the room and its creatures
+  // may be described after it, and other commands print on.
   int best = 0;
   std::size_t bestAt = 0;
+  bool bestKills = false;
   for (const Recognised& m : texts_.messages) {
     std::size_t at = text.rfind(m.text, died);
-    if (at != std::string::npos && at + m.text.size() <= died && (best == 0 || at > bestAt)) {
+    if (at == std::string::npos || at + m.text.size() > died) continue;
+    const bool kills = texts_.killing.count(m.number) > 0;
+    if (best == 0 || (kills && !bestKills) || (kills == bestKills && at > bestAt)) {
       best = m.number;
       bestAt = at;
+      bestKills = kills;
     }
   }
   if (best != 0) return {best, texts_.messageLines[best]};

@@ -42,6 +42,7 @@ struct Texts {
   std::set<int> unrecognisable;           // messages too short to tell
   std::set<int> unrecognisableQuestions;  // and questions
   std::vector<std::string> messageLines;  // by number: the first line, to quote
+  std::set<int> killing;                  // printed by a command that kills the player
 };
 
 class Player {
@@ -58,11 +59,16 @@ class Player {
   // Sets the game to a state between two typed lines, restoring only what
   // differs from the state it is in.
   void Enter(const StateBytes& state);
+  // Goes back to the state entered after a play, restoring what it changed.
+  void Back();
   // Plays a line, and an answer when one is given, from the state entered
-  // last; the state it leads to is After(), and the game goes back by the
-  // next Enter.
+  // last; the game goes back by Back or Enter.
   Result Play(const std::string& line, const std::string* answer);
-  const StateBytes& After() const { return after_; }
+  // What the play changed, the fingerprint of the state it led to from
+  // that of the state entered, and that state's bytes.
+  const StateLayout::Changes& Changed() const { return changed_; }
+  std::uint64_t KeyAfter(std::uint64_t enteredKey) const;
+  StateBytes After() const;
   const std::string& Transcript() const { return io_.Transcript(); }
 
   // What the game in the state after a play shows, and what the play printed.
@@ -79,7 +85,10 @@ class Player {
   TranscriptConsole io_;
   const Texts& texts_;
   const StateLayout* layout_ = nullptr;
-  StateBytes start_, now_, after_;
+  StateBytes start_;
+  StateBytes entered_;            // the state the game was set to last
+  StateLayout::Changes changed_;  // from the state entered, by the last play
+  StateLayout::Shadow shadow_;    // the game's memory in the state entered
   std::vector<Recognised> messagesLeft_, questionsLeft_;
   Sightings seen_;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/command_line.h"
 #include "toolkit/check_facts.h"
 #include "toolkit/command_walk.h"
 
@@ -75,8 +76,9 @@ void ReportWin(const GameDescription& d, const Outcome& o, const ReportContext& 
   } else if (o.won) {
     std::string played = c.game.empty() ? d.name : c.game;
     std::string packed = c.game.empty() ? ", the game packed from this description" : "";
-    std::string where = c.walkthroughFile.empty()
-                            ? ": " + Spelt(o.walkthrough.way)
+    std::string where = c.walkthroughFile.empty() ? ": " + Spelt(o.walkthrough.way)
+                        : IsStandardOutput(c.walkthroughFile)
+                            ? "; the walkthrough is on standard output, above"
                             : "; the walkthrough is in " + c.walkthroughFile +
                                   " (plove --plain --seed " + std::to_string(c.seed) + " " +
                                   played + " < " + c.walkthroughFile + packed + ")";
@@ -92,6 +94,18 @@ void ReportWin(const GameDescription& d, const Outcome& o, const ReportContext& 
                                  " and none of them wins; the best score is " +
                                  std::to_string(o.bestScore) + ", and every way stops in " +
                                  Rooms(g, o.lastRooms)));
+  }
+  if (o.exhausted) {
+    // With n states, two fingerprints of 64 bits agree by chance with a
+    // likelihood of about n * n / 2^65.
+    char chance[32];
+    std::snprintf(chance, sizeof chance, "%.0e",
+                  static_cast<double>(o.states) * static_cast<double>(o.states) / 3.6893488e19);
+    out.push_back(Note(game, "every state was played: " + Count(o.states, "state") + " in " +
+                                 Seconds(o.seconds) + " on " + Count(o.jobs, "core") +
+                                 "; states are told apart by a 64-bit fingerprint, and the "
+                                 "chance that two different ones were taken for one is about " +
+                                 chance));
   }
   if (!o.exhausted) {
     out.push_back(Undecided(

@@ -220,16 +220,16 @@ class Searcher {
       Result r = p.Play(line, nullptr);
       if (r != Result::Asked) {
         Take(p, r, line, -1, state, key, score, steps);
-        p.Enter(state);
+        p.Back();
         continue;
       }
       p.Notice();
       for (std::size_t a = 0; a < moves_->Answers().size(); ++a) {
-        p.Enter(state);
+        p.Back();
         r = p.Play(line, &moves_->Answers()[a]);
         Take(p, r, line, static_cast<int>(a), state, key, score, steps);
       }
-      p.Enter(state);
+      p.Back();
     }
     return steps;
   }
@@ -241,15 +241,16 @@ class Searcher {
     Step s;
     s.result = r;
     s.room = static_cast<std::uint8_t>(p.game().PlayerRoom);
-    s.score = CurrentScore(p.game());
     s.answer = answer;
     if (r == Result::State) {
       // A state the same as another may still show something new (a thing
       // taken that changes nothing else).
+      if (p.Changed().empty()) return;
       p.Sight();
-      s.key = layout_->Key(p.After());
+      s.key = p.KeyAfter(fromKey);
       if (s.key == fromKey) return;
-      if (s.score > score && layout_->DifferInScoreAlone(from, p.After())) {
+      if (layout_->ScoreAloneChanged(from, p.Changed()) &&
+          (s.score = CurrentScore(p.game())) > score) {
         s.result = Result::Farmed;
       } else if (seen_.Find(s.key, keys_) < 0) {
         AppendDifference(root_, p.After(), s.changes);
@@ -257,7 +258,10 @@ class Searcher {
       }
     }
     if (s.result != Result::State) {
-      if (r != Result::State) p.Sight();
+      if (r != Result::State) {
+        p.Sight();
+        s.score = CurrentScore(p.game());
+      }
       s.line = line;
     }
     if (r == Result::Died) std::tie(s.killer, s.words) = p.Killer();
@@ -404,9 +408,9 @@ class Searcher {
     for (const std::string& line : moves_->In(p.game())) {
       const bool asked = p.Play(line, nullptr) == Result::Asked;
       for (std::size_t a = 0; a < (asked ? moves_->Answers().size() : 1); ++a) {
-        p.Enter(state);
+        p.Back();
         if (p.Play(line, asked ? &moves_->Answers()[a] : nullptr) != Result::State) continue;
-        long to = seen_.Find(layout_->Key(p.After()), keys_);
+        long to = seen_.Find(p.KeyAfter(keys_[n]), keys_);
         if (to < 0 || w[to]) continue;
         const std::string typed = asked ? line + " / " + moves_->Answers()[a] : line;
         if (!told.insert({typed, room_[n]}).second) continue;
@@ -418,7 +422,7 @@ class Searcher {
         else
           in->commands.push_back(typed);
       }
-      p.Enter(state);
+      p.Back();
     }
   }
 

@@ -1,5 +1,6 @@
 #include "toolkit/play_state.h"
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -64,19 +65,21 @@ class StateLayout::Mapper {
   void Bool(bool& v, std::string_view, std::string_view) { Add(&v, 1, false); }
   void Wide(std::uint64_t& v) { Add(&v, sizeof v, false); }
   void Text(Word& w) { Add(&w, 1 + Word::kCapacity, true); }
-  std::vector<bool> counts;  // by byte
 
  private:
   void Add(const void* at, std::size_t n, bool word) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(at);
-    Field f{static_cast<std::uint32_t>(p - base_), static_cast<std::uint32_t>(layout_.size_),
-            static_cast<std::uint16_t>(n), word, locations_.count(at) > 0};
-    if (at == bonus_) layout_.bonus_ = {f.at, f.at + n};
+    Field f{static_cast<std::uint32_t>(p - base_),
+            static_cast<std::uint32_t>(layout_.size_),
+            static_cast<std::uint16_t>(n),
+            word,
+            locations_.count(at) > 0,
+            left_.count(at) == 0};
+    if (at == bonus_) layout_.bonus_ = static_cast<std::uint32_t>(layout_.fields_.size());
     layout_.fieldAt_.insert(layout_.fieldAt_.end(), n,
                             static_cast<std::uint32_t>(layout_.fields_.size()));
     layout_.fields_.push_back(f);
     layout_.size_ += n;
-    counts.insert(counts.end(), n, left_.count(at) == 0);
   }
   const std::uint8_t* base_;
   const std::set<const void*>& left_;
@@ -205,23 +208,143 @@ std::set<const void*> Locations(Game& g) {
   return at;
 }
 
+// The number a byte of a value adds to a fingerprint, by its place and
+// value (the finaliser of SplitMix64).
+std::uint64_t Scatter(std::uint64_t place, std::uint8_t value) {
+  std::uint64_t z = (place << 8 | value) + 0x9E3779B97F4A7C15ULL;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
 }  // namespace
 
 StateLayout::StateLayout(Game& g) {
   const std::set<const void*> left = LeftOut(g), locations = Locations(g);
   Mapper m(g, left, locations, &g.BonusScore, *this);
   VisitPlayState(g, m);
-  const std::vector<bool>& counts = m.counts;
-  for (std::size_t i = 0; i < counts.size();) {
-    if (!counts[i]) {
-      ++i;
+  for (std::uint32_t i = 0; i < fields_.size(); ++i) {
+    const Field& f = fields_[i];
+    Run* last = runs_.empty() ? nullptr : &runs_.back();
+    if (last && !f.word && !fields_[last->last].word && last->inGame + last->size == f.inGame &&
+        last->at + last->size == f.at) {
+      last->size += f.size;
+      last->last = i;
+    } else {
+      runs_.push_back({f.inGame, f.at, f.size, i, i});
+    }
+  }
+  // The values in each block of the game's memory.
+  const std::uint32_t blocks = (sizeof(Game) + kBlock - 1) / kBlock;
+  std::vector<std::vector<std::uint32_t>> in(blocks);
+  for (std::uint32_t i = 0; i < fields_.size(); ++i) {
+    const Field& f = fields_[i];
+    const std::uint32_t bytes = f.word ? sizeof(Word) : f.size;
+    for (std::uint32_t b = f.inGame / kBlock; b <= (f.inGame + bytes - 1) / kBlock; ++b)
+      in[b].push_back(i);
+  }
+  blockStart_.push_back(0);
+  for (std::uint32_t b = 0; b < blocks; ++b) {
+    if (!in[b].empty()) {
+      if (!spansHeld_.empty() && spansHeld_.back().second == b)
+        ++spansHeld_.back().second;
+      else
+        spansHeld_.emplace_back(b, b + 1);
+    }
+    blockFields_.insert(blockFields_.end(), in[b].begin(), in[b].end());
+    blockStart_.push_back(static_cast<std::uint32_t>(blockFields_.size()));
+  }
+}
+
+void StateLayout::TakeShadow(const Game& g, Shadow& shadow) const {
+  const auto* base = reinterpret_cast<const std::uint8_t*>(&g);
+  shadow.memory.assign(base, base + sizeof(Game));
+  shadow.blocks.clear();
+}
+
+// Whether n bytes (at most a block) agree, eight at a time.
+bool SameBytes(const std::uint8_t* a, const std::uint8_t* b, std::uint32_t n) {
+  std::uint32_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) return false;
+  }
+  for (; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+void StateLayout::Differing(const StateBytes& a, const StateBytes& b, Changes& out) const {
+  out.clear();
+  for (std::uint32_t i = 0; i < size_;) {
+    const std::uint32_t n = std::min<std::uint32_t>(kBlock, static_cast<std::uint32_t>(size_ - i));
+    if (SameBytes(a.data() + i, b.data() + i, n)) {
+      i += n;
       continue;
     }
-    std::size_t j = i;
-    while (j < counts.size() && counts[j]) ++j;
-    spans_.push_back({i, j});
-    i = j;
+    for (std::uint32_t end = i + n; i < end;) {
+      if (a[i] == b[i]) {
+        ++i;
+        continue;
+      }
+      const Field& f = fields_[fieldAt_[i]];
+      out.push_back(fieldAt_[i]);
+      i = f.at + f.size;
+    }
   }
+}
+
+void StateLayout::ChangedSince(const Game& g, Shadow& shadow, const StateBytes& state,
+                               Changes& out) const {
+  out.clear();
+  shadow.blocks.clear();
+  const auto* base = reinterpret_cast<const std::uint8_t*>(&g);
+  std::uint8_t now[1 + Word::kCapacity];
+  for (auto [first, last] : spansHeld_) {
+    // A run of blocks at once, then block by block where it differs.
+    const std::uint32_t end = std::min<std::uint32_t>(last * kBlock, sizeof(Game));
+    if (std::memcmp(base + first * kBlock, shadow.memory.data() + first * kBlock,
+                    end - first * kBlock) == 0)
+      continue;
+    for (std::uint32_t b = first; b < last; ++b) {
+      const std::uint32_t from = b * kBlock;
+      const std::uint32_t n = std::min<std::uint32_t>(kBlock, sizeof(Game) - from);
+      if (SameBytes(base + from, shadow.memory.data() + from, n)) continue;
+      shadow.blocks.push_back(b);
+      for (std::uint32_t k = blockStart_[b]; k < blockStart_[b + 1]; ++k) {
+        const std::uint32_t i = blockFields_[k];
+        if (!out.empty() && out.back() == i) continue;  // a value across two blocks
+        const Field& f = fields_[i];
+        Encode(g, f, now);
+        if (std::memcmp(now, state.data() + f.at, f.size) != 0) out.push_back(i);
+      }
+    }
+  }
+  // A value seen in two blocks, with one between them that it alone
+  // fills, is listed once.
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+void StateLayout::Follow(const Game& g, const Changes& set, Shadow& shadow) const {
+  const auto* base = reinterpret_cast<const std::uint8_t*>(&g);
+  for (std::uint32_t i : set) {
+    const Field& f = fields_[i];
+    const std::uint32_t bytes = f.word ? sizeof(Word) : f.size;
+    std::memcpy(shadow.memory.data() + f.inGame, base + f.inGame, bytes);
+  }
+}
+
+void StateLayout::Resync(const Game& g, Shadow& shadow) const {
+  const auto* base = reinterpret_cast<const std::uint8_t*>(&g);
+  for (std::uint32_t b : shadow.blocks) {
+    const std::uint32_t from = b * kBlock;
+    const std::uint32_t n = std::min<std::uint32_t>(kBlock, sizeof(Game) - from);
+    std::memcpy(shadow.memory.data() + from, base + from, n);
+  }
+  shadow.blocks.clear();
 }
 
 StateBytes StateLayout::Capture(const Game& g) const {
@@ -230,20 +353,27 @@ StateBytes StateLayout::Capture(const Game& g) const {
   return out;
 }
 
+void StateLayout::Encode(const Game& g, const Field& f, std::uint8_t* to) const {
+  const auto* base = reinterpret_cast<const std::uint8_t*>(&g);
+  if (!f.word) {
+    std::memcpy(to, base + f.inGame, f.size);
+    return;
+  }
+  // Only a word's characters up to its length are its own.
+  const Word& w = *reinterpret_cast<const Word*>(base + f.inGame);
+  to[0] = static_cast<std::uint8_t>(w.size());
+  std::memset(to + 1, 0, Word::kCapacity);
+  std::memcpy(to + 1, w.view().data(), w.size());
+}
+
 void StateLayout::CaptureInto(const Game& g, StateBytes& out) const {
   out.resize(size_);
   const auto* base = reinterpret_cast<const std::uint8_t*>(&g);
-  std::uint8_t* to = out.data();
-  for (const Field& f : fields_) {
-    if (!f.word) {
-      std::memcpy(to + f.at, base + f.inGame, f.size);
-      continue;
-    }
-    // Only a word's characters up to its length are its own.
-    const Word& w = *reinterpret_cast<const Word*>(base + f.inGame);
-    to[f.at] = static_cast<std::uint8_t>(w.size());
-    std::memset(to + f.at + 1, 0, Word::kCapacity);
-    std::memcpy(to + f.at + 1, w.view().data(), w.size());
+  for (const Run& r : runs_) {
+    if (fields_[r.first].word)
+      Encode(g, fields_[r.first], out.data() + r.at);
+    else
+      std::memcpy(out.data() + r.at, base + r.inGame, r.size);
   }
 }
 
@@ -271,61 +401,68 @@ void StateLayout::RecordsWritten(Game& g, bool moved) {
   if (moved) PlacesFollowRecords(g);
 }
 
-void StateLayout::RestoreChanged(Game& g, const StateBytes& now, const StateBytes& wanted) const {
-  bool moved = false, written = false;
-  for (std::size_t i = 0; i < size_;) {
-    // Eight bytes at a time where nothing changed.
-    if (i + 8 <= size_ && std::memcmp(now.data() + i, wanted.data() + i, 8) == 0) {
-      i += 8;
+void StateLayout::Changed(const Game& g, const StateBytes& state, Changes& out) const {
+  out.clear();
+  const auto* base = reinterpret_cast<const std::uint8_t*>(&g);
+  std::uint8_t word[1 + Word::kCapacity];
+  for (const Run& r : runs_) {
+    if (fields_[r.first].word) {
+      Encode(g, fields_[r.first], word);
+      if (std::memcmp(word, state.data() + r.at, r.size) != 0) out.push_back(r.first);
       continue;
     }
-    if (now[i] == wanted[i]) {
-      ++i;
-      continue;
+    if (std::memcmp(base + r.inGame, state.data() + r.at, r.size) == 0) continue;
+    for (std::uint32_t i = r.first; i <= r.last; ++i) {
+      const Field& f = fields_[i];
+      if (std::memcmp(base + f.inGame, state.data() + f.at, f.size) != 0) out.push_back(i);
     }
-    const Field& f = fields_[fieldAt_[i]];
-    RestoreField(g, f, wanted);
-    moved = moved || f.location;
-    written = true;
-    i = f.at + f.size;
   }
-  if (written) RecordsWritten(g, moved);
 }
 
-bool StateLayout::DifferInScoreAlone(const StateBytes& a, const StateBytes& b) const {
-  bool score = false;
-  for (const Span& s : spans_)
-    for (std::size_t i = s.from; i < s.to; ++i) {
-      if (a[i] == b[i]) continue;
-      if (i < bonus_.from || i >= bonus_.to) return false;
-      score = true;
-    }
-  return score;
+void StateLayout::RestoreChanged(Game& g, const StateBytes& state, const Changes& changed) const {
+  if (changed.empty()) return;
+  bool moved = false;
+  for (std::uint32_t i : changed) {
+    RestoreField(g, fields_[i], state);
+    moved = moved || fields_[i].location;
+  }
+  RecordsWritten(g, moved);
+}
+
+void StateLayout::Patch(const Game& g, const Changes& changed, StateBytes& state) const {
+  for (std::uint32_t i : changed) Encode(g, fields_[i], state.data() + fields_[i].at);
 }
 
 std::uint64_t StateLayout::Key(const StateBytes& bytes) const {
-  // Eight bytes at a time over the runs that count, each word mixed in.
-  std::uint64_t h = 0x9E3779B97F4A7C15ULL;
-  auto mix = [&h](std::uint64_t w) {
-    h ^= w;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 32;
-  };
-  for (const Span& s : spans_) {
-    std::size_t i = s.from;
-    for (; i + 8 <= s.to; i += 8) {
-      std::uint64_t w;
-      std::memcpy(&w, bytes.data() + i, 8);
-      mix(w);
-    }
-    std::uint64_t rest = 0;
-    std::memcpy(&rest, bytes.data() + i, s.to - i);
-    mix(rest ^ (static_cast<std::uint64_t>(s.to - i) << 56));
+  std::uint64_t key = 0;
+  for (const Field& f : fields_)
+    if (f.counts)
+      for (std::uint32_t b = f.at; b < f.at + f.size; ++b) key += Scatter(b, bytes[b]);
+  return key;
+}
+
+std::uint64_t StateLayout::KeyAfter(const Game& g, const StateBytes& state, std::uint64_t key,
+                                    const Changes& changed) const {
+  std::uint8_t now[1 + Word::kCapacity + 8];
+  for (std::uint32_t i : changed) {
+    const Field& f = fields_[i];
+    if (!f.counts) continue;
+    Encode(g, f, now);
+    for (std::uint32_t b = 0; b < f.size; ++b)
+      if (now[b] != state[f.at + b])
+        key += Scatter(f.at + b, now[b]) - Scatter(f.at + b, state[f.at + b]);
   }
-  h ^= h >> 33;
-  h *= 0xc4ceb9fe1a85ec53ULL;
-  h ^= h >> 33;
-  return h;
+  return key;
+}
+
+bool StateLayout::ScoreAloneChanged(const StateBytes& /*state*/, const Changes& changed) const {
+  bool score = false;
+  for (std::uint32_t i : changed) {
+    if (!fields_[i].counts) continue;
+    if (i != bonus_) return false;
+    score = true;
+  }
+  return score;
 }
 
 void EnterBetweenLines(Game& g, const StateLayout& layout, const StateBytes& state) {

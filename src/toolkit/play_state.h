@@ -29,15 +29,48 @@ class StateLayout {
   void CaptureInto(const Game& g, StateBytes& out) const;
   // Sets every value of the game from the bytes.
   void Restore(Game& g, const StateBytes& bytes) const;
-  // Sets the values whose bytes differ between the state the game is in
-  // (now, as captured) and the state wanted: a command changes a few, so
-  // going back costs what it changed.
-  void RestoreChanged(Game& g, const StateBytes& now, const StateBytes& wanted) const;
-  // The hash of the bytes that count.
+
+  // The values (by their number) whose bytes differ between the game as it
+  // is and a state: what a command changed from the state it was played
+  // in. Compared a run of neighbouring values at a time, it costs little
+  // more than reading the state once.
+  using Changes = std::vector<std::uint32_t>;
+  void Changed(const Game& g, const StateBytes& state, Changes& out) const;
+  // The values whose bytes differ between two states.
+  void Differing(const StateBytes& a, const StateBytes& b, Changes& out) const;
+
+  // A copy of the game's memory where the state's values lie, taken when
+  // the game was in a state: what differs from it since is found by
+  // comparing memory in blocks, and only the values in a block that
+  // differs are compared with the state.
+  struct Shadow {
+    std::vector<std::uint8_t> memory;   // by place within Game
+    std::vector<std::uint32_t> blocks;  // those found differing, to copy again
+  };
+  void TakeShadow(const Game& g, Shadow& shadow) const;
+  void ChangedSince(const Game& g, Shadow& shadow, const StateBytes& state, Changes& out) const;
+  // After the game went back to the shadow's state: its blocks agree again.
+  void Resync(const Game& g, Shadow& shadow) const;
+  // After values were set: the shadow follows them.
+  void Follow(const Game& g, const Changes& set, Shadow& shadow) const;
+  // Sets the changed values of the game from a state: with Changed, the
+  // way back to a state costs what was changed.
+  void RestoreChanged(Game& g, const StateBytes& state, const Changes& changed) const;
+  // The game's own bytes of the changed values written over a copy of the
+  // state: the game as it is now.
+  void Patch(const Game& g, const Changes& changed, StateBytes& state) const;
+
+  // The fingerprint of a state: a sum over the bytes that count of a
+  // 64-bit number for each place and value, so that it follows a change
+  // from the bytes changed alone.
   std::uint64_t Key(const StateBytes& bytes) const;
-  // Whether two states differ in the bonus score alone, among the bytes
-  // that count.
-  bool DifferInScoreAlone(const StateBytes& a, const StateBytes& b) const;
+  // The fingerprint of the game as it is, from the state's and the values
+  // changed since.
+  std::uint64_t KeyAfter(const Game& g, const StateBytes& state, std::uint64_t key,
+                         const Changes& changed) const;
+  // Whether the values changed, among those that count, are the bonus
+  // score alone.
+  bool ScoreAloneChanged(const StateBytes& state, const Changes& changed) const;
   std::size_t Size() const { return size_; }
 
  private:
@@ -47,19 +80,28 @@ class StateLayout {
     std::uint16_t size;    // in the bytes
     bool word;             // a Word: its length, then its characters
     bool location;         // a Location field, which the place index follows
+    bool counts;           // its bytes count when states are compared
   };
-  struct Span {
-    std::size_t from, to;
+  // Neighbouring values that lie side by side in the game as in the bytes.
+  struct Run {
+    std::uint32_t inGame, at, size;
+    std::uint32_t first, last;  // its fields
   };
   class Mapper;
+  void Encode(const Game& g, const Field& f, std::uint8_t* to) const;
   void RestoreField(Game& g, const Field& f, const StateBytes& bytes) const;
   static void RecordsWritten(Game& g, bool moved);
 
+  static constexpr std::uint32_t kBlock = 64;
   std::vector<Field> fields_;
-  std::vector<std::uint32_t> fieldAt_;  // by byte: its field
-  std::vector<Span> spans_;             // the runs of bytes that count
+  std::vector<Run> runs_;
+  std::vector<std::uint32_t> fieldAt_;  // by byte of a state: its value
+  // The blocks of the game's memory that hold values, in order, and for
+  // each block the values in it: blockFields_[blockStart_[b] ...].
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> spansHeld_;  // runs of them
+  std::vector<std::uint32_t> blockStart_, blockFields_;
   std::size_t size_ = 0;
-  Span bonus_{0, 0};  // the bonus score's bytes
+  std::uint32_t bonus_ = 0;  // the bonus score's field
 };
 
 // Sets the game to a state between two typed lines: the values the bytes

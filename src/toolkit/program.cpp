@@ -43,6 +43,10 @@ int RunTool(std::string_view program, const std::function<int()>& body, int fail
   } catch (const UsageError& e) {
     PrintError(program, e.what());
     return kExitUsage;
+  } catch (const WriteError& e) {  // an output is a failure, whatever the input's status
+    PrintError(program, e.what());
+    if (std::ferror(stdout)) return kExitFailure;  // standard output's failure, named once
+    status = kExitFailure;
   } catch (const DescriptionError& e) {  // already says where
     std::fprintf(stderr, "%s\n", e.what());
     status = failureStatus;

@@ -13,10 +13,11 @@
 namespace plove::toolkit {
 
 // Runs body and returns its exit status once standard output is written
-// out. A wrong command line is "PROGRAM: message" with kExitUsage; a
+// out. A wrong command line is "PROGRAM: message" with kExitUsage; an
+// output that cannot be written "PROGRAM: message" with kExitFailure; a
 // mistake in a description is its FILE:LINE:COLUMN line, and any other
-// failure (a file that cannot be read or written) "PROGRAM: message",
-// both with failureStatus.
+// failure (a file that cannot be read) "PROGRAM: message", both with
+// failureStatus.
 int RunTool(std::string_view program, const std::function<int()>& body,
             int failureStatus = kExitFailure);
 

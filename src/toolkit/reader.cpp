@@ -539,6 +539,7 @@ class Reader {
     const std::string& s = Scalar(v);
     if (s == "ANYONE") return ADDRESSEE_ANYONE;
     if (s == "EVERYONE") return ADDRESSEE_EVERYONE;
+    if (s.starts_with(kRawNumber)) return static_cast<int>(RawNumber(v, 0, kIndexCount - 1));
     long n = 0;
     if (ParseWhole(s, n)) {
       n = Int(v, 0, kLastCreature);

@@ -251,7 +251,8 @@ class Writer {
     if (under == ADDRESSEE_ANYONE) return Node::Scalar("ANYONE");
     if (under == ADDRESSEE_EVERYONE) return Node::Scalar("EVERYONE");
     if (under >= 0 && under <= LastVerbIndex) return Node::Scalar(VerbName(under));
-    return Number(under);
+    if (under >= kFirstCreature && under <= kLastCreature) return Number(under);
+    return Node::Scalar(std::string(kRawNumber) + std::to_string(under));  // a damaged index
   }
 
   static void AddWords(Node& m, const CommandRecord& rec, int under, long usualNumber) {

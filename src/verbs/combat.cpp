@@ -6,12 +6,12 @@
 #include <cassert>
 
 #include "console/window.h"
+#include "database/light.h"
 #include "database/places.h"
 #include "database/text.h"
 #include "parser/nouns.h"
 #include "parser/vocabulary.h"
 #include "verbs/containers.h"
-#include "verbs/dispatcher.h"
 #include "verbs/helpers.h"
 #include "verbs/shooting.h"
 

@@ -1,11 +1,12 @@
 // The presence check before a built-in verb, the ordered dispatch of the
-// built-in verbs, the light rule, INSTRUCTIONS and MAGIC_WORD.
+// built-in verbs, INSTRUCTIONS and MAGIC_WORD.
 #include "verbs/dispatcher.h"
 
 #include <string>
 
 #include "console/script.h"
 #include "console/window.h"
+#include "database/light.h"
 #include "database/loader.h"
 #include "database/locations.h"
 #include "database/places.h"
@@ -172,11 +173,6 @@ bool AimsAtAbsentDoor(Game& g, const Command& c) {
   return n == 0 || !IsPresent(g, n);
 }
 
-bool IsHere(Game& g, int n) {
-  const ObjectNumber loc = LocationOf(g, n);
-  return loc == LOC_CARRIED || loc == g.PlayerRoom;
-}
-
 }  // namespace
 
 bool ObjectsArePresent(Game& g, std::string_view noun, std::string_view object) {
@@ -205,20 +201,6 @@ VerbOutcome DoStandardVerb(Game& g, std::string_view verb, std::string_view noun
   if (const Row* row = FirstMatch(kRowsWithNoun, c)) return row->Run(g, c);
   if (!c.verb.empty()) PrintLine(g, {"Sorry, you can't do that...."});
   return VerbOutcome::Done;
-}
-
-bool IsLit(Game& g) {
-  const int needed = g.Room(g.PlayerRoom).LightNeeded;
-  if (needed <= 0) return true;
-  // A particular noun at hand gives light whether it is switched on or not.
-  if (needed > 1) return IsHere(g, needed);
-  ObjectSet here = ObjectsReachableAt(g, LOC_CARRIED);
-  here.AddAll(ObjectsReachableAt(g, g.PlayerRoom));
-  for (int i = here.NextAfter(0); g.IsNoun(i); i = here.NextAfter(i)) {
-    const NounRecord& n = g.Noun(i);
-    if (n.LightSource && n.On) return true;
-  }
-  return false;
 }
 
 // More instructions than a player would page through (some 13 000 lines of

@@ -1,5 +1,5 @@
-// The presence check and the dispatch of the built-in verbs; the light
-// rule; INSTRUCTIONS and MAGIC_WORD.
+// The presence check and the dispatch of the built-in verbs; INSTRUCTIONS
+// and MAGIC_WORD.
 #pragma once
 
 #include <string_view>
@@ -16,7 +16,6 @@ bool ObjectsArePresent(Game& g, std::string_view noun, std::string_view object);
 // verb runs, as the verbs change those.
 VerbOutcome DoStandardVerb(Game& g, std::string_view verb, std::string_view noun,
                            std::string_view prep, std::string_view object);
-bool IsLit(Game& g);
 void ShowInstructions(Game& g);
 void SayMagicWord(Game& g);
 

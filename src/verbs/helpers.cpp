@@ -65,12 +65,12 @@ constexpr SweepVerb kSweepVerbs[] = {
 
 VerbOutcome SweepPresent(Game& g, std::string_view verb, std::string_view prep,
                          std::string_view object) {
-  VerbOutcome outcome = VerbOutcome::Done;
   for (const SweepVerb& s : kSweepVerbs) {
     if (s.verb != verb) continue;
     // Own copies: a handler may change the parsed words it was given.
     const Word prepWord(prep), objectWord(object);
     bool found = false;
+    VerbOutcome outcome = VerbOutcome::Done;
     // The handlers can open and move things: the present ones are asked
     // for again after each.
     ObjectSet present = PresentObjects(g);
@@ -87,7 +87,7 @@ VerbOutcome SweepPresent(Game& g, std::string_view verb, std::string_view prep,
     if (!found) PrintLine(g, {s.nothingHere});
     return outcome;
   }
-  return outcome;
+  return VerbOutcome::Done;
 }
 
 }  // namespace plove

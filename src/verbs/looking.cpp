@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "console/window.h"
+#include "database/light.h"
 #include "database/locations.h"
 #include "database/places.h"
 #include "database/text.h"
 #include "parser/nouns.h"
 #include "parser/vocabulary.h"
-#include "verbs/dispatcher.h"
 #include "verbs/helpers.h"
 #include "verbs/messages.h"
 

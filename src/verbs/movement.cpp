@@ -3,10 +3,10 @@
 #include "verbs/movement.h"
 
 #include "console/window.h"
+#include "database/light.h"
 #include "database/places.h"
 #include "database/text.h"
 #include "database/turns.h"
-#include "verbs/dispatcher.h"
 #include "verbs/messages.h"
 
 namespace plove {

@@ -169,8 +169,10 @@ RunResult PlayGame(const std::string& descriptionFile, const std::string& args,
     }
   }
   WriteFile(dir.Path() + "/.input", input);
-  run.exitCode = Shell(cd + Quote(PLOVE_BINARY) + " --plain --seed 1 " + args +
-                       " < .input > .stdout 2> .stderr");
+  // Without the player's own game search, so that what a case prints of
+  // it is the same everywhere.
+  run.exitCode = Shell(cd + "env -u PLOVE_PATH " + Quote(PLOVE_BINARY) + " --plain --seed 1 " +
+                       args + " < .input > .stdout 2> .stderr");
   run.output = ReadFile(dir.Path() + "/.stdout");
   run.errors = ReadFile(dir.Path() + "/.stderr");
   for (const std::string& f : wanted) {

@@ -37,6 +37,8 @@ Ran RunPlove(const TempDir& dir, const std::string& args) {
 const std::string kOldUsage =
     "\nCommand format: PLOVE filename\n"
     " (where \"filename\" is 1..8 characters. Do not specify any file extension.\n";
+const std::string kUsageError =
+    "plove: usage: plove [--plain] [--seed N] [--restore NAME] GAME [/B] (see plove --help)\n";
 const std::string kMissingGame =
     "\nFinal version data file not present on default drive. You need to compile your\n"
     "adventure before playing it. PLOVE program terminated.\n";
@@ -57,10 +59,14 @@ TEST(ProgramTest, OptionsAndEndings) {
       {"--plain GAME -h", 0, "Usage: plove ...", ""},
       // The old usage text, unchanged, for the old ways of asking.
       {"", 0, kOldUsage, ""},
-      {"--plain", 0, kOldUsage, ""},
       {"?", 0, kOldUsage, ""},
       {"HELP", 0, kOldUsage, ""},
-      {"ONE TWO", 0, kOldUsage, ""},
+      {"--plain ?", 0, kOldUsage, ""},
+      // Options without a game, or a second game, are a wrong command line.
+      {"--plain", 2, "", kUsageError},
+      {"--seed 1", 2, "", kUsageError},
+      {"ONE TWO", 2, "", kUsageError},
+      {"GAME extra", 2, "", kUsageError},
       // A wrong option or value is named, with status 2.
       {"--plain --seed", 2, "", "plove: --seed needs a value\n"},
       {"--plain --seed abc GAME", 2, "", "plove: --seed needs a whole number, not \"abc\"\n"},
@@ -68,12 +74,17 @@ TEST(ProgramTest, OptionsAndEndings) {
       {"--seed 4294967296 GAME", 2, "", "plove: --seed needs a whole number, not \"4294967296\"\n"},
       {"--seed -1 GAME", 2, "", "plove: --seed needs a whole number, not \"-1\"\n"},
       {"--restore", 2, "", "plove: --restore needs a value\n"},
-      {"--plain --frob GAME", 2, "", "plove: unknown option --frob\n"},
-      {"-x GAME", 2, "", "plove: unknown option -x\n"},
+      {"--plain --frob GAME", 2, "", "plove: unknown option --frob (see plove --help)\n"},
+      {"-x GAME", 2, "", "plove: unknown option -x (see plove --help)\n"},
       {"--plain=yes GAME", 2, "", "plove: --plain takes no value\n"},
       // A missing game is a failure, told on standard error.
-      {"--plain NOGAME", 1, "", kMissingGame},
-      {"--plain -- -h", 1, "", kMissingGame},  // after "--" a game called -h
+      // The missing game's own text, then what was looked for, and where.
+      {"--plain NOGAME", 1, "",
+       kMissingGame + "plove: looked for NOGAME.D$$ (in any letter case) in ..."},
+      {"--plain -- -h", 1, "",
+       kMissingGame + "plove: looked for -H.D$$ ..."},  // after "--" a game called -h
+      {"--plain nodir/NOGAME", 1, "",
+       kMissingGame + "plove: looked for NOGAME.D$$ (in any letter case) in nodir\n"},
       {"--plain --seed 3 BROKEN /B", 1, "", "plove: BROKEN.DA1: ..."},
   };
   auto matches = [](const std::string& got, const std::string& want) {

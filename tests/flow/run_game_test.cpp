@@ -201,7 +201,7 @@ TEST_F(RunGameTest, EveryStartBeginsWithTheLastAnswerWrong) {
     g.AnswerCorrect = true;  // as a right answer in the game would leave it
   };
   game->AnswerCorrect = true;
-  EXPECT_EQ(PlayGame(*game, GameArguments{{dir.File("TEST")}}, steps), GameEnd::InputEnded);
+  EXPECT_EQ(PlayGame(*game, dir.File("TEST"), steps), GameEnd::InputEnded);
   EXPECT_EQ(atStart, (std::vector<bool>{false, false}));
 }
 

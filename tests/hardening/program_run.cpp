@@ -92,7 +92,9 @@ ProgramRun GameDir::Play(const std::string& input, const std::string& args,
                          const std::string& before, const std::string& output) const {
   dir_.Write(".input", input);
   std::remove(dir_.File(".stdout").c_str());
-  std::string plove = Quote(PLOVE_BINARY) + " --plain --seed 1 " + args + " " + Quote(argument_);
+  // A game-less run names no game, not an empty one.
+  std::string plove = Quote(PLOVE_BINARY) + " --plain --seed 1 " + args +
+                      (argument_.empty() ? "" : " " + Quote(argument_));
   // before runs in a subshell of its own, so that a limit it sets holds
   // for plove alone.
   std::string command = "cd " + Quote(dir_.Path()) + " && { (" + before + " " + plove + " < " +

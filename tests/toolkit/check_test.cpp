@@ -81,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
             "a message exit whose message does not exist",
             Game("  2: {name: Hall, description: A hall., exits: {north: 3, up: 1002}}\n" + kGarden,
                  "messages: {1: Too steep.}\n"),
-            {"3:63: warning: exit up prints a message, but message 2 does not exist"},
+            // (the message it has is printed by no command and no exit)
+            {"3:63: warning: exit up prints a message, but message 2 does not exist",
+             "5:12: warning: message 1 is never printed: no command prints it and no exit leads "
+             "to it"},
             Game("  2: {name: Hall, description: A hall., exits: {north: 3, up: 1001}}\n" + kGarden,
                  "messages: {1: Too steep.}\n")}));
 
@@ -152,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"a message token whose message does not exist",
              Winnable("messages: {1: Hello.}\n" + kCommand + "message 2]\n"),
-             {"8:14: warning: message 2: message 2 does not exist"},
+             {"8:14: warning: message 2: message 2 does not exist",
+              "5:12: warning: message 1 is never printed: no command prints it and no exit leads "
+              "to it"},
              Winnable("messages: {1: Hello.}\n" + kCommand + "message 1]\n")},
         Case{"a room, noun and creature the game has not got",
              Winnable("nouns: {200: {name: BOX, location: 2}}\n" + kCommand +
@@ -350,8 +355,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "location: 2}}\n"),
              {"5:14: warning: the word GRAB of the synonyms of GET can never be typed: a word of "
               "the list needs a blank before and after it (write the words as a list)",
-              "6:37: warning: the word LAMP of the synonyms of noun 200 can never be typed: a "
-              "word of the list needs a blank before and after it (write the words as a list)"},
+              "6:37: warning: the words LAMP, LANTERN of the synonyms of noun 200 can each never "
+              "be typed: a word of the list needs a blank before and after it (write the words as "
+              "a list)"},
              Winnable("verbs: {GET: [GRAB]}\nnouns: {200: {name: LAMP, synonyms: ' LAMP LANTERN "
                       "', location: 2}}\n")},
         Case{"a verb word the parser never leaves",
@@ -393,6 +399,45 @@ INSTANTIATE_TEST_SUITE_P(
                                  "tokens: [message 1]\n  - verb: WAIT\n    tokens: [before_verb, "
                                  "stop_verb]\n  - verb: WAIT\n    tokens: [after_verb, message "
                                  "1]\nmessages: {1: Hi.}\n")}));
+
+// What only play used to find.
+INSTANTIATE_TEST_SUITE_P(
+    PlayTraps, Findings,
+    ::testing::Values(
+        Case{"a message nothing prints",
+             Winnable("messages: {1: Hello., 2: Never.}\n" + kCommand + "message 1]\n"),
+             {"5:23: warning: message 2 is never printed: no command prints it and no exit "
+              "leads to it"},
+             Winnable("messages: {1: Hello., 2: Never.}\n" + kCommand + "random_message 1 2]\n")},
+        Case{"a number test outside the range asked",
+             Winnable("messages: {1: Right.}\n" + kCommand +
+                      "ask_number 1 9, number_is 12, message 1]\n"),
+             {"8:30: warning: number_is 12 never holds: the ask_number before it takes only 1 to "
+              "9"},
+             Winnable("messages: {1: Right.}\n" + kCommand +
+                      "ask_number 1 12, number_is 12, message 1]\n")},
+        Case{"a token behind stop_verb",
+             Winnable("messages: {1: Right.}\n" + kCommand + "stop_verb, message 1]\n"),
+             {"5:12: warning: message 1 is never printed: no command prints it and no exit "
+              "leads to it",
+              "8:25: warning: this token never runs: the stop_verb before it always ends the "
+              "command"},
+             Winnable("messages: {1: Right.}\n" + kCommand + "message 1, stop_verb]\n")},
+        Case{"a hostile creature with the default anger limit",
+             Winnable("creatures: {300: {name: RAT, location: 2, hostile: true}}\n"),
+             {"5:13: warning: creature 300 (RAT) is hostile with an anger limit of 0 (the "
+              "default): the first thing that angers it makes it attack"},
+             Winnable("creatures: {300: {name: RAT, location: 2, hostile: true, anger_limit: "
+                      "3}}\n")},
+        Case{"words in small letters",
+             Winnable("verbs: {GET: [grab]}\nnouns: {200: {name: lamp, short: A lamp, location: "
+                      "2}}\n"),
+             {"5:14: warning: the verb word of GET grab can never be typed: the player's words "
+              "are read in capitals (write it in capitals)",
+              "6:21: warning: the name of noun 200 lamp can never be typed: the player's words "
+              "are read in capitals (write it in capitals)"},
+             Winnable("verbs: {GET: [GRAB]}\nnouns: {200: {name: LAMP, short: A lamp, location: "
+                      "2}}\n")}));
 
 INSTANTIATE_TEST_SUITE_P(
     ScoreAndWinning, Findings,

@@ -2,6 +2,9 @@
 // and compiled files, and its messages for what it cannot read.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
 #include "toolkit_support.h"
 
 namespace plove::toolkit::testing {
@@ -22,7 +25,9 @@ class CheckTool : public ::testing::Test {
  protected:
   // Runs the checker with arguments; keeps what it wrote.
   int Run(const std::string& args) {
-    return Shell("cd " + dir.Path() + " && " + kCheck + " " + args + " > out 2> err");
+    // Without the player's game search: a missing game is looked for here alone.
+    return Shell("cd " + dir.Path() + " && unset PLOVE_PATH && " + kCheck + " " + args +
+                 " > out 2> err");
   }
   TempDir dir;
 };
@@ -70,10 +75,10 @@ TEST_F(CheckTool, UnreadableInputIsExitTwo) {
       {"nodir/none.yml", "plove-check: cannot read nodir/none.yml: No such file or directory\n"},
       {".",
        "plove-check: no game . found (a description GAME.yaml, or the compiled files "
-       "GAME.D$$, GAME.DA1 ...)\n"},
+       "GAME.D$$, GAME.DA1 ...): looked for ..D$$ (in any letter case) in .\n"},
       {"NONE",
        "plove-check: no game NONE found (a description GAME.yaml, or the compiled files "
-       "GAME.D$$, GAME.DA1 ...)\n"},
+       "GAME.D$$, GAME.DA1 ...): looked for NONE.D$$ (in any letter case) in .\n"},
       {"bad.yaml", "bad.yaml:1:1: the description must be a mapping of keys\n"},
   };
   dir.Write("bad.yaml", "- a\n- b\n");
@@ -131,6 +136,40 @@ TEST_F(CheckTool, PlayWritesAWalkthroughThatPlovePlaysToTheWin) {
   }
 }
 
+// The author's round trip: every game of the tests that plove can win is
+// found winnable, and the walkthrough written wins when plove plays it.
+TEST_F(CheckTool, EveryTestGameThatCanBeWonIsWonByItsWalkthrough) {
+  PLOVE_SKIP_WHOLE_DEMO_SEARCH_WHEN_SANITIZED();
+  std::map<std::string, std::string> games;  // file name: description
+  const std::string source = PLOVE_SOURCE_DIR;
+  for (const auto& e : std::filesystem::directory_iterator(source + "/tests/toolkit/games"))
+    games[e.path().filename().string()] =
+        ReadSource("tests/toolkit/games/" + e.path().filename().string());
+  // The end-to-end cases that carry a game and win it.
+  for (const auto& e : std::filesystem::directory_iterator(source + "/tests/e2e/cases")) {
+    const std::string text = ReadSource("tests/e2e/cases/" + e.path().filename().string());
+    const std::size_t game = text.find("--- game\n");
+    if (game == std::string::npos || text.find("You have won") == std::string::npos) continue;
+    const std::size_t end = text.find("\n--- ", game + 9);
+    games[e.path().stem().string() + ".yaml"] = text.substr(game + 9, end - game - 8);
+  }
+  ASSERT_GE(games.size(), 2u);
+  for (const auto& [file, yaml] : games) {
+    SCOPED_TRACE(file);
+    dir.Write(file, yaml);
+    EXPECT_EQ(Run("--play --time 1000000 --walkthrough walk.txt " + file), 0) << dir.Read("out");
+    EXPECT_NE(dir.Read("out").find("note: in play, the game is won in "), std::string::npos)
+        << dir.Read("out");
+    ASSERT_EQ(Shell(std::string(PLOVE_PACK) + " " + dir.Path() + "/" + file + " " + dir.Path()), 0);
+    GameDescription d;
+    Read(yaml, d);
+    ASSERT_EQ(Shell("cd " + dir.Path() + " && " + PLOVE_BINARY + " --plain --seed 1 " + d.name +
+                    " < walk.txt > played"),
+              0);
+    EXPECT_NE(dir.Read("played").find("You have won"), std::string::npos) << dir.Read("played");
+  }
+}
+
 TEST_F(CheckTool, PlayTellsAnUnwinnableGameAndTakesItsBounds) {
   dir.Write("t.yaml",
             "game: T\nrooms:\n  2: {name: Hall, description: A hall.}\n"
@@ -155,6 +194,26 @@ TEST_F(CheckTool, PlayTellsAnUnwinnableGameAndTakesItsBounds) {
     EXPECT_EQ(Run(std::string("--play ") + bad + " t.yaml"), 2) << bad;
     EXPECT_NE(dir.Read("err").find("bad value"), std::string::npos) << bad;
   }
+}
+
+// The walkthrough goes to standard output as "-", before the findings; it
+// needs --play, which finds it, and one that cannot be written is a
+// failure (1) like any output. --quiet counts the findings, not the notes.
+TEST_F(CheckTool, WalkthroughAndQuietWithPlay) {
+  dir.Write("w.yaml",
+            "game: W\nrooms:\n  2: {name: Hall, description: A hall., exits: {north: 3}}\n"
+            "  3: {name: Garden, description: Green., wins_game: true}\n");
+  EXPECT_EQ(Run("--play --walkthrough - w.yaml"), 0);
+  EXPECT_EQ(dir.Read("out").rfind("NORTH\nw.yaml:", 0), 0u) << dir.Read("out");
+  EXPECT_NE(dir.Read("out").find("the walkthrough is on standard output"), std::string::npos);
+  EXPECT_EQ(Run("--play -q w.yaml"), 0);
+  EXPECT_EQ(dir.Read("out"), "0\n");
+  EXPECT_EQ(Run("--walkthrough walk.txt w.yaml"), 2);
+  EXPECT_EQ(dir.Read("err"),
+            "plove-check: --walkthrough needs --play, which finds the way to win\n");
+  EXPECT_EQ(Run("--play --walkthrough nodir/walk.txt w.yaml"), 1);
+  EXPECT_EQ(dir.Read("err").rfind("plove-check: cannot write nodir/walk.txt: ", 0), 0u)
+      << dir.Read("err");
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ class ToolCommandLines : public ::testing::Test {
   Ran Run(const std::string& command) {
     std::remove(dir.File("out").c_str());
     std::remove(dir.File("err").c_str());
-    int status = Shell("cd '" + dir.Path() + "' && { " + command + "; } > out 2> err");
+    // Without the player's game search: a missing game is looked for here alone.
+    int status =
+        Shell("cd '" + dir.Path() + "' && unset PLOVE_PATH && { " + command + "; } > out 2> err");
     return {status, dir.Read("out"), dir.Read("err")};
   }
   static std::string Pack() { return PLOVE_PACK; }
@@ -48,19 +50,19 @@ TEST_F(ToolCommandLines, AWrongOptionOrCountIsNamedWithStatusTwo) {
   const struct {
     std::string command, err;
   } cases[] = {
-      {Pack() + " --bogus", "plove-pack: unknown option --bogus\n"},
-      {Pack() + " -x good.yaml", "plove-pack: unknown option -x\n"},
+      {Pack() + " --bogus", "plove-pack: unknown option --bogus (see plove-pack --help)\n"},
+      {Pack() + " -x good.yaml", "plove-pack: unknown option -x (see plove-pack --help)\n"},
       {Pack() + " --help=yes", "plove-pack: --help takes no value\n"},
       {Pack(), "plove-pack: usage: plove-pack GAME.yaml [OUTDIR] (see plove-pack --help)\n"},
       {Pack() + " a b c",
        "plove-pack: usage: plove-pack GAME.yaml [OUTDIR] (see plove-pack --help)\n"},
-      {Dump() + " G --bogus", "plove-dump: unknown option --bogus\n"},
+      {Dump() + " G --bogus", "plove-dump: unknown option --bogus (see plove-dump --help)\n"},
       {Dump(), "plove-dump: usage: plove-dump GAME [OUT.yaml] (see plove-dump --help)\n"},
-      {Check() + " --bogus G", "plove-check: unknown option --bogus\n"},
+      {Check() + " --bogus G", "plove-check: unknown option --bogus (see plove-check --help)\n"},
       {Check() + " G G",
        "plove-check: usage: plove-check [--quiet] GAME.yaml|GAME (see plove-check --help)\n"},
       {Map() + " G -o", "plove-map: -o needs a value\n"},
-      {Map() + " G -x", "plove-map: unknown option -x\n"},
+      {Map() + " G -x", "plove-map: unknown option -x (see plove-map --help)\n"},
   };
   for (const auto& c : cases) {
     Ran r = Run(c.command);
@@ -84,7 +86,8 @@ TEST_F(ToolCommandLines, AnInputThatCannotBeReadIsNamedWithTheReason) {
       {Check() + " none.yaml", 2,
        "plove-check: cannot read none.yaml: No such file or directory\n"},
       {Map() + " none.yaml", 1, "plove-map: cannot read none.yaml: No such file or directory\n"},
-      {Dump() + " NONE", 1, "plove-dump: no game NONE found\n"},
+      {Dump() + " NONE", 1,
+       "plove-dump: no game NONE found: looked for NONE.D$$ (in any letter case) in .\n"},
   };
   for (const auto& c : cases) {
     Ran r = Run(c.command);
@@ -113,9 +116,36 @@ TEST_F(ToolCommandLines, ADashIsStandardInputOrOutput) {
   EXPECT_EQ(dot.rfind("digraph", 0), 0u) << dot;
   EXPECT_EQ(Run(Map() + " - -o - < good.yaml").out, dot);
   EXPECT_EQ(Run(Map() + " - < good.yaml").out, dot);
+  // Standard output by its name in /dev, and a value joined to -o.
+  EXPECT_EQ(Run(Map() + " good.yaml -o /dev/stdout").out, dot);
+  EXPECT_EQ(Run(Map() + " good.yaml -ojoined.dot").status, 0);
+  EXPECT_EQ(dir.Read("joined.dot"), dot);
   // "--" ends the options: after it a file may begin with "-".
   dir.Write("-odd.yaml", kGood);
   EXPECT_EQ(Run(Map() + " -- -odd.yaml").out, dot);
+}
+
+// A game named without a folder is found as plove finds it: here, then in
+// the folders of PLOVE_PATH (and among the installed games).
+TEST_F(ToolCommandLines, AGameIsFoundAsThePlayerFindsIt) {
+  std::filesystem::create_directories(dir.File("games/g"));
+  std::filesystem::create_directory(dir.File("elsewhere"));
+  ASSERT_EQ(Run(Pack() + " good.yaml games/g").status, 0);
+  const std::string path = "cd elsewhere && PLOVE_PATH=/nowhere:" + dir.File("games/g") + " ";
+  const std::string description = Run(Dump() + " G").out;
+  ASSERT_NE(description, "");
+  EXPECT_EQ(Run(path + Dump() + " G").out, description);
+  EXPECT_EQ(Run(path + Map() + " G").out, Run(Map() + " G").out);
+  Ran checked = Run(path + Check() + " G");
+  EXPECT_EQ(checked.status, Run(Check() + " G").status) << checked.err;
+  EXPECT_EQ(checked.err, "");
+  // Not found: the folders looked in are named.
+  Ran r = Run(path + Dump() + " NONE");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "plove-dump: no game NONE found: looked for NONE.D$$ (in any letter case) in "
+            "., /nowhere, " +
+                dir.File("games/g") + "\n");
 }
 
 // A standard output that cannot be written is a failure in every program.
@@ -123,10 +153,14 @@ TEST_F(ToolCommandLines, AFullStandardOutputIsAFailure) {
   struct stat st {};
   if (::stat("/dev/full", &st) != 0 || !S_ISCHR(st.st_mode))
     GTEST_SKIP() << "this machine has no /dev/full";
+  // The demo's description is larger than the output's buffer: its write
+  // fails at once, and is named with its own reason too.
+  ASSERT_EQ(Run(Pack() + " " PLOVE_SOURCE_DIR "/games/demo/demo.yaml").status, 0);
   const struct {
     std::string command, program;
   } cases[] = {
       {Dump() + " G", "plove-dump"},
+      {Dump() + " DEMO -", "plove-dump"},
       {Dump() + " G -", "plove-dump"},
       {Map() + " good.yaml", "plove-map"},
       {Check() + " good.yaml", "plove-check"},

@@ -327,8 +327,10 @@ TEST(MapTool, MistakesAreReportedAndWriteNothing) {
       {"", 2, usage},
       {"-o", 2, "plove-map: -o needs a value\n"},
       {dir.File("tiny.yaml") + " -o a.dot -o b.dot", 2, "plove-map: -o given twice\n"},
-      {dir.File("tiny.yaml") + " --colour", 2, "plove-map: unknown option --colour\n"},
-      {dir.File("tiny.yaml") + " --colour=red", 2, "plove-map: unknown option --colour\n"},
+      {dir.File("tiny.yaml") + " --colour", 2,
+       "plove-map: unknown option --colour (see plove-map --help)\n"},
+      {dir.File("tiny.yaml") + " --colour=red", 2,
+       "plove-map: unknown option --colour (see plove-map --help)\n"},
       {dir.File("tiny.yaml") + " " + dir.File("bad.yaml"), 2, usage},
       {dir.File("tiny.yaml") + " -o " + dir.File("map.jpg"), 2,
        "plove-map: cannot tell the format of " + dir.File("map.jpg") +

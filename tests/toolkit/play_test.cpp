@@ -33,8 +33,10 @@ std::vector<std::string> Play(const std::string& yaml, play::Limits limits = Unt
   for (const Finding& f : play::Report(d, o, {})) found.push_back(LocateInDescription(doc, f));
   std::stable_sort(found.begin(), found.end(),
                    [](const Located& a, const Located& b) { return a.line < b.line; });
+  // What a decided search took is left out: it depends on the machine.
   std::vector<std::string> lines;
-  for (const Located& l : found) lines.push_back(l.text);
+  for (const Located& l : found)
+    if (l.text.find("every state was played: ") == std::string::npos) lines.push_back(l.text);
   return lines;
 }
 
@@ -230,6 +232,229 @@ INSTANTIATE_TEST_SUITE_P(
               "3:3: note: in play, in room 2 (Cave), 3 moves leave the game where it can no longer "
               "be won (NORTH, WAIT, ATTACK RAT); the shortest way to the first is 2 lines: NORTH, "
               "NORTH"}}));
+
+// Small games, each made for one thing play must find: what it says of
+// them, in full.
+struct Told {
+  const char* what;
+  std::string game;
+  std::vector<std::string> findings;  // after "g.yaml:"
+};
+
+void PrintTo(const Told& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class Tells : public ::testing::TestWithParam<Told> {};
+
+TEST_P(Tells, WhatPlayFinds) {
+  const Told& c = GetParam();
+  std::vector<std::string> expected;
+  for (const std::string& f : c.findings) expected.push_back("g.yaml:" + f);
+  EXPECT_EQ(Play(c.game), expected) << c.what;
+}
+
+// A game of one room and a way north that a command opens: the rooms, and
+// what the way needs.
+std::string Gate(const std::string& things, const std::string& commands,
+                 const std::string& more = "", const std::string& otherMessages = "") {
+  return "game: GATE\n" + more + "messages:\n  1: You cannot go that way yet.\n  2: Done.\n" +
+         otherMessages +
+         "rooms:\n  2: {name: Hall, description: A hall., exits: {north: 3}}\n"
+         "  3: {name: Street, description: Out., wins_game: true}\n" +
+         things + "commands:\n" + commands +
+         "  - verb: NORTH\n    tokens: [before_verb, flag_clear 1, message 1, stop_verb]\n";
+}
+const std::string kNotLikeThat = "  3: Not like that.\n";
+const std::string kPass =
+    "nouns:\n  200: {name: PASS, short: A pass, location: 2, movable: true}\n"
+    "creatures:\n  300: {name: GUARD, short: A guard., location: 2}\n";
+const std::string kGear =
+    "nouns:\n  200: {name: GEAR, short: A gear, location: 2, movable: true}\n"
+    "  201: {name: CLOCK, short: A clock, location: 2}\n";
+const std::string kChestAndKey =
+    "nouns:\n  200: {name: KEY, short: A key, location: 2, movable: true}\n"
+    "  201: {name: CHEST, short: A chest, location: 2, openable: true, lockable: true, key: "
+    "200}\n";
+std::string Opens(const std::string& verb, const std::string& words, const std::string& test) {
+  return "  - verb: " + verb + "\n" + words + "    tokens: [" + test +
+         "set_flag 1, message 2, stop_verb]\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Play, Tells,
+    ::testing::Values(
+        // Every form a player types with an object, built-in verbs and the
+        // author's alike.
+        Told{"SHOW ... TO a creature",
+             Gate(kPass, Opens("SHOW", "    noun: PASS\n    object: GUARD\n",
+                               "before_verb, carried 200, ")),
+             {"1:7: note: in play, the game is won in 3 commands: GET PASS, SHOW PASS TO GUARD, "
+              "NORTH",
+              kMerciful}},
+        Told{"PUT ... IN what is no container",
+             Gate(kGear, Opens("PUT", "    noun: GEAR\n    object: CLOCK\n", "before_verb, ")),
+             {"1:7: note: in play, the game is won in 3 commands: GET GEAR, PUT GEAR IN CLOCK, "
+              "NORTH",
+              kMerciful}},
+        Told{"an author's verb with an object (TIE ... TO)",
+             Gate(kGear,
+                  Opens("DUMMY_VERB1", "    noun: GEAR\n    object: CLOCK\n", "before_verb, "),
+                  "verbs:\n  DUMMY_VERB1: [TIE]\n"),
+             {"1:7: note: in play, the game is won in 3 commands: GET GEAR, TIE GEAR WITH CLOCK, "
+              "NORTH",
+              kMerciful}},
+        Told{"LOCK ... WITH its key",
+             Gate(kChestAndKey, Opens("LOCK", "", "after_verb, is_locked 201, ")),
+             {"1:7: note: in play, the game is won in 3 commands: GET KEY, LOCK CHEST WITH KEY, "
+              "NORTH",
+              kMerciful}},
+        Told{"THROW ... AT what is no enemy",
+             Gate(kPass, Opens("THROW", "    noun: PASS\n    object: GUARD\n", "before_verb, ")),
+             {"1:7: note: in play, the game is won in 3 commands: GET PASS, THROW PASS AT GUARD, "
+              "NORTH",
+              kMerciful}},
+        // A question: the right answer stays in the walkthrough, and one
+        // wrong word shows that a wrong answer seals the way for good.
+        Told{"a riddle that one wrong answer seals",
+             Gate("",
+                  "  - verb: DUMMY_VERB1\n    tokens: [before_verb, flag_clear 2, ask_question 1, "
+                  "answer_right, set_flag 1, message 2, stop_verb]\n"
+                  "  - verb: DUMMY_VERB1\n    tokens: [before_verb, flag_clear 2, answer_wrong, "
+                  "set_flag 2, message 3, stop_verb]\n",
+                  "verbs:\n  DUMMY_VERB1: [ANSWER]\nquestions:\n  1: {question: 'What has a "
+                  "head and a tail? ', answer: COIN}\n",
+                  kNotLikeThat),
+             {"1:7: note: in play, the game is won in 2 commands: ANSWER, COIN, NORTH",
+              "1:7: note: in play, the game can become unwinnable: in 2 states the player plays "
+              "on where no win is left; the moves that lead there are listed by room",
+              "11:3: note: in play, in room 2 (Hall), one move leaves the game where it can no "
+              "longer be won (ANSWER / XYZZY); the shortest way to the first is 2 lines: ANSWER, "
+              "XYZZY"}},
+        // A number: one inside the range that no test holds prints the
+        // message for a wrong guess.
+        Told{"a number and the message for a wrong one",
+             Gate("",
+                  "  - verb: DUMMY_VERB1\n    tokens: [before_verb, ask_number 1 9, number_is 7, "
+                  "set_flag 1, message 2, stop_verb]\n"
+                  "  - verb: DUMMY_VERB1\n    tokens: [before_verb, message 3, stop_verb]\n",
+                  "verbs:\n  DUMMY_VERB1: [DIAL]\n", kNotLikeThat),
+             {"1:7: note: in play, the game is won in 2 commands: DIAL, 7, NORTH", kMerciful}},
+        // Dead ends, and the scale of cruelty.
+        Told{"the fish the cat needs, eaten",
+             Gate("nouns:\n  200: {name: FISH, short: A fish, location: 2, movable: true, "
+                  "edible: true}\ncreatures:\n  300: {name: CAT, short: A cat., location: 2}\n",
+                  Opens("DUMMY_VERB1", "    noun: FISH\n    object: CAT\n",
+                        "before_verb, carried 200, "),
+                  "verbs:\n  DUMMY_VERB1: [GIVE]\n"),
+             {"1:7: note: in play, the game is won in 3 commands: GET FISH, GIVE FISH TO CAT, "
+              "NORTH",
+              "1:7: note: in play, the game can become unwinnable: in 2 states the player plays "
+              "on where no win is left; the moves that lead there are listed by room",
+              "8:3: note: in play, in room 2 (Hall), one move leaves the game where it can no "
+              "longer be won (EAT FISH); the shortest way to the first is 1 line: EAT FISH"}},
+        Told{"only a death makes it unwinnable",
+             Gate("",
+                  Opens("DUMMY_VERB1", "", "before_verb, ") +
+                      "  - verb: DUMMY_VERB2\n    tokens: [before_verb, message 3, "
+                      "kill_player]\n",
+                  "verbs:\n  DUMMY_VERB1: [PUSH_ON]\n  DUMMY_VERB2: [JUMP]\n", kNotLikeThat),
+             {"1:7: note: in play, the game is won in 2 commands: PUSH_ON, NORTH",
+              "1:7: note: in play, only a death or an end makes the game unwinnable (polite): no "
+              "move leaves the player playing on where no win is left",
+              "10:3: note: in play, the player can die in room 2 (Hall) (\"Not like that.\"); the "
+              "shortest way there is 1 line: JUMP"}},
+        // The best score's walkthrough, and a note that it is reachable.
+        Told{"a longer win with the best score",
+             "game: GEM\nheader: {max_score: 10}\nrooms:\n"
+             "  2: {name: Hall, description: A hall., exits: {north: 3, east: 4}}\n"
+             "  3: {name: Street, description: Out., wins_game: true}\n"
+             "  4: {name: Vault, description: A vault., exits: {west: 2}}\n"
+             "nouns:\n  200: {name: GEM, short: A gem, location: 4, movable: true, points: 10}\n",
+             {"1:7: note: in play, the game is won in 4 commands with the best score of a win, "
+              "10 (the shortest win, in 1 command, scores 0): EAST, GET GEM, WEST, NORTH",
+              "1:7: note: in play, the game can never become unwinnable (merciful)",
+              "2:21: note: in play, the best score, 10, is reachable"}},
+        // One death, however many states it is reached from, told by the
+        // message that killed, not by what the game printed after it.
+        Told{"a well fallen into on every turn of a counter",
+             "game: WELL\nverbs:\n  DUMMY_VERB1: [JUMP]\nmessages:\n  1: You fall into the well.\n"
+             "  2: The lamp flickers (#CTR1#).\nrooms:\n"
+             "  2: {name: Hall, description: A hall., exits: {north: 3}}\n"
+             "  3: {name: Street, description: Out., wins_game: true}\n"
+             "  4: {name: Well, description: The bottom of a well.}\n"
+             "creatures:\n  300: {name: CAT, short: A thin grey cat watches you., location: 4}\n"
+             "commands:\n"
+             "  - verb: DUMMY_VERB1\n    tokens: [before_verb, message 1, go_to 4, kill_player]\n"
+             "  - verb: ANY\n    tokens: [after_verb, flag_clear 5, set_flag 5, start_counter 1]\n"
+             "  - verb: ANY\n    tokens: [after_verb, counter_above 1 0, message 2]\n"
+             "  - verb: ANY\n    tokens: [after_verb, counter_above 1 3, stop_counter 1]\n",
+             {"1:7: note: in play, the game is won in 1 command: NORTH",
+              "1:7: note: in play, only a death or an end makes the game unwinnable (polite): no "
+              "move leaves the player playing on where no win is left",
+              "10:3: note: in play, the player can die in room 4 (Well) (\"You fall into the "
+              "well.\"); the shortest way there is 1 line: JUMP"}},
+        // A score that grows for ever.
+        Told{"points for feeding the cat again and again",
+             Gate("creatures:\n  300: {name: CAT, short: A cat., location: 2}\n",
+                  Opens("DUMMY_VERB1", "", "before_verb, ") +
+                      "  - verb: DUMMY_VERB2\n    tokens: [before_verb, present 300, add_score 5, "
+                      "message 3, stop_verb]\n",
+                  "header: {max_score: 5}\nverbs:\n  DUMMY_VERB1: [PUSH_ON]\n  DUMMY_VERB2: "
+                  "[FEED]\n",
+                  kNotLikeThat),
+             {"1:7: note: in play, the game is won in 4 commands with the best score of a win, 10 "
+              "(the shortest win, in 2 commands, scores 0): FEED, FEED, PUSH_ON, NORTH",
+              kMerciful,
+              "11:3: warning: in play, the score can be farmed: FEED in room 2 (Hall) gives points "
+              "again and again, changing nothing else; the shortest way there is 3 lines: NORTH, "
+              "NORTH, FEED"}}));
+
+// The game of thirteen rooms the search is measured by: decided, won with
+// every point by a walkthrough that wins, and found the same on four cores
+// as on one.
+TEST(PlayTheManor, IsDecidedAndWonWithEveryPointTheSameOnEveryCore) {
+  PLOVE_SKIP_WHOLE_DEMO_SEARCH_WHEN_SANITIZED();
+  GameDescription d;
+  Read(ReadSource("tests/toolkit/games/manor.yaml"), d);
+  play::Limits one = Untimed(), four = Untimed();
+  four.jobs = 4;
+  play::Outcome a = play::SearchDescription(d, one, nullptr);
+  play::Outcome b = play::SearchDescription(d, four, nullptr);
+  ASSERT_TRUE(a.won);
+  EXPECT_TRUE(a.exhausted);
+  EXPECT_TRUE(a.checked);
+  EXPECT_EQ(a.walkthrough.score, 100);
+  EXPECT_EQ(a.bestScore, 100);
+  EXPECT_EQ(a.cruelty, play::Cruelty::CanBecomeUnwinnable);
+  EXPECT_EQ(b.states, a.states);
+  EXPECT_EQ(b.walkthrough.way, a.walkthrough.way);
+  EXPECT_EQ(b.unwinnableStates, a.unwinnableStates);
+  ASSERT_EQ(b.deaths.size(), a.deaths.size());
+  for (std::size_t i = 0; i < a.deaths.size(); ++i) EXPECT_EQ(b.deaths[i].way, a.deaths[i].way);
+  ASSERT_EQ(b.deadEnds.size(), a.deadEnds.size());
+  for (std::size_t i = 0; i < a.deadEnds.size(); ++i)
+    EXPECT_EQ(b.deadEnds[i].commands, a.deadEnds[i].commands);
+  EXPECT_EQ(b.messagesShown, a.messagesShown);
+  EXPECT_EQ(b.nounsTaken, a.nounsTaken);
+}
+
+// --shortest: the shortest win, whatever its score.
+TEST(PlayAShortestWin, IsTheWalkthroughWhenAsked) {
+  GameDescription d;
+  Read(
+      "game: GEM\nrooms:\n  2: {name: Hall, description: A hall., exits: {north: 3, east: 4}}\n"
+      "  3: {name: Street, description: Out., wins_game: true}\n"
+      "  4: {name: Vault, description: A vault., exits: {west: 2}}\n"
+      "nouns:\n  200: {name: GEM, short: A gem, location: 4, movable: true, points: 10}\n",
+      d);
+  play::Limits limits = Untimed();
+  limits.shortest = true;
+  play::Outcome o = play::SearchDescription(d, limits, nullptr);
+  EXPECT_EQ(o.walkthrough.way, play::Way{"NORTH"});
+  EXPECT_EQ(o.walkthrough.score, 0);
+  EXPECT_TRUE(o.checked);
+}
 
 TEST(PlayTheDemo, WinsByAWalkthroughThatWinsAndFindsNothingAmiss) {
   PLOVE_SKIP_WHOLE_DEMO_SEARCH_WHEN_SANITIZED();

@@ -76,8 +76,9 @@ TEST_P(RoundTrip, DumpOfPackIsTheSameDescriptionAndPackOfDumpTheSameFiles) {
 INSTANTIATE_TEST_SUITE_P(Games, RoundTrip, ::testing::Values("demo", "fixture"));
 
 // Values a damaged or foreign game holds outside their fields' ranges (the
-// interpreter plays on with them) are dumped as "raw N" and packed back as
-// they stand; a value in range is still written and checked as before.
+// interpreter plays on with them), and a command filed under a key no
+// verb or creature has, are dumped as "raw N" and packed back as they
+// stand; a value in range is still written and checked as before.
 TEST(RoundTripFixture, ValuesOutOfRangeArePackedBackAsTheyStand) {
   GameDescription d;
   Read(kFixture, d);
@@ -86,9 +87,10 @@ TEST(RoundTripFixture, ValuesOutOfRangeArePackedBackAsTheyStand) {
   g.Nouns.Unjournaled()[1].Location = -7;
   g.Creatures.Unjournaled()[0].Location = 1001;
   g.Creatures.Unjournaled()[0].Gender = 49;
+  d.commands[0].under = 150;  // a damaged index files a command under no verb or creature
   const std::string yaml = WriteDescription(d);
-  for (const char* raw :
-       {"location: raw 2000", "location: raw -7", "location: raw 1001", "gender: raw 49"})
+  for (const char* raw : {"location: raw 2000", "location: raw -7", "location: raw 1001",
+                          "gender: raw 49", "under: raw 150"})
     EXPECT_NE(yaml.find(raw), std::string::npos) << raw << "\n" << yaml;
   GameDescription back;
   ReadDescription("dumped.yaml", yaml, back);

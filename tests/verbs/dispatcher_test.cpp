@@ -131,38 +131,6 @@ TEST_F(DispatcherTest, ExamineInTheDark) {
             "For some reason, you can't see or examine anything here.\n");
 }
 
-TEST_F(DispatcherTest, WhatLightsARoom) {
-  NounRecord& lamp = g.EditNoun(200);
-  lamp.LightSource = true;
-  struct Case {
-    std::int16_t needed;
-    int lampAt;
-    bool lampOn;
-    bool lit;
-  };
-  const Case cases[] = {
-      {0, 3, false, true},          {-4, 3, false, true},
-      {1, 3, true, false},          {1, 2, true, true},
-      {1, LOC_CARRIED, true, true}, {1, LOC_WORN, true, false},
-      {1, 2, false, false},         {1, 203, true, true},  // in the open box on the floor
-      {200, 2, false, true},        {200, LOC_CARRIED, false, true},
-      {200, LOC_WORN, true, false}, {200, 3, true, false},
-      {200, 203, false, true},      {201, 2, true, false},
-  };
-  g.EditNoun(203).Open = true;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.needed << " " << c.lampAt << " " << c.lampOn);
-    g.EditRoom(2).LightNeeded = c.needed;
-    Place(200, c.lampAt);
-    lamp.On = c.lampOn;
-    EXPECT_EQ(IsLit(g), c.lit);
-  }
-  Place(200, 203);
-  g.EditNoun(203).Open = false;  // a closed box hides the lamp
-  g.EditRoom(2).LightNeeded = 200;
-  EXPECT_FALSE(IsLit(g));
-}
-
 TEST_F(DispatcherTest, InstructionsPrintUpToTheMarkerAndCostNoTurn) {
   dir.Write("TEST.INS", "How to play.\r\n\r\n--- END OF FILE ---\r\nNot shown.\r\n");
   g.TurnCount = 7;

@@ -133,6 +133,10 @@ TEST_F(DoorsTest, UnlockAndLockRefusals) {
     EXPECT_EQ(outcome == VerbOutcome::RestOfLineDropped, c.failed) << c.verb << " " << c.noun;
   }
   EXPECT_TRUE(chest().Locked);
+  // ALL without a tool is refused for each lockable noun, and so drops the
+  // rest of the line too.
+  EXPECT_EQ(Do("UNLOCK", "ALL"), "Perhaps you need to specify a tool to unlock the chest with.\n");
+  EXPECT_EQ(outcome, VerbOutcome::RestOfLineDropped);
 }
 
 // Typed lines: a compound line gives UNLOCK its tool from the rest of the

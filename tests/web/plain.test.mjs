@@ -5,9 +5,10 @@
 // files left behind, byte for byte.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import {
-  closeSync, copyFileSync, mkdtempSync, openSync, readFileSync, readdirSync, rmSync, writeFileSync,
+  chmodSync, closeSync, copyFileSync, lstatSync, mkdtempSync, openSync, readFileSync, readdirSync,
+  readlinkSync, rmSync, symlinkSync, writeFileSync,
 } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -56,12 +57,28 @@ function caseRun(path) {
   return { description, args: args.split(/\s+/).filter(Boolean), input: sections.input ?? '' };
 }
 
-// Plays one program in a folder holding the packed game; returns what it
-// printed, its exit code and every file in the folder afterwards.
-function play(program, packed, args, input) {
+// What a folder holds after a run: each file's bytes, and for a link or a
+// FIFO what it is (reading a FIFO would wait for a writer).
+function filesIn(folder) {
+  const files = {};
+  for (const file of readdirSync(folder).sort()) {
+    const path = join(folder, file);
+    const st = lstatSync(path);
+    if (st.isSymbolicLink()) files[file] = Buffer.from(`link to ${readlinkSync(path)}`);
+    else if (st.isFile()) files[file] = readFileSync(path);
+    else files[file] = Buffer.from('not an ordinary file');
+  }
+  return files;
+}
+
+// Plays one program in a folder holding the packed game (and what prepare
+// puts there); returns what it printed, its exit code and every file in
+// the folder afterwards.
+function play(program, packed, args, input, prepare = () => {}) {
   const folder = mkdtempSync(join(tmpdir(), 'plove-agree-'));
   try {
     for (const file of readdirSync(packed)) copyFileSync(join(packed, file), join(folder, file));
+    prepare(folder);
     const inputFile = join(tmpdir(), `plove-agree-input-${process.pid}`);
     writeFileSync(inputFile, input, 'latin1');
     const stdin = openSync(inputFile, 'r');
@@ -70,9 +87,9 @@ function play(program, packed, args, input) {
     });
     closeSync(stdin);
     rmSync(inputFile);
-    const files = {};
-    for (const file of readdirSync(folder).sort()) files[file] = readFileSync(join(folder, file));
-    return { status: run.status, signal: run.signal, stdout: run.stdout, stderr: run.stderr, files };
+    return {
+      status: run.status, signal: run.signal, stdout: run.stdout, stderr: run.stderr, files: filesIn(folder),
+    };
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
@@ -90,11 +107,11 @@ function packed(description) {
   return folder;
 }
 
-function assertSame(description, args, input) {
+function assertSame(description, args, input, prepare = () => {}) {
   const game = packed(description);
   try {
-    const native = play([kNative], game, args, input);
-    const web = play([process.execPath, kWeb], game, args, input);
+    const native = play([kNative], game, args, input, prepare);
+    const web = play([process.execPath, kWeb], game, args, input, prepare);
     assert.equal(native.signal, null);
     assert.equal(web.signal, null, 'the WebAssembly program was stopped');
     assert.equal(web.stdout.toString('latin1'), native.stdout.toString('latin1'), 'standard output');
@@ -104,6 +121,7 @@ function assertSame(description, args, input) {
     for (const [name, bytes] of Object.entries(native.files)) {
       assert.ok(web.files[name].equals(bytes), `file ${name} differs`);
     }
+    return native;
   } finally {
     rmSync(game, { recursive: true, force: true });
   }
@@ -120,4 +138,32 @@ test('the demo walkthrough plays the same in the web build', () => {
   const description = readFileSync(join(kRoot, 'games/demo/demo.yaml'), 'utf8');
   const input = readFileSync(join(kRoot, 'tests/e2e/demo_walkthrough.txt'), 'latin1');
   assertSame(description, ['DEMO'], input);
+});
+
+// The game's own files attacked as on a shared disk: a link planted under a
+// save's or the colour file's name, a FIFO nobody reads (the timeout of
+// play fails a hang), a link to a device, a save made read-only. The web
+// build refuses each as the native program does, and leaves every file as
+// it was.
+test('the web build refuses links, FIFOs, devices and read-only saves as the native one', () => {
+  const description = readFileSync(join(kRoot, 'games/demo/demo.yaml'), 'utf8');
+  const prepare = (folder) => {
+    writeFileSync(join(folder, 'notes.txt'), 'my notes\n');
+    symlinkSync('notes.txt', join(folder, 'DEMO.SAV'));
+    symlinkSync('notes.txt', join(folder, 'DEMO.CLR'));
+    symlinkSync('/dev/null', join(folder, 'NULL.SAV'));
+    execFileSync('mkfifo', [join(folder, 'HANG.SAV')]);
+    writeFileSync(join(folder, 'RO.SAV'), 'kept\n');
+    chmodSync(join(folder, 'RO.SAV'), 0o444);
+  };
+  const keys = ['save', '', 'save', 'hang', 'save', 'null', 'save', 'ro', 'restore', 'hang',
+    'color', '\x1b[11~\x1b[18~\x1b[19~quit', 'y', ''].join('\n');
+  const native = assertSame(description, ['DEMO'], keys, prepare);
+  const out = native.stdout.toString('latin1');
+  assert.equal(out.split('Error writing save file - game not saved.').length - 1, 4, out);
+  assert.match(out, /File not found, can't restore HANG\.SAV\./);
+  assert.match(out, /Sorry, the colors could not be saved\./);
+  assert.equal(native.files['notes.txt'].toString(), 'my notes\n');
+  assert.equal(native.files['RO.SAV'].toString(), 'kept\n');
+  assert.equal(native.files['DEMO.SAV'].toString(), 'link to notes.txt');
 });

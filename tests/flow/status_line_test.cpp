@@ -1,4 +1,4 @@
-#include "flow/turn.h"
+#include "flow/status_line.h"
 
 #include <gtest/gtest.h>
 
