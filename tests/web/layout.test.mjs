@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { kShots, kSite, launch, open, screenRows, serve, settled, typeLine } from './browser.mjs';
+import { kShots, kSite, launch, open, press, screenRows, serve, settled, typeLine } from './browser.mjs';
 
 let server;
 let browser;
@@ -61,6 +61,11 @@ test('a phone: the words flow at a readable size under the status line; the game
     'A path leads north to a tarred wooden hut and another climbs east toward the cliffs.'));
   // Presentation only: the game's screen is what it is on a wide window.
   assert.deepEqual(await screenRows(page), await screenRows(desktop));
+  // What is being typed ends the text, the cursor after it.
+  for (const key of 'loo') await press(page, key);
+  assert.deepEqual(await page.$eval('#flow .flow-text p:last-child', (p) =>
+    [p.textContent, p.lastElementChild.className]), ['>loo', 'caret']);
+  for (let i = 0; i < 3; ++i) await press(page, 'Backspace');
   await page.screenshot({ path: join(kShots, 'phone-reading.png') });
   // Larger text works here too.
   const before = await flowFontPx(page);
