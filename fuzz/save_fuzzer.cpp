@@ -6,8 +6,10 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "database/model.h"
+#include "database/saved_state.h"
 #include "flow/main_loop.h"
 #include "platform/console.h"
 #include "platform/memory_console.h"
@@ -54,38 +56,31 @@ void Memory(const Game& g, std::string& s) {
   for (bool v : {g.IsPM, g.Clock24, g.Verbose, g.PlayerDead}) Append(s, v);
 }
 
-// The values a save file keeps, but the count of restores, which every
-// restore adds to.
-std::string Saved(const Game& g) {
+// The values a save file keeps, as its own list walks them, but the count
+// of restores, which every restore adds to.
+class SavedBytes {
+ public:
+  SavedBytes(std::string& out, const std::uint8_t* restores) : out_(out), restores_(restores) {}
+  void Number(const std::int16_t& v) { Append(out_, v); }
+  void Byte(const std::uint8_t& v) {
+    if (&v != restores_) Append(out_, v);
+  }
+  void Room(const std::int16_t& v, int) { Append(out_, v); }
+  void Bool(const bool& v, std::string_view, std::string_view) { Append(out_, v); }
+  void Text(const plove::Word& v) {
+    out_ += v.view();
+    out_ += '\n';
+  }
+
+ private:
+  std::string& out_;
+  const std::uint8_t* restores_;
+};
+
+std::string Saved(Game& g) {
   std::string s;
-  for (std::int16_t v : {g.TurnCount, g.Hour, g.Minute, g.BonusScore, g.TreasureRoom, g.MaxScore,
-                         g.SpareValue, g.CarriedCount, g.WornCount, g.PlayerRoom})
-    Append(s, v);
-  for (std::uint8_t v : {g.StatusMode, g.MaxMinutesPerTurn, g.SaveCount}) Append(s, v);
-  for (bool v : {g.IsPM, g.Clock24, g.Verbose}) Append(s, v);
-  Append(s, g.Flags);
-  Append(s, g.Counters);
-  Append(s, g.Variables);
-  for (int r = plove::kFirstRoom; r <= g.MaxRoom && r <= plove::kLastRoom; ++r) {
-    const plove::RoomRecord& room = g.Rooms[r];
-    Append(s, room.Visited);
-    Append(s, room.ContentsCount);
-    Append(s, room.Exits);
-  }
-  for (int n = plove::kFirstNoun; n <= g.MaxNoun && n <= plove::kLastNoun; ++n) {
-    const plove::NounRecord& noun = g.Nouns[n - plove::kFirstNoun];
-    for (bool v : {noun.Open, noun.On, noun.Locked, noun.CanShoot}) Append(s, v);
-    for (std::int16_t v : {noun.Shots, noun.Location, noun.ContentsCount}) Append(s, v);
-    s += noun.Position.view();
-    s += '\n';
-  }
-  for (int c = plove::kFirstCreature; c <= g.MaxCreature && c <= plove::kLastCreature; ++c) {
-    const plove::CreatureRecord& creature = g.Creatures[c - plove::kFirstCreature];
-    for (std::int16_t v :
-         {creature.Location, creature.ContentsCount, creature.Anger, creature.HostileTurns})
-      Append(s, v);
-    Append(s, creature.FollowsPlayer);
-  }
+  SavedBytes bytes(s, &g.RestoreCount);
+  plove::VisitSavedState(g, bytes);
   return s;
 }
 

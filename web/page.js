@@ -15,6 +15,7 @@ import {
   fetchGame, firstGame, hasDescription, kDemoPrefix, kRecentGames, notFoundWords, rememberGame,
 } from './games.js';
 import { Scrollback } from './scrollback.js';
+import { drawFlow, placesMatter } from './flow.js';
 import { KeptFiles } from './storage.js';
 import { localStore, openStore, readSetting, writeSetting } from './store.js';
 import { GameTabs } from './tabs.js';
@@ -25,7 +26,7 @@ const grid = new CellGrid(document, $('screen'));
 // What tests and benchmarks read: how many key waits there have been, the
 // time from Enter to the answer on screen, the first screen's time.
 const status = (window.plove = {
-  waits: 0, waiting: false, ended: false, answerMs: [], firstScreenMs: null,
+  waits: 0, waiting: false, ended: false, answerMs: [], firstScreenMs: null, flowing: false,
 });
 
 // ---- Keys ----
@@ -138,6 +139,7 @@ function onWaitingForKey() {
   announceTurn();
   persist();
   showFunctionKeys();
+  chooseLayout();
 }
 
 // The turn's new text as the game wrote it; a screen drawn without
@@ -184,6 +186,12 @@ const scrollback = new Scrollback();
 // Moves the view by rows (positive: back, up the text); -Infinity returns
 // to the live screen.
 function scrollBack(rows) {
+  if (status.flowing) {
+    const view = $('flow');
+    if (rows === -Infinity) view.scrollTop = view.scrollHeight;
+    else view.scrollBy(0, -rows * parseFloat(getComputedStyle(view).lineHeight));
+    return;
+  }
   if (scrollback.scroll(rows)) showHistory();
 }
 
@@ -371,6 +379,7 @@ async function play(game, { keepMessage = false, steal = false } = {}) {
   }
   if (mine !== session) return;
   status.ended = true;
+  chooseLayout(); // the last screen, without the cursor
   files.remove(scrollbackName(game)); // the next visit starts afresh
   await persist();
   grid.setCursor(1, 1, false); // nothing more is typed
@@ -649,6 +658,37 @@ function fitScreen() {
   screen.style.transform = transform;
   $('history').style.transform = transform;
   status.scale = scale;
+  gridReadable = parseFloat(getComputedStyle(screen).fontSize) * scale >= kReadableFontPx;
+  chooseLayout();
+}
+
+// ---- The reading layout ----
+
+// Text smaller than this on the 80 x 25 grid is shown in the reading
+// layout instead, at the player's text size, unless the screen shows
+// something whose place matters.
+const kReadableFontPx = 14;
+let gridReadable = true;
+
+function chooseLayout() {
+  const flowing = !gridReadable && !placesMatter(grid.text());
+  if (flowing !== status.flowing) {
+    status.flowing = flowing;
+    $('play').classList.toggle('flowing', flowing);
+    if (!flowing) $('flow').replaceChildren();
+  }
+  if (flowing) showFlow();
+}
+
+function showFlow() {
+  const cursorRow = Math.max(2, Math.min(kRows, grid.cursorRow + 1));
+  const rows = [];
+  for (let row = 2; row <= cursorRow; ++row) rows.push(grid.cellsOf(row));
+  const view = $('flow');
+  drawFlow(document, view, {
+    status: grid.cellsOf(1), kept: scrollback.rows, window: rows, cursor: !status.ended,
+  });
+  view.scrollTop = view.scrollHeight;
 }
 
 // ---- Function keys ----
@@ -682,6 +722,17 @@ function makeKeyButtons(container, buttons, attribute) {
   }
 }
 
+// On a touch screen's first visit: where the keyboard comes from.
+const kHintSeenKey = 'plove-keyboard-hint-seen';
+function showKeyboardHint() {
+  if (!matchMedia('(pointer: coarse)').matches || readSetting(kHintSeenKey)) return;
+  $('hint').hidden = false;
+  $('keyboard').addEventListener('focus', () => {
+    $('hint').hidden = true;
+    writeSetting(kHintSeenKey, '1');
+  }, { once: true });
+}
+
 // ---- Reading back by wheel and touch ----
 
 function rowHeightOnScreen() {
@@ -691,13 +742,14 @@ function rowHeightOnScreen() {
 function listenForReadingBack() {
   const area = $('play');
   area.addEventListener('wheel', (e) => {
+    if (status.flowing) return; // the reading layout scrolls by itself
     e.preventDefault();
     const rows = e.deltaMode === 1 ? e.deltaY : e.deltaY / rowHeightOnScreen();
     scrollBack(-Math.sign(rows) * Math.max(1, Math.round(Math.abs(rows))));
   }, { passive: false });
   let touchY = null;
   area.addEventListener('touchstart', (e) => {
-    touchY = e.touches.length === 1 ? e.touches[0].clientY : null;
+    touchY = e.touches.length === 1 && !status.flowing ? e.touches[0].clientY : null;
   }, { passive: true });
   area.addEventListener('touchmove', (e) => {
     if (touchY === null) return;
@@ -755,6 +807,20 @@ function setUp() {
     $('elsewhere-text').textContent = 'It goes on in the other tab. Take it over to play it here.';
     $('take-over').focus();
   });
+  $('menu-button').addEventListener('click', () => {
+    const open = $('bar').classList.toggle('open');
+    $('menu-button').setAttribute('aria-expanded', String(open));
+    if (open) $('new-game').focus();
+  });
+  // A control chosen from the menu folds it again (the text size stays open
+  // for another step).
+  $('more').addEventListener('click', (e) => {
+    const button = e.target.closest('button');
+    if (!button || button.closest('.group')) return;
+    $('bar').classList.remove('open');
+    $('menu-button').setAttribute('aria-expanded', 'false');
+  });
+  showKeyboardHint();
   $('speak-status').addEventListener('click', speakStatus);
   $('smaller').addEventListener('click', () => stepTextSize(-1));
   $('larger').addEventListener('click', () => stepTextSize(1));

@@ -41,6 +41,7 @@ export class CellGrid {
   constructor(doc, screen) {
     this.doc = doc;
     this.rows = [];
+    this.cells = [];
     for (let row = 1; row <= kRows; ++row) {
       const el = doc.createElement('div');
       el.className = 'row';
@@ -58,6 +59,12 @@ export class CellGrid {
     const el = this.rows[row - 1];
     if (!el) return;
     el.replaceChildren(...this.spansOf(chars, attrs));
+    this.cells[row - 1] = { chars: Uint16Array.from(chars), attrs: Uint8Array.from(attrs) };
+  }
+
+  // A row's characters and attributes as last drawn (blank before).
+  cellsOf(row) {
+    return this.cells[row - 1] || { chars: new Uint16Array(kCols).fill(32), attrs: new Uint8Array(kCols).fill(7) };
   }
 
   // A row element of its own, as the screen would show the cells.

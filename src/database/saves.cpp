@@ -123,7 +123,8 @@ bool WriteSaveFile(const Game& g, const std::string& path) {
   out.WriteLine(Num(g.DescrFile.Count()));
   SaveWriter writer(out);
   // The one list serves reading too, so it takes the game to change; the
-  // writer only reads each value.
+  // writer only reads the values (the record tables count the whole access,
+  // which only has what is derived from them made again).
   VisitSavedState(const_cast<Game&>(g), writer);
   return out.Commit();
 }

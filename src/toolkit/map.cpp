@@ -51,7 +51,7 @@ class WayList {
   // Adds a direction (or words) to the way from..to of this kind; a
   // passage found from its other end adds to the existing edge's back.
   void Add(int from, int to, WayKind kind, const std::string& there, const std::string& back,
-           int direction = -1) {
+           int direction = -1, const std::string& opener = "") {
     Entry* e = Find(from, to, kind);
     bool reversed = false;
     if (e == nullptr && back.size() > 0 && from != to) {
@@ -59,9 +59,10 @@ class WayList {
       reversed = e != nullptr;
     }
     if (e == nullptr) {
-      entries_.push_back({from, to, kind, -1, {}, {}});
+      entries_.push_back({from, to, kind, -1, {}, {}, {}});
       e = &entries_.back();
     }
+    if (!opener.empty()) AddOnce(e->openers, opener);
     // A compass direction lays the edge out better than enter or exit.
     const int fromHere = reversed && direction >= 0 ? kOpposite[direction] : direction;
     if (fromHere >= 0 && (e->direction < 0 || (e->direction >= kEnter && fromHere < kEnter)))
@@ -75,6 +76,8 @@ class WayList {
     for (const Entry& e : entries_) {
       std::string label = Joined(e.there);
       if (!e.back.empty()) label += " / " + Joined(e.back);
+      // A passage a command opens says which command.
+      if (!e.openers.empty()) label += " (after " + Joined(e.openers) + ")";
       ways.push_back({e.from, e.to, e.kind, label, e.direction});
     }
     return ways;
@@ -86,6 +89,7 @@ class WayList {
     WayKind kind;
     int direction;
     std::vector<std::string> there, back;
+    std::vector<std::string> openers;  // the commands that open it
   };
 
   Entry* Find(int from, int to, WayKind kind) {
@@ -206,7 +210,8 @@ void AddCommandEffects(const GameDescription& d, GameMap& map, WayList& ways) {
           const bool exists =
               from != kAnyRoom && g.Rooms[from].Exits[dir] == to && g.Rooms[to].Exits[back] == from;
           if (!exists)
-            ways.Add(from, to, WayKind::OpenedPassage, kDirections[dir], kDirections[back], dir);
+            ways.Add(from, to, WayKind::OpenedPassage, kDirections[dir], kDirections[back], dir,
+                     TypedWords(g, c));
         } else if ((e.code == kWinGame || e.code == kEndGame) && from != kAnyRoom) {
           MapRoom& room = map.rooms[from - kFirstRoom];
           (e.code == kWinGame ? room.wins : room.ends) = true;

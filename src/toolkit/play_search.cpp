@@ -118,16 +118,28 @@ class Searcher {
     bool stopped = false;
     for (std::size_t begin = 0, end = 1; begin < end && !stopped; begin = end, end = keys_.size()) {
       next_.first = end;
+      level_.keys.assign(keys_.begin() + static_cast<long>(begin),
+                         keys_.begin() + static_cast<long>(end));
+      // Each chunk is merged while the next is played: only the merge
+      // touches the nodes, and it takes the chunks in order.
+      std::vector<std::vector<Step>> played;
+      std::size_t playedAt = 0;
       for (std::size_t chunk = begin; chunk < end; chunk += kChunk) {
         if (full_ || Seconds() >= limits_.seconds) {
           stopped = true;
           break;
         }
-        std::size_t last = std::min(end, chunk + kChunk);
-        Merge(chunk, ExpandChunk(chunk, last));
+        std::thread merger;
+        if (!played.empty())
+          merger = std::thread([this, &played, playedAt] { Merge(playedAt, played); });
+        std::vector<std::vector<Step>> steps = ExpandChunk(chunk, std::min(end, chunk + kChunk));
+        if (merger.joinable()) merger.join();
+        played = std::move(steps);
+        playedAt = chunk;
         if (progress)
           progress(Progress{static_cast<long>(keys_.size()), depth_[chunk], out_.bestScore});
       }
+      if (!played.empty()) Merge(playedAt, played);
       std::swap(level_, next_);
       next_.changes.clear();
       next_.at.clear();
@@ -140,7 +152,8 @@ class Searcher {
  private:
   // The states of one level as their differences from the start.
   struct Level {
-    std::size_t first = 0;  // its first node
+    std::size_t first = 0;            // its first node
+    std::vector<std::uint64_t> keys;  // by node, as the merge may move keys_
     std::vector<std::uint32_t> changes;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> at;  // by node: where, how many
   };
@@ -184,19 +197,16 @@ class Searcher {
     return Way(way.rbegin(), way.rend());
   }
 
-  void StateOf(std::size_t n, StateBytes& out) const {
-    auto [at, count] = level_.at[n - level_.first];
-    ApplyInto(root_, level_.changes.data() + at, count, out);
-  }
-
   std::vector<std::vector<Step>> ExpandChunk(std::size_t begin, std::size_t end) {
     std::vector<std::vector<Step>> steps(end - begin);
     std::atomic<std::size_t> next{begin};
     auto work = [&](Player& p) {
       StateBytes state;
       for (std::size_t n; (n = next++) < end;) {
-        StateOf(n, state);
-        steps[n - begin] = Expand(p, state, keys_[n]);
+        auto [at, count] = level_.at[n - level_.first];
+        ApplyInto(root_, level_.changes.data() + at, count, state);
+        steps[n - begin] = Expand(p, state, level_.keys[n - level_.first],
+                                  Span{level_.changes.data() + at, count});
       }
     };
     const std::size_t workers = std::min(players_.size(), end - begin);
@@ -211,15 +221,22 @@ class Searcher {
     return steps;
   }
 
+  // A state's difference from the start.
+  struct Span {
+    const std::uint32_t* changes;
+    std::size_t count;
+  };
+
   // Every sensible command from a state, played; what each came to.
-  std::vector<Step> Expand(Player& p, const StateBytes& state, std::uint64_t key) const {
+  std::vector<Step> Expand(Player& p, const StateBytes& state, std::uint64_t key,
+                           Span fromStart) const {
     std::vector<Step> steps;
     p.Enter(state);
     const int score = CurrentScore(p.game());
     for (const std::string& line : moves_->In(p.game())) {
       Result r = p.Play(line, nullptr);
       if (r != Result::Asked) {
-        Take(p, r, line, -1, state, key, score, steps);
+        Take(p, r, line, -1, state, key, fromStart, score, steps);
         p.Back();
         continue;
       }
@@ -227,7 +244,7 @@ class Searcher {
       for (std::size_t a = 0; a < moves_->Answers().size(); ++a) {
         p.Back();
         r = p.Play(line, &moves_->Answers()[a]);
-        Take(p, r, line, static_cast<int>(a), state, key, score, steps);
+        Take(p, r, line, static_cast<int>(a), state, key, fromStart, score, steps);
       }
       p.Back();
     }
@@ -235,7 +252,7 @@ class Searcher {
   }
 
   void Take(Player& p, Result r, const std::string& line, int answer, const StateBytes& from,
-            std::uint64_t fromKey, int score, std::vector<Step>& steps) const {
+            std::uint64_t fromKey, Span fromStart, int score, std::vector<Step>& steps) const {
     p.Notice();
     if (r == Result::Asked || r == Result::Nothing) return;
     Step s;
@@ -252,8 +269,11 @@ class Searcher {
       if (layout_->ScoreAloneChanged(from, p.Changed()) &&
           (s.score = CurrentScore(p.game())) > score) {
         s.result = Result::Farmed;
-      } else if (seen_.Find(s.key, keys_) < 0) {
-        AppendDifference(root_, p.After(), s.changes);
+      } else {
+        // Whether it is new the merge tells; its difference from the start
+        // follows from the state's and what the play changed.
+        layout_->ChildChanges(p.game(), root_, fromStart.changes, fromStart.count, p.Changed(),
+                              s.changes);
         s.line = line;
       }
     }

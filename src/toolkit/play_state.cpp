@@ -245,8 +245,10 @@ StateLayout::StateLayout(Game& g) {
   }
   blockStart_.push_back(0);
   for (std::uint32_t b = 0; b < blocks; ++b) {
+    // Runs of at most eight blocks: a change in one looks into no more.
     if (!in[b].empty()) {
-      if (!spansHeld_.empty() && spansHeld_.back().second == b)
+      if (!spansHeld_.empty() && spansHeld_.back().second == b &&
+          b - spansHeld_.back().first < kBlocksInSpan)
         ++spansHeld_.back().second;
       else
         spansHeld_.emplace_back(b, b + 1);
@@ -427,6 +429,26 @@ void StateLayout::RestoreChanged(Game& g, const StateBytes& state, const Changes
     moved = moved || fields_[i].location;
   }
   RecordsWritten(g, moved);
+}
+
+void StateLayout::ChildChanges(const Game& g, const StateBytes& start,
+                               const std::uint32_t* fromStart, std::size_t count,
+                               const Changes& changed, std::vector<std::uint32_t>& out) const {
+  out.clear();
+  std::uint8_t now[1 + Word::kCapacity + 8];
+  std::size_t k = 0;
+  // Both lists are in the order of the bytes: the values changed are
+  // numbered in it, and so are a state's differences.
+  for (std::uint32_t i : changed) {
+    const Field& f = fields_[i];
+    for (; k < count && (fromStart[k] >> 8) < f.at; ++k) out.push_back(fromStart[k]);
+    for (; k < count && (fromStart[k] >> 8) < f.at + f.size; ++k) {
+    }
+    Encode(g, f, now);
+    for (std::uint32_t b = 0; b < f.size; ++b)
+      if (now[b] != start[f.at + b]) out.push_back((f.at + b) << 8 | now[b]);
+  }
+  for (; k < count; ++k) out.push_back(fromStart[k]);
 }
 
 void StateLayout::Patch(const Game& g, const Changes& changed, StateBytes& state) const {

@@ -60,6 +60,12 @@ class StateLayout {
   // state: the game as it is now.
   void Patch(const Game& g, const Changes& changed, StateBytes& state) const;
 
+  // The difference from the start of the game as it is, from that of the
+  // state it was in (sorted by place) and the values changed since.
+  void ChildChanges(const Game& g, const StateBytes& start, const std::uint32_t* fromStart,
+                    std::size_t count, const Changes& changed,
+                    std::vector<std::uint32_t>& out) const;
+
   // The fingerprint of a state: a sum over the bytes that count of a
   // 64-bit number for each place and value, so that it follows a change
   // from the bytes changed alone.
@@ -92,7 +98,7 @@ class StateLayout {
   void RestoreField(Game& g, const Field& f, const StateBytes& bytes) const;
   static void RecordsWritten(Game& g, bool moved);
 
-  static constexpr std::uint32_t kBlock = 64;
+  static constexpr std::uint32_t kBlock = 64, kBlocksInSpan = 8;
   std::vector<Field> fields_;
   std::vector<Run> runs_;
   std::vector<std::uint32_t> fieldAt_;  // by byte of a state: its value

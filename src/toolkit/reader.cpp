@@ -291,8 +291,10 @@ class Reader {
 
   void ReadQuestions(const Node& v) {
     ExpectMapping(v, "questions");
+    std::set<long> seen;
     for (const auto& [key, q] : v.pairs) {
       int n = static_cast<int>(Int(key, 1, kMaxQuestions));
+      if (!seen.insert(n).second) Fail(key, "question " + key.value + " is given twice");
       ExpectMapping(q, "a question");
       Each(q, [&](const std::string& field, const Node& text) {
         if (field == "question")
@@ -308,7 +310,13 @@ class Reader {
 
   void ReadMessages(const Node& v) {
     ExpectMapping(v, "messages");
-    for (const auto& [key, text] : v.pairs) d_.messages[Int(key, 1, kMaxMessages)] = ReadText(text);
+    std::set<long> seen;
+    for (const auto& [key, text] : v.pairs) {
+      const long n = Int(key, 1, kMaxMessages);
+      // As for rooms: the second text would quietly take the first's place.
+      if (!seen.insert(n).second) Fail(key, "message " + key.value + " is given twice");
+      d_.messages[n] = ReadText(text);
+    }
   }
 
   template <typename F>

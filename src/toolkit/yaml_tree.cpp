@@ -105,6 +105,10 @@ class Parser {
       const yaml_mark_t& m = parser_.problem_mark;
       std::string what = parser_.problem ? parser_.problem : "YAML syntax error";
       if (IndentedWithTab(m.index)) what += " (a tab: YAML indents with spaces)";
+      // A colon and a blank inside a plain text starts a mapping: the
+      // usual slip in a message or a description.
+      if (what == "mapping values are not allowed in this context")
+        what += " (a text with \": \" in it must be quoted: 'Note: ...' or \"Note: ...\")";
       throw DescriptionError(file_, static_cast<int>(m.line) + 1, static_cast<int>(m.column) + 1,
                              what);
     }

@@ -59,6 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"a list where one value is expected",
                 kGame + "nouns:\n  200: {name: [LAMP, OIL]}\n",
                 "5:15: \"name\" takes one value, not a list or a mapping: name: VALUE"},
+        Mistake{"a message given twice",
+                "game: BAD\nmessages:\n  1: One.\n  1: Two.\nrooms:\n  2: {name: Hall}\n",
+                "4:3: message 1 is given twice"},
+        Mistake{"a message with an unquoted colon",
+                "game: BAD\nmessages:\n  1: Note: this breaks.\nrooms:\n  2: {name: Hall}\n",
+                "3:10: mapping values are not allowed in this context (a text with \": \" in it "
+                "must be quoted: 'Note: ...' or \"Note: ...\")"},
         Mistake{"indented with a tab", "game: BAD\nrooms:\n\t2: {name: Hall}\n",
                 "3:1: found character that cannot start any token (a tab: YAML indents with "
                 "spaces)"},

@@ -71,7 +71,7 @@ constexpr const char* kTinyDot = R"dot(digraph "TINY" {
   r3 -> r6 [label=" xyzzy ", style=dashed];
   r3 -> r7 [label=" climb ", style=dashed];
   anywhere -> r2 [label=" home ", style=dashed];
-  r6 -> r4 [label=" west / east ", dir=none, style=dashed, minlen=0, weight=4];
+  r6 -> r4 [label=" west / east (after pull lever) ", dir=none, style=dashed, minlen=0, weight=4];
 }
 )dot";
 
@@ -227,7 +227,7 @@ TEST(Map, TheDemoFromItsDescriptionAndFromItsCompiledFiles) {
   ReadDescription("demo.yaml", ReadSource("games/demo/demo.yaml"), fromYaml);
   const std::string dot = MapToDot(BuildMap(fromYaml));
   // The lighthouse door's riddle opens a passage; sailing from the jetty wins.
-  EXPECT_NE(dot.find("r8 -> r7 [label=\" enter, north / exit, south \", dir=none, style=dashed]"),
+  EXPECT_NE(dot.find("r8 -> r7 [label=\" enter, north / exit, south (after enter) \", dir=none, style=dashed]"),
             std::string::npos)
       << dot;
   EXPECT_NE(dot.find("r13 -> r12 [label=\" sail \", style=dashed]"), std::string::npos) << dot;

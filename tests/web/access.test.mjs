@@ -1,7 +1,7 @@
 // Every way of reading the web player, in headless Chromium: the controls
 // by Tab with their names and visible focus, the live region, the status
-// line on demand, and the axe-core audit (failing on serious and critical
-// findings) of the first screen, the COLOR menu and the phone view.
+// line on demand, and the axe-core audit (failing on any finding) of the
+// first screen, the COLOR menu and the phone's views.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
@@ -39,24 +39,28 @@ async function phonePage() {
   return page;
 }
 
-// The findings of impact serious or critical, one line each.
-async function seriousFindings(page) {
+// The findings of any impact, one line each.
+async function axeFindings(page) {
   await page.addScriptTag({ path: kAxe });
   const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
-  return violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+  return violations
     .map((v) => `${v.impact} ${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
 }
 
-test('axe finds nothing serious on the first screen, in the COLOR menu and on a phone', async () => {
+test('axe finds nothing on the first screen, in the COLOR menu, on a phone and in its menu', async () => {
   const page = await freshPage();
-  assert.deepEqual(await seriousFindings(page), [], 'the first screen');
+  assert.deepEqual(await axeFindings(page), [], 'the first screen');
   await typeLine(page, 'color');
-  assert.deepEqual(await seriousFindings(page), [], 'the COLOR menu');
+  assert.deepEqual(await axeFindings(page), [], 'the COLOR menu');
   await page.close();
   const phone = await phonePage();
   await typeLine(phone, 'color');
   assert.equal(await phone.$eval('#fkeys', (e) => e.hidden), false);
-  assert.deepEqual(await seriousFindings(phone), [], 'the phone view with the F-key buttons');
+  assert.deepEqual(await axeFindings(phone), [], 'the phone view with the F-key buttons');
+  await phone.keyboard.press('Escape');
+  await phone.waitForFunction(() => window.plove.flowing);
+  await phone.tap('#menu-button');
+  assert.deepEqual(await axeFindings(phone), [], 'the reading layout with the menu open');
   await phone.close();
 });
 

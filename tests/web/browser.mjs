@@ -55,14 +55,23 @@ export function serve(folder, { compressed = true } = {}) {
   })));
 }
 
+export const kChromium = process.env.PLOVE_CHROMIUM || '/usr/bin/chromium';
+
+// How the suite starts Chromium: headless, quiet, in a fresh profile, and
+// without the sandbox only where it cannot have one (as root).
+export function chromiumFlags(profile) {
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    `--user-data-dir=${profile}`];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return args;
+}
+
 // Headless Chromium with a profile of its own, removed on close.
 export async function launch() {
   const profile = mkdtempSync(join(tmpdir(), 'plove-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
-    executablePath: process.env.PLOVE_CHROMIUM || '/usr/bin/chromium', headless: true, args,
+    executablePath: kChromium, headless: true, args: chromiumFlags(profile),
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {

@@ -134,17 +134,28 @@ test('Shift+PageUp and Shift+PageDown read back; PageUp alone still moves', asyn
   await page.close();
 });
 
-test('a touch drag down the screen reads back', async () => {
+test('a touch drag down the screen reads back, on the grid and in the reading layout', async () => {
   const page = await phonePage();
   await scrollTitleAway(page);
-  const { left, top, width } = await box(page, '#screen');
-  const session = await page.createCDPSession();
-  const touch = (type, y) => session.send('Input.dispatchTouchEvent', {
-    type, touchPoints: type === 'touchEnd' ? [] : [{ x: left + width / 2, y }],
-  });
-  await touch('touchStart', top + 20);
-  for (let y = top + 20; y < top + 400; y += 20) await touch('touchMove', y);
-  await touch('touchEnd');
+  const drag = async (selector) => {
+    const { left, top, width } = await box(page, selector);
+    const session = await page.createCDPSession();
+    const touch = (type, y) => session.send('Input.dispatchTouchEvent', {
+      type, touchPoints: type === 'touchEnd' ? [] : [{ x: left + width / 2, y }],
+    });
+    await touch('touchStart', top + 20);
+    for (let y = top + 20; y < top + 400; y += 20) await touch('touchMove', y);
+    await touch('touchEnd');
+  };
+  // The reading layout scrolls as any page does.
+  assert.equal(await page.evaluate(() => window.plove.flowing), true);
+  const bottom = await page.$eval('#flow', (e) => e.scrollTop);
+  await drag('#flow');
+  await page.waitForFunction((b) => document.querySelector('#flow').scrollTop < b, {}, bottom);
+  // The grid, shown while KEYS draws its box, reads back through the rows kept.
+  await typeLine(page, 'keys');
+  assert.equal(await page.evaluate(() => window.plove.flowing), false);
+  await drag('#screen');
   assert.match(await historyText(page) ?? '', /\S/);
   await page.close();
 });
@@ -174,27 +185,6 @@ test('the screen follows browser zoom and the text size, which is remembered', a
   await page.close();
 });
 
-test('a phone: the screen as wide as the display, rows filling the height, focus on a tap', async () => {
-  const page = await phonePage();
-  const screen = await box(page, '#screen');
-  const area = await box(page, '#play');
-  assert.ok(screen.width >= 390 * 0.95, `the screen is ${screen.width} wide`);
-  assert.ok(screen.height >= area.height * 0.9, `the rows fill ${screen.height} of ${area.height}`);
-  assert.ok(screen.bottom <= area.bottom + 0.5);
-  await page.tap('#screen');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'keyboard');
-  await page.screenshot({ path: join(kShots, 'phone.png') });
-  // Turned on its side, and with the keyboard open (less height): fitted again.
-  for (const viewport of [{ width: 844, height: 390 }, { width: 390, height: 500 }]) {
-    await page.setViewport({ ...viewport, isMobile: true, hasTouch: true });
-    await new Promise((r) => setTimeout(r, 100));
-    const [s, a] = [await box(page, '#screen'), await box(page, '#play')];
-    assert.ok(s.bottom <= a.bottom + 0.5 && s.right <= a.right + 0.5,
-      `at ${viewport.width} x ${viewport.height} the screen ends at ${s.right}, ${s.bottom}`);
-  }
-  await page.close();
-});
-
 test('the COLOR menu shows F1-F8 as buttons, which work', async () => {
   const page = await phonePage();
   assert.equal(await page.$eval('#fkeys', (e) => e.hidden), true);
@@ -216,7 +206,8 @@ test('the COLOR menu shows F1-F8 as buttons, which work', async () => {
   assert.notEqual(await statusClass(), was);
   assert.equal(await page.$eval('#fkeys', (e) => e.hidden), true);
   await page.waitForFunction(() => document.querySelector('#files').textContent.includes('DEMO.CLR'));
-  // The buttons are there for keyboards without F-keys too.
+  // The buttons are there for keyboards without F-keys too, in the menu.
+  await page.tap('#menu-button');
   await page.tap('#fkeys-toggle');
   assert.equal(await page.$eval('#fkeys', (e) => e.hidden), false);
   assert.equal(await page.$eval('#fkeys-toggle', (e) => e.getAttribute('aria-pressed')), 'true');
