@@ -236,7 +236,7 @@ class Searcher {
     for (const std::string& line : moves_->In(p.game())) {
       Result r = p.Play(line, nullptr);
       if (r != Result::Asked) {
-        Take(p, r, line, -1, state, key, fromStart, score, steps);
+        Take(p, r, line, -1, key, fromStart, score, steps);
         p.Back();
         continue;
       }
@@ -244,15 +244,15 @@ class Searcher {
       for (std::size_t a = 0; a < moves_->Answers().size(); ++a) {
         p.Back();
         r = p.Play(line, &moves_->Answers()[a]);
-        Take(p, r, line, static_cast<int>(a), state, key, fromStart, score, steps);
+        Take(p, r, line, static_cast<int>(a), key, fromStart, score, steps);
       }
       p.Back();
     }
     return steps;
   }
 
-  void Take(Player& p, Result r, const std::string& line, int answer, const StateBytes& from,
-            std::uint64_t fromKey, Span fromStart, int score, std::vector<Step>& steps) const {
+  void Take(Player& p, Result r, const std::string& line, int answer, std::uint64_t fromKey,
+            Span fromStart, int score, std::vector<Step>& steps) const {
     p.Notice();
     if (r == Result::Asked || r == Result::Nothing) return;
     Step s;
@@ -266,8 +266,7 @@ class Searcher {
       p.Sight();
       s.key = p.KeyAfter(fromKey);
       if (s.key == fromKey) return;
-      if (layout_->ScoreAloneChanged(from, p.Changed()) &&
-          (s.score = CurrentScore(p.game())) > score) {
+      if (layout_->ScoreAloneChanged(p.Changed()) && (s.score = CurrentScore(p.game())) > score) {
         s.result = Result::Farmed;
       } else {
         // Whether it is new the merge tells; its difference from the start
