@@ -411,7 +411,6 @@ void StateLayout::RestoreChanged(Game& g, const StateBytes& state, const Changes
 void StateLayout::ChildChanges(const Game& g, const StateBytes& start,
                                const std::uint32_t* fromStart, std::size_t count,
                                const Changes& changed, std::vector<std::uint32_t>& out) const {
-  out.clear();
   std::uint8_t now[1 + Word::kCapacity + 8];
   std::size_t k = 0;
   // Both lists are in the order of the bytes: the values changed are

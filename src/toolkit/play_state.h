@@ -57,8 +57,8 @@ class StateLayout {
   // state: the game as it is now.
   void Patch(const Game& g, const Changes& changed, StateBytes& state) const;
 
-  // The difference from the start of the game as it is, from that of the
-  // state it was in (sorted by place) and the values changed since.
+  // Appends the difference from the start of the game as it is, from that
+  // of the state it was in (sorted by place) and the values changed since.
   void ChildChanges(const Game& g, const StateBytes& start, const std::uint32_t* fromStart,
                     std::size_t count, const Changes& changed,
                     std::vector<std::uint32_t>& out) const;
