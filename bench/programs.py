@@ -7,7 +7,7 @@ in the README.
 """
 
 import os
-import resource
+import select
 import statistics
 import subprocess
 import sys
@@ -109,6 +109,8 @@ def piped_steps(command: list, lines: list) -> tuple:
     def prompt():
         text = b""
         while not text.endswith(b">"):
+            if not select.select([out], [], [], 30)[0]:
+                raise RuntimeError(f"{command[0]} showed no prompt in 30 s: {text[-200:]!r}")
             chunk = os.read(out, 65536)
             if not chunk:
                 raise RuntimeError(f"{command[0]} ended before its prompt")
@@ -141,16 +143,19 @@ def main() -> int:
     demo_lines = open(os.path.join(os.path.dirname(__file__), "..", "tests", "e2e",
                                    "demo_walkthrough.txt")).read().splitlines()
     hall_lines = open(walkthrough_file).read().splitlines()[:PIPE_LINES]
+    # A round on the demo that a pipe can play too: every prompt is ">", and
+    # nothing on it ends the game.
+    demo_commands = ["n", "n", "get lamp", "x lamp", "drop lamp", "i", "s", "look", "s"]
+    demo_commands = (demo_commands * (PIPE_LINES // len(demo_commands) + 1))[:PIPE_LINES]
 
     module_demo, module_hall, plain_hall, frotz_hall, plain_demo, states = [], [], [], [], [], []
     for _ in range(RUNS):  # alternating, so that other work slows each alike
-        module_demo.append(module_steps(demo, demo_lines, 200_000))
+        module_demo.append(module_steps(demo, demo_commands, 200_000))
         module_hall.append(module_steps(hall, hall_lines, 200_000))
         plain_hall.append(piped_steps([plove_program, "--plain", hall], hall_lines))
         frotz_hall.append(piped_steps([dfrotz, "-q", "-m", hall_z5], hall_lines))
         plain_demo.append(piped_steps([plove_program, "--plain", "--seed", "1", demo],
-                                      [line for line in demo_lines if line not in
-                                       ("enter", "a coin", "turn dial", "47")]))
+                                      demo_commands))
         states.append((module_states(demo, demo_lines, 300_000),))
     slowest, room, rooms, first = valid_actions_by_room(demo, demo_lines)
     memory = memory_per_game(demo, 200, False)
@@ -179,7 +184,7 @@ def main() -> int:
     for name, runs, target in rows:
         rate = median_of(runs, 0)
         goal = f"at least {spaced(target)}: {verdict(rate >= target)}" if target else ""
-        print(f"{name:46}{spaced(rate):>10}{spaced(median_of(runs, 1)):>10}  {goal}")
+        print(f"{name:46}{spaced(rate):>10}{spaced(median_of(runs, 1)):>10}  {goal}".rstrip())
     rate = median_of(states, 0)
     print(f"{'demo, get_state + set_state a second':46}{spaced(rate):>10}{'':>10}  "
           f"at least 200 000: {verdict(rate >= 200_000)}")

@@ -681,7 +681,7 @@ function chooseLayout() {
 }
 
 function showFlow() {
-  const cursorRow = Math.max(2, Math.min(kRows, grid.cursorRow + 1));
+  const cursorRow = Math.max(2, Math.min(kRows, grid.cursorRow));
   const rows = [];
   for (let row = 2; row <= cursorRow; ++row) rows.push(grid.cellsOf(row));
   const view = $('flow');

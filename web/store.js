@@ -152,7 +152,7 @@ export class MemoryStore {
 // when this database is made.
 const kOldDatabase = '/saves';
 
-async function copyOldFiles(idb, files) {
+async function copyOldFiles(idb) {
   let old;
   try {
     old = await new Promise((resolve, reject) => {
@@ -201,7 +201,7 @@ export async function openStore(idb = globalThis.indexedDB) {
   try {
     const { db, made } = await openDatabase(idb);
     if (made) {
-      const old = await copyOldFiles(idb, kFiles);
+      const old = await copyOldFiles(idb);
       if (old.length) {
         const transaction = db.transaction(kFiles, 'readwrite');
         for (const [key, bytes] of old) transaction.objectStore(kFiles).put(bytes, key);

@@ -14,8 +14,9 @@ namespace {
 using toolkit::play::EnterBetweenLines;
 using toolkit::play::StateBytes;
 
-// The state's bytes: a header, the state before the command, and the lines
-// typed since, each as its length and its bytes.
+// The state's bytes: a header, the state before the command, the lines
+// typed since (each as its length and its bytes), and a hash of all that,
+// so that bytes damaged on their way are refused before they change anything.
 constexpr char kMagic[4] = {'P', 'L', 'V', 'S'};
 constexpr std::uint8_t kFormat = 1;
 constexpr std::size_t kLongestLine = 1000;
@@ -53,7 +54,28 @@ std::uint64_t Hash(std::uint64_t h, std::string_view text) {
   return h;
 }
 
+constexpr std::uint64_t kHashStart = 0xCBF29CE484222325ULL;
+
 }  // namespace
+
+// Eight bytes at a time: a state is hashed at every copy.
+std::uint64_t StateHash(const std::uint8_t* data, std::size_t size) {
+  std::uint64_t h = kHashStart ^ size;
+  auto mix = [&h](std::uint64_t w) {
+    h = (h ^ w) * 0xff51afd7ed558ccdULL;
+    h ^= h >> 32;
+  };
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, data + i, 8);
+    mix(w);
+  }
+  std::uint64_t rest = 0;
+  std::memcpy(&rest, data + i, size - i);
+  mix(rest);
+  return h;
+}
 
 Engine::Engine(const std::string& path, std::uint32_t seed, const std::string& saveDir)
     : g(std::make_unique<Game>()) {
@@ -193,7 +215,7 @@ Standing Session::Stand() {
 }
 
 std::uint64_t Session::Fingerprint() const {
-  std::uint64_t h = Hash(0xCBF29CE484222325ULL, g_.GameName.view());
+  std::uint64_t h = Hash(kHashStart, g_.GameName.view());
   h = Hash(h, std::to_string(layout_.Size()) + "/" + std::to_string(g_.MaxRoom) + "/" +
                   std::to_string(g_.MaxNoun) + "/" + std::to_string(g_.MaxCreature) + "/" +
                   std::to_string(g_.CommandCount));
@@ -220,6 +242,7 @@ std::vector<std::uint8_t> Session::State() const {
     PutNumber(out, pending_[i].size(), 2);
     out.insert(out.end(), pending_[i].begin(), pending_[i].end());
   }
+  PutNumber(out, StateHash(out.data(), out.size()), 8);
   return out;
 }
 
@@ -227,6 +250,8 @@ void Session::SetState(const std::uint8_t* data, std::size_t size) {
   ByteReader in(data, size);
   if (size < 5 || std::memcmp(in.Take(4), kMagic, 4) != 0 || in.Number(1) != kFormat)
     throw LibraryError(Fault::State, "these bytes are no PLOVE state");
+  if (size < 13 || ByteReader(data + size - 8, 8).Number(8) != StateHash(data, size - 8))
+    throw LibraryError(Fault::State, "the state bytes are damaged");
   if (in.Number(8) != fingerprint_)
     throw LibraryError(Fault::State, "the state is of another game");
   std::size_t lastSize = in.Number(1);
@@ -240,9 +265,18 @@ void Session::SetState(const std::uint8_t* data, std::size_t size) {
     const std::uint8_t* bytes = in.Take(n);
     line.assign(reinterpret_cast<const char*>(bytes), n);
   }
+  in.Number(8);  // the hash, tested above
   if (!in.AtEnd()) throw LibraryError(Fault::State, "the state bytes run on past their end");
-  base_.assign(state, state + stateSize);
+  StateBytes values(state, state + stateSize);
+  if (!layout_.Holds(values))
+    throw LibraryError(Fault::State, "the state holds values the game cannot");
+  base_ = std::move(values);
   EnterBetweenLines(g_, layout_, base_);
+  // Bytes made to pass the hash may still put the player nowhere.
+  if (!g_.IsRoom(g_.PlayerRoom)) {
+    Reset();
+    throw LibraryError(Fault::State, "the state puts the player in no room: the game starts again");
+  }
   g_.UndoUnavailable = true;
   g_.LastCommand = std::string_view(reinterpret_cast<const char*>(last), lastSize);
   pending_ = std::move(lines);

@@ -1,7 +1,7 @@
 // The platform's console, keyboard, speaker and clock, as the interpreter
-// core sees them. Four front ends implement it: the terminal (ncursesw),
-// plain standard input/output, an in-memory screen for tests, and, in the
-// web build, a page in the browser.
+// core sees them. Five front ends implement it: the terminal (ncursesw),
+// plain standard input/output, an in-memory screen for tests, the program
+// console of the library, and, in the web build, a page in the browser.
 //
 // The screen is 80 x 25 cells, 1-based: column 1..80, row 1..25. Text is
 // code page 437 bytes; the front ends show them as the right characters.

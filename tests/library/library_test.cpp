@@ -219,9 +219,11 @@ TEST(Library, RefusesStatesThatAreDamagedOrOfAnotherGame) {
   std::vector<std::uint8_t> good = State(g.get());
   Handle tiny = OpenFiles(hardening::PackYaml(hardening::kTinyYaml), "TINY");
   std::vector<std::uint8_t> cut(good.begin(), good.end() - 1), longer = good, wrong = good;
+  std::vector<std::uint8_t> flipped = good;
   longer.push_back(0);
   wrong[0] = 'X';
-  for (const auto& bytes : {cut, longer, wrong, State(tiny.get())}) {
+  flipped[good.size() / 2] ^= 1;
+  for (const auto& bytes : {cut, longer, wrong, flipped, State(tiny.get())}) {
     EXPECT_EQ(plove_set_state(g.get(), bytes.data(), bytes.size()), PLOVE_E_STATE);
     EXPECT_NE(std::string(plove_error(g.get())), "");
   }

@@ -1,6 +1,7 @@
 // Shared helpers of the browser tests: a static server for build-web/site
 // and headless Chromium driven by puppeteer-core.
 import { createServer } from 'node:http';
+import { after, before } from 'node:test';
 import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -130,3 +131,18 @@ export async function open(browser, url) {
 // storage: its journal of changes not yet written is gone.
 export const writtenBack = (page) => page.waitForFunction(
   () => !Object.keys(localStorage).some((key) => key.startsWith('plove-unsaved:')));
+
+// The site's server and a browser for the tests of a file: started before
+// them, closed after. The fields are there once the tests run.
+export function siteAndBrowser() {
+  const env = { server: null, browser: null };
+  before(async () => {
+    env.server = await serve(kSite);
+    env.browser = await launch();
+  });
+  after(async () => {
+    await env.browser?.close();
+    await env.server?.close();
+  });
+  return env;
+}

@@ -2,36 +2,27 @@
 // zoom, in headless Chromium: a reading layout where the 80 x 25 grid
 // would be too small, the grid where places matter, the movement keys
 // beside the screen, touch targets, the keyboard hint, the folded bar.
-import { after, before, test } from 'node:test';
+import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { kShots, kSite, launch, open, screenRows, serve, settled, typeLine } from './browser.mjs';
+import { kShots, open, press, screenRows, settled, siteAndBrowser, typeLine } from './browser.mjs';
 
-let server;
-let browser;
+const site = siteAndBrowser();
 
-before(async () => {
-  server = await serve(kSite);
-  browser = await launch();
-  mkdirSync(kShots, { recursive: true });
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+before(() => mkdirSync(kShots, { recursive: true }));
 
 const kPhone = { width: 390, height: 844 };
 const kSideways = { width: 844, height: 390 };
 
 async function touchPage(viewport, context = null) {
-  const page = await (context || (await browser.createBrowserContext())).newPage();
+  const page = await (context || (await site.browser.createBrowserContext())).newPage();
   await page.emulate({
     viewport: { ...viewport, isMobile: true, hasTouch: true, deviceScaleFactor: 1 },
     userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile',
   });
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   await settled(page);
   return page;
 }
@@ -46,7 +37,7 @@ const paragraphs = (page) => page.$$eval('#flow .flow-text p', (ps) => ps.map((p
 
 test('a phone: the words flow at a readable size under the status line; the game is unchanged', async () => {
   const page = await touchPage(kPhone);
-  const desktop = await open(await browser.createBrowserContext(), server.url);
+  const desktop = await open(await site.browser.createBrowserContext(), site.server.url);
   for (const p of [page, desktop]) await typeLine(p, 'north');
   assert.equal(await flowing(page), true);
   assert.ok((await flowFontPx(page)) >= 14, `text at ${await flowFontPx(page)} px`);
@@ -61,6 +52,11 @@ test('a phone: the words flow at a readable size under the status line; the game
     'A path leads north to a tarred wooden hut and another climbs east toward the cliffs.'));
   // Presentation only: the game's screen is what it is on a wide window.
   assert.deepEqual(await screenRows(page), await screenRows(desktop));
+  // What is being typed ends the text, the cursor after it.
+  for (const key of 'loo') await press(page, key);
+  assert.deepEqual(await page.$eval('#flow .flow-text p:last-child', (p) =>
+    [p.textContent, p.lastElementChild.className]), ['>loo', 'caret']);
+  for (let i = 0; i < 3; ++i) await press(page, 'Backspace');
   await page.screenshot({ path: join(kShots, 'phone-reading.png') });
   // Larger text works here too.
   const before = await flowFontPx(page);
@@ -83,7 +79,7 @@ test('a phone: the words flow at a readable size under the status line; the game
 });
 
 test('a phone on its side: the movement keys beside the screen, every control at least 44 px', async () => {
-  const context = await browser.createBrowserContext();
+  const context = await site.browser.createBrowserContext();
   let page = await touchPage(kSideways, context);
   const [play, moves] = [await rect(page, '#play'), await rect(page, '#moves')];
   assert.ok(moves.left >= play.right - 1, `the keys begin at ${moves.left}, the screen ends at ${play.right}`);
@@ -105,7 +101,7 @@ test('a phone on its side: the movement keys beside the screen, every control at
 });
 
 test('zoomed to 300 % and 400 % the text is larger than at 100 %, the bar folded into a menu', async () => {
-  const page = await open(await browser.createBrowserContext(), server.url);
+  const page = await open(await site.browser.createBrowserContext(), site.server.url);
   await typeLine(page, 'north');
   // The text's size in device pixels, on the grid or in the reading layout.
   const textPx = () => page.evaluate(() => {

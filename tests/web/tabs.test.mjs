@@ -1,21 +1,11 @@
 // The player's files when a game is open in two tabs, and in a browser
 // that keeps nothing for the page, in headless Chromium.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { launch, open, screenRows, screenText, serve, settled, kSite, typeLine } from './browser.mjs';
+import { open, screenRows, screenText, settled, siteAndBrowser, typeLine } from './browser.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve(kSite);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = siteAndBrowser();
 
 const place = async (page) => (await screenRows(page))[0].replace(/\s+/g, ' ').trim();
 const shown = (page, id) => page.$eval(`#${id}`, (e) => !e.hidden);
@@ -29,14 +19,14 @@ async function save(page, name) {
 }
 
 test('a game open in two tabs: the second is told, takes it over, and no save is lost', async () => {
-  const context = await browser.createBrowserContext();
-  const a = await open(context, server.url);
+  const context = await site.browser.createBrowserContext();
+  const a = await open(context, site.server.url);
   await save(a, 'BEACH');
   // Each tab is brought to the front to be played, as a player would.
   const b = await context.newPage();
   b.errors = [];
   b.on('pageerror', (e) => b.errors.push(String(e)));
-  await b.goto(server.url);
+  await b.goto(site.server.url);
   await b.waitForFunction(() => !document.querySelector('#elsewhere').hidden);
   assert.match(await b.$eval('#elsewhere', (e) => e.textContent), /DEMO is open in another tab/);
   assert.equal(await b.evaluate(() => window.plove.waits), 0, 'the second tab plays nothing yet');
@@ -73,7 +63,7 @@ test('a game open in two tabs: the second is told, takes it over, and no save is
 });
 
 test('blocked site data: the game plays, saying once that nothing will be kept', async () => {
-  const context = await browser.createBrowserContext();
+  const context = await site.browser.createBrowserContext();
   const page = await context.newPage();
   await page.evaluateOnNewDocument(() => {
     Object.defineProperty(window, 'localStorage', {
@@ -83,7 +73,7 @@ test('blocked site data: the game plays, saying once that nothing will be kept',
   });
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   await settled(page);
   assert.match(await page.$eval('#note', (e) => e.textContent), /keeps nothing for this page/);
   await typeLine(page, 'north');
