@@ -99,7 +99,11 @@ std::vector<plove::toolkit::Located> CheckDescription(const std::string& file, c
   ReadDescription(name, text, d);
   Document doc = ParseYaml(name, text);
   std::vector<Finding> all = CheckGame(d);
-  if (opt.play) Append(all, PlayDescription(d, opt.request));
+  if (opt.play) {
+    std::vector<Finding> play = PlayDescription(d, opt.request);
+    SettleByPlay(all, play);
+    Append(all, std::move(play));
+  }
   std::vector<Located> found;
   for (const Finding& f : all) found.push_back(LocateInDescription(doc, f));
   return found;
@@ -134,7 +138,9 @@ std::vector<plove::toolkit::Located> CheckCompiled(const std::string& argument,
   if (opt.play) {
     PlayRequest r = opt.request;
     r.game = argument;
-    Append(all, PlayCompiled(game, d, r));
+    std::vector<Finding> play = PlayCompiled(game, d, r);
+    SettleByPlay(all, play);
+    Append(all, std::move(play));
   }
   std::vector<Located> found;
   for (const Finding& f : all) found.push_back(LocateInGameFiles(path, d, f));

@@ -27,7 +27,7 @@ class Dumper {
     CopyTexts();
     CopyCommands();
     d_.title = ReadTextFile(".TTL");
-    if (d_.title && !d_.title->empty() && d_.title->back() == "END OF FILE") d_.title->pop_back();
+    if (d_.title) KeepShownTitle(*d_.title);
     d_.instructions = ReadTextFile(".INS");
   }
 
@@ -142,6 +142,15 @@ class Dumper {
     EncodeCommand(a, x);
     EncodeCommand(b, y);
     return std::equal(x, x + kCommandRecordSize, y);
+  }
+
+  // The title lines the interpreter shows: those before the first "END OF
+  // FILE" line, and without one all but the last (see ShowTitleFile). The
+  // packer ends the file with that line again, so the game shows the same.
+  static void KeepShownTitle(std::vector<std::string>& lines) {
+    auto end = std::find(lines.begin(), lines.end(), "END OF FILE");
+    if (end == lines.end() && !lines.empty()) --end;
+    lines.erase(end, lines.end());
   }
 
   Text ReadTextFile(std::string_view extension) const {

@@ -57,6 +57,19 @@ std::vector<Finding> Reported(const GameDescription& d, const play::Outcome& o,
 
 }  // namespace
 
+void SettleByPlay(std::vector<Finding>& found, const std::vector<Finding>& play) {
+  auto atMaxScore = [](const Finding& f) {
+    return f.place.kind == Place::Kind::Header && f.place.field == "max_score";
+  };
+  const bool reachable = std::any_of(play.begin(), play.end(), [&](const Finding& f) {
+    return f.note && atMaxScore(f) && f.what.find("is reachable") != std::string::npos;
+  });
+  if (!reachable) return;
+  std::erase_if(found, [&](const Finding& f) {
+    return !f.note && atMaxScore(f) && f.what.find("add up to") != std::string::npos;
+  });
+}
+
 play::Limits DefaultLimits() {
   play::Limits limits;
   limits.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));

@@ -32,4 +32,9 @@ std::vector<Finding> PlayDescription(const GameDescription& d, const PlayRequest
 std::vector<Finding> PlayCompiled(const std::string& path, const GameDescription& d,
                                   const PlayRequest& r);
 
+// Drops the static findings play settled: points that add up to more than
+// max_score (alternatives that give points for one end, say) when play
+// found max_score reachable and no more.
+void SettleByPlay(std::vector<Finding>& found, const std::vector<Finding>& play);
+
 }  // namespace plove::toolkit

@@ -18,9 +18,9 @@ namespace {
 // What an unknown verb should have been: a new verb is a DUMMY_VERB with
 // the player's words for it under verbs:.
 constexpr const char* kVerbsAre =
-    "a verb is a built-in verb (NORTH, GET, OPEN ... the list is in docs/game-format.md), ANY, or "
-    "one of the author's verbs DUMMY_VERB1 to DUMMY_VERB50, typed by the words given under "
-    "verbs:, as DUMMY_VERB1: [JUMP, LEAP]";
+    "a verb is a built-in verb (NORTH, GET, OPEN ... the list is in the toolkit's "
+    "game-format.md), ANY, or one of the author's verbs DUMMY_VERB1 to DUMMY_VERB50, typed by "
+    "the words given under verbs:, as DUMMY_VERB1: [JUMP, LEAP]";
 
 using Kind = Node::Kind;
 

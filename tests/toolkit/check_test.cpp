@@ -400,6 +400,39 @@ INSTANTIATE_TEST_SUITE_P(
                                  "stop_verb]\n  - verb: WAIT\n    tokens: [after_verb, message "
                                  "1]\nmessages: {1: Hi.}\n")}));
 
+// Filing keys, variables and passages whose findings a change could lose
+// or invent.
+const std::string kShed = "  4: {name: Shed, description: A shed.}\n";
+const std::string kJump =
+    "verbs: {DUMMY_VERB1: [JUMP]}\ncommands:\n  - {verb: DUMMY_VERB1, tokens: [";
+INSTANTIATE_TEST_SUITE_P(
+    KeysAndWays, Findings,
+    ::testing::Values(
+        Case{"a command filed under an index entry that is nothing",
+             Winnable("messages: {1: Hi.}\ncommands:\n  - {verb: LOOK, under: raw 150, tokens: "
+                      "[message 1]}\n"),
+             {"7:25: warning: this command never runs: it is filed under 150, which is no verb, "
+              "addressee or creature"},
+             Winnable("messages: {1: Hi.}\ncommands:\n  - {verb: LOOK, tokens: [message 1]}\n")},
+        Case{"go_to_variable with a known value leads there alone",
+             Game(kHall + kGarden + kShed, kJump + "set_variable 1 3, go_to_variable 1]}\n"),
+             {"5:3: warning: room 4 (Shed) cannot be reached from the start room by any exit, key "
+              "action or author command"},
+             Game(kHall + kGarden + kShed, kJump + "random_variable 1 4, go_to_variable 1]}\n")},
+        Case{"a passage to a room the game has not got (none, 0, is no mistake)",
+             Winnable(kJump + "player_in_room 2, change_passage 3 0, change_passage 4 99]}\n"),
+             {"7:72: warning: change_passage 4 99: 99 is no room of the game (rooms are 2..3)"},
+             Winnable(kJump + "player_in_room 2, change_passage 3 0, change_passage 4 3]}\n")}));
+
+// Commands to anyone and to everyone run when a creature is spoken to.
+TEST(Check, CommandsToAnyoneAndEveryoneAreNoMistake) {
+  EXPECT_EQ(Check(Winnable("messages: {1: Hi., 2: Ho.}\ncreatures: {300: {name: BOB, short: Bob., "
+                           "location: 2, gender: 2}}\ncommands:\n  - {verb: LOOK, under: "
+                           "ANYONE, tokens: [message 1]}\n  - {verb: LOOK, under: EVERYONE, "
+                           "tokens: [message 2]}\n")),
+            std::vector<std::string>{});
+}
+
 // What only play used to find.
 INSTANTIATE_TEST_SUITE_P(
     PlayTraps, Findings,

@@ -170,6 +170,28 @@ TEST_F(CheckTool, EveryTestGameThatCanBeWonIsWonByItsWalkthrough) {
   }
 }
 
+// Points for two ends of which a player reaches one add up to more than
+// max_score: play, which found max_score and no more, settles it.
+TEST_F(CheckTool, PlaySettlesPointsThatAddUpTooHigh) {
+  dir.Write("t.yaml",
+            "game: T\nheader: {max_score: 10}\nverbs: {DUMMY_VERB1: [RED], DUMMY_VERB2: [BLUE]}\n"
+            "messages: {1: A door opens.}\nrooms:\n"
+            "  2: {name: Hall, description: A hall., exits: {north: 3}}\n"
+            "  3: {name: Garden, description: Green., wins_game: true}\ncommands:\n"
+            "  - {verb: DUMMY_VERB1, tokens: [before_verb, flag_clear 1, set_flag 1, add_score 10, "
+            "message 1, stop_verb]}\n"
+            "  - {verb: DUMMY_VERB2, tokens: [before_verb, flag_clear 1, set_flag 1, add_score 10, "
+            "message 1, stop_verb]}\n");
+  EXPECT_EQ(Run("t.yaml"), 1);
+  EXPECT_NE(dir.Read("out").find("the points the game gives add up to 20"), std::string::npos)
+      << dir.Read("out");
+  EXPECT_EQ(Run("--play t.yaml"), 0) << dir.Read("out");
+  EXPECT_EQ(dir.Read("out").find("add up to"), std::string::npos) << dir.Read("out");
+  EXPECT_NE(dir.Read("out").find("note: in play, the best score, 10, is reachable"),
+            std::string::npos)
+      << dir.Read("out");
+}
+
 TEST_F(CheckTool, PlayTellsAnUnwinnableGameAndTakesItsBounds) {
   dir.Write("t.yaml",
             "game: T\nrooms:\n  2: {name: Hall, description: A hall.}\n"

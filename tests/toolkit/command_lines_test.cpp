@@ -159,14 +159,10 @@ TEST_F(ToolCommandLines, AFullStandardOutputIsAFailure) {
   const struct {
     std::string command, program;
   } cases[] = {
-      {Dump() + " G", "plove-dump"},
-      {Dump() + " DEMO -", "plove-dump"},
-      {Dump() + " G -", "plove-dump"},
-      {Map() + " good.yaml", "plove-map"},
-      {Check() + " good.yaml", "plove-check"},
-      {Check() + " -q good.yaml", "plove-check"},
-      {Pack() + " --help", "plove-pack"},
-      {Dump() + " --version", "plove-dump"},
+      {Dump() + " G", "plove-dump"},           {Dump() + " DEMO -", "plove-dump"},
+      {Dump() + " G -", "plove-dump"},         {Map() + " good.yaml", "plove-map"},
+      {Check() + " good.yaml", "plove-check"}, {Check() + " -q good.yaml", "plove-check"},
+      {Pack() + " --help", "plove-pack"},      {Dump() + " --version", "plove-dump"},
       {Map() + " --help", "plove-map"},
   };
   for (const auto& c : cases) {

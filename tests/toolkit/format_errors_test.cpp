@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "5:25: the redirect token needs a redirect entry (its target command)"},
         Mistake{"unknown verb", kGame + "verbs:\n  JUMP: [LEAP]\n",
                 "5:3: unknown verb \"JUMP\" (a verb is a built-in verb (NORTH, GET, OPEN ... the "
-                "list is in docs/game-format.md), ANY, or one of the author's verbs DUMMY_VERB1 "
+                "list is in the toolkit's game-format.md), ANY, or one of the author's verbs "
+                "DUMMY_VERB1 "
                 "to DUMMY_VERB50, typed by the words given under verbs:, as DUMMY_VERB1: [JUMP, "
                 "LEAP])"},
         Mistake{"text line too long", kGame + "messages:\n  1: |\n    ok\n    " + k79 + "bc\n",

@@ -227,7 +227,8 @@ TEST(Map, TheDemoFromItsDescriptionAndFromItsCompiledFiles) {
   ReadDescription("demo.yaml", ReadSource("games/demo/demo.yaml"), fromYaml);
   const std::string dot = MapToDot(BuildMap(fromYaml));
   // The lighthouse door's riddle opens a passage; sailing from the jetty wins.
-  EXPECT_NE(dot.find("r8 -> r7 [label=\" enter, north / exit, south (after enter) \", dir=none, style=dashed]"),
+  EXPECT_NE(dot.find("r8 -> r7 [label=\" enter, north / exit, south (after enter) \", dir=none, "
+                     "style=dashed]"),
             std::string::npos)
       << dot;
   EXPECT_NE(dot.find("r13 -> r12 [label=\" sail \", style=dashed]"), std::string::npos) << dot;

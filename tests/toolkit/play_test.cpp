@@ -439,6 +439,37 @@ TEST(PlayTheManor, IsDecidedAndWonWithEveryPointTheSameOnEveryCore) {
   EXPECT_EQ(b.nounsTaken, a.nounsTaken);
 }
 
+// A noun nothing names, last of the nouns, changes no state; and what no
+// state prints or asks is told.
+TEST(PlayStates, AnUnusedLastNounAddsNoneAndWhatIsNeverShownIsTold) {
+  const std::string game =
+      "game: T\nverbs: {DUMMY_VERB1: [RIDDLE]}\nmessages: {1: Right., 2: The hatch is shut.}\n"
+      "questions: {1: {question: 'What is it? ', answer: KEY}}\nrooms:\n"
+      "  2: {name: Hall, description: A hall., exits: {north: 3}}\n"
+      "  3: {name: Yard, description: A yard., exits: {south: 2, north: 4}}\n"
+      "  4: {name: Gate, description: The gate., wins_game: true}\n"
+      "  5: {name: Attic, description: Dusty.}\n"
+      "commands:\n  - {verb: DUMMY_VERB1, tokens: [player_in_room 5, ask_question 1, message 1, "
+      "stop_verb]}\n  - {verb: UP, tokens: [player_in_room 5, message 2, stop_verb]}\n"
+      "nouns:\n  200: {name: LAMP, short: A lamp, location: 3, movable: true, light_source: "
+      "true}\n";
+  const std::string pebble = "  201: {name: PEBBLE, short: A pebble, location: 2, movable: true}\n";
+  GameDescription with, without;
+  Read(game + pebble, with);
+  Read(game, without);
+  play::Outcome a = play::SearchDescription(with, Untimed(), nullptr);
+  play::Outcome b = play::SearchDescription(without, Untimed(), nullptr);
+  ASSERT_TRUE(a.exhausted && b.exhausted);
+  EXPECT_EQ(a.states, b.states);
+  EXPECT_TRUE(a.nounsTaken.count(201));
+  std::vector<std::string> said;
+  for (const Finding& f : play::Report(with, a, {})) said.push_back(f.what);
+  for (const char* told :
+       {"in play, message 1 is never printed", "in play, message 2 is never printed",
+        "in play, question 1 is never asked"})
+    EXPECT_NE(std::find(said.begin(), said.end(), told), said.end()) << told;
+}
+
 // --shortest: the shortest win, whatever its score.
 TEST(PlayAShortestWin, IsTheWalkthroughWhenAsked) {
   GameDescription d;

@@ -99,6 +99,33 @@ TEST(RoundTripFixture, ValuesOutOfRangeArePackedBackAsTheyStand) {
                DescriptionError);
 }
 
+// The title dumped is the title the interpreter shows: the lines before
+// the first "END OF FILE", and without one all but the last, which the
+// interpreter never shows; the packer ends it with that line again.
+TEST(RoundTripFixture, TheTitleDumpedIsTheTitleShown) {
+  GameDescription d;
+  Read(kFixture, d);
+  std::map<std::string, std::string> files = Packed(d);
+  const struct {
+    std::string file;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"A\r\nB\r\nEND OF FILE\r\n", {"A", "B"}},
+      {"A\r\nB\r\n", {"A"}},
+      {"A\r\nEND OF FILE\r\nB\r\nEND OF FILE\r\n", {"A"}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    files[".TTL"] = c.file;
+    for (const auto& [extension, bytes] : files) dir.Write("FIX" + extension, bytes);
+    GameDescription dumped;
+    DumpGame(dir.File("FIX"), dumped);
+    ASSERT_TRUE(dumped.title.has_value()) << c.file;
+    EXPECT_EQ(*dumped.title, c.shown) << c.file;
+  }
+}
+
 // A game the interpreter loads, its room, noun and creature files changed
 // byte by byte, dumps to a description that packs back to the files the
 // dump read.
