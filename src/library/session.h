@@ -53,6 +53,10 @@ struct WorldObject {
   int location = 0;
 };
 
+// The hash a state's bytes carry in their last eight: that of the bytes
+// before them.
+std::uint64_t StateHash(const std::uint8_t* data, std::size_t size);
+
 // A game loaded and started on a program console of its own.
 struct Engine {
   std::unique_ptr<Game> g;

@@ -62,19 +62,20 @@ class StateLayout::Mapper {
   void Number(std::int16_t& v) { Add(&v, sizeof v, false); }
   void Room(std::int16_t& v, int) { Number(v); }
   void Byte(std::uint8_t& v) { Add(&v, 1, false); }
-  void Bool(bool& v, std::string_view, std::string_view) { Add(&v, 1, false); }
+  void Bool(bool& v, std::string_view, std::string_view) { Add(&v, 1, false, true); }
   void Wide(std::uint64_t& v) { Add(&v, sizeof v, false); }
   void Text(Word& w) { Add(&w, 1 + Word::kCapacity, true); }
 
  private:
-  void Add(const void* at, std::size_t n, bool word) {
+  void Add(const void* at, std::size_t n, bool word, bool truth = false) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(at);
     Field f{static_cast<std::uint32_t>(p - base_),
             static_cast<std::uint32_t>(layout_.size_),
             static_cast<std::uint16_t>(n),
             word,
             locations_.count(at) > 0,
-            left_.count(at) == 0};
+            left_.count(at) == 0,
+            truth};
     if (at == bonus_) layout_.bonus_ = static_cast<std::uint32_t>(layout_.fields_.size());
     layout_.fieldAt_.insert(layout_.fieldAt_.end(), n,
                             static_cast<std::uint32_t>(layout_.fields_.size()));
@@ -382,6 +383,15 @@ void StateLayout::RestoreField(Game& g, const Field& f, const StateBytes& bytes)
   }
   *reinterpret_cast<Word*>(base + f.inGame) =
       std::string_view(reinterpret_cast<const char*>(bytes.data() + f.at + 1), bytes[f.at]);
+}
+
+bool StateLayout::Holds(const StateBytes& bytes) const {
+  if (bytes.size() != size_) return false;
+  for (const Field& f : fields_) {
+    const std::uint8_t value = bytes[f.at];
+    if ((f.truth && value > 1) || (f.word && value > Word::kCapacity)) return false;
+  }
+  return true;
 }
 
 void StateLayout::Restore(Game& g, const StateBytes& bytes) const {

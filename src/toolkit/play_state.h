@@ -28,6 +28,10 @@ class StateLayout {
   StateBytes Capture(const Game& g) const;
   // Sets every value of the game from the bytes.
   void Restore(Game& g, const StateBytes& bytes) const;
+  // Whether the bytes hold only values the game can: a truth 0 or 1, a
+  // word no longer than its room. The search's own states always do; bytes
+  // from outside (the library's) are asked first.
+  bool Holds(const StateBytes& bytes) const;
 
   // Values of a state, by their number (in the order of their bytes).
   using Changes = std::vector<std::uint32_t>;
@@ -84,6 +88,7 @@ class StateLayout {
     bool word;             // a Word: its length, then its characters
     bool location;         // a Location field, which the place index follows
     bool counts;           // its bytes count when states are compared
+    bool truth;            // a bool: 0 or 1
   };
   // Neighbouring values that lie side by side in the game as in the bytes.
   struct Run {
