@@ -83,9 +83,17 @@ struct Step {
   std::uint64_t key = 0;
   std::string line;  // when it may be new, or ends the game
   int answer = -1;
-  std::vector<std::uint32_t> changes;  // a new state's difference from the start
-  int killer = 0;                      // the message that killed, or 0
-  std::string words;                   // what killed, to quote
+  // A new state's difference from the start, in its node's list.
+  std::uint32_t changesAt = 0, changesCount = 0;
+  int killer = 0;     // the message that killed, or 0
+  std::string words;  // what killed, to quote
+};
+
+// What the commands from one state came to, their states' differences
+// kept together.
+struct Played {
+  std::vector<Step> steps;
+  std::vector<std::uint32_t> changes;
 };
 
 // The game's own words without their numbers (a count of turns), which
@@ -109,7 +117,7 @@ class Searcher {
       players_.push_back(std::make_unique<Player>(path, limits.seed, texts_));
     for (auto& p : players_) p->Prepare(*layout_);
     root_ = players_[0]->Start();
-    AddNode(kNoParent, -1, -1, players_[0]->game().PlayerRoom, layout_->Key(root_), {});
+    AddNode(kNoParent, 0, -1, players_[0]->game().PlayerRoom, layout_->Key(root_), {nullptr, 0});
     std::swap(level_, next_);
   }
 
@@ -122,7 +130,7 @@ class Searcher {
                          keys_.begin() + static_cast<long>(end));
       // Each chunk is merged while the next is played: only the merge
       // touches the nodes, and it takes the chunks in order.
-      std::vector<std::vector<Step>> played;
+      std::vector<Played> played;
       std::size_t playedAt = 0;
       for (std::size_t chunk = begin; chunk < end; chunk += kChunk) {
         if (full_ || Seconds() >= limits_.seconds) {
@@ -132,14 +140,15 @@ class Searcher {
         std::thread merger;
         if (!played.empty())
           merger = std::thread([this, &played, playedAt] { Merge(playedAt, played); });
-        std::vector<std::vector<Step>> steps = ExpandChunk(chunk, std::min(end, chunk + kChunk));
+        std::vector<Played> steps = ExpandChunk(chunk, std::min(end, chunk + kChunk));
         if (merger.joinable()) merger.join();
         played = std::move(steps);
         playedAt = chunk;
         if (progress)
-          progress(Progress{static_cast<long>(keys_.size()), depth_[chunk], out_.bestScore});
+          progress(Progress{static_cast<long>(keys_.size()), Depth(chunk), out_.bestScore});
       }
       if (!played.empty()) Merge(playedAt, played);
+      levels_.push_back(static_cast<std::uint32_t>(keys_.size()));
       std::swap(level_, next_);
       next_.changes.clear();
       next_.at.clear();
@@ -150,6 +159,12 @@ class Searcher {
   }
 
  private:
+  // A state's difference from the start.
+  struct Span {
+    const std::uint32_t* changes;
+    std::size_t count;
+  };
+
   // The states of one level as their differences from the start.
   struct Level {
     std::size_t first = 0;            // its first node
@@ -166,20 +181,26 @@ class Searcher {
     return it->second;
   }
 
+  int LineOf(std::size_t n) const { return static_cast<int>(move_[n] >> 8); }
+  int AnswerOf(std::size_t n) const { return static_cast<int>(move_[n] & 0xFF) - 1; }
+  // The level a node lies in: its commands from the start.
+  int Depth(std::size_t n) const {
+    return static_cast<int>(std::upper_bound(levels_.begin(), levels_.end(), n) - levels_.begin()) -
+           1;
+  }
+
   std::uint32_t AddNode(std::uint32_t parent, int line, int answer, int room, std::uint64_t key,
-                        const std::vector<std::uint32_t>& changes) {
+                        Span changes) {
     auto n = static_cast<std::uint32_t>(keys_.size());
     parent_.push_back(parent);
-    line_.push_back(line);
-    answer_.push_back(static_cast<std::int8_t>(answer));
-    depth_.push_back(parent == kNoParent ? 0 : static_cast<std::uint16_t>(depth_[parent] + 1));
+    move_.push_back(static_cast<std::uint32_t>(line) << 8 | static_cast<std::uint32_t>(answer + 1));
     room_.push_back(static_cast<std::uint8_t>(room));
     marks_.push_back(0);
     keys_.push_back(key);
     seen_.Insert(key, n, keys_);
     next_.at.emplace_back(static_cast<std::uint32_t>(next_.changes.size()),
-                          static_cast<std::uint32_t>(changes.size()));
-    next_.changes.insert(next_.changes.end(), changes.begin(), changes.end());
+                          static_cast<std::uint32_t>(changes.count));
+    next_.changes.insert(next_.changes.end(), changes.changes, changes.changes + changes.count);
     return n;
   }
 
@@ -191,14 +212,14 @@ class Searcher {
       way.push_back(*line);
     }
     for (; n != 0 && n != kNoParent; n = parent_[n]) {
-      if (answer_[n] >= 0) way.push_back(moves_->Answers()[answer_[n]]);
-      way.push_back(lines_[line_[n]]);
+      if (AnswerOf(n) >= 0) way.push_back(moves_->Answers()[AnswerOf(n)]);
+      way.push_back(lines_[LineOf(n)]);
     }
     return Way(way.rbegin(), way.rend());
   }
 
-  std::vector<std::vector<Step>> ExpandChunk(std::size_t begin, std::size_t end) {
-    std::vector<std::vector<Step>> steps(end - begin);
+  std::vector<Played> ExpandChunk(std::size_t begin, std::size_t end) {
+    std::vector<Played> steps(end - begin);
     std::atomic<std::size_t> next{begin};
     auto work = [&](Player& p) {
       StateBytes state;
@@ -221,22 +242,15 @@ class Searcher {
     return steps;
   }
 
-  // A state's difference from the start.
-  struct Span {
-    const std::uint32_t* changes;
-    std::size_t count;
-  };
-
   // Every sensible command from a state, played; what each came to.
-  std::vector<Step> Expand(Player& p, const StateBytes& state, std::uint64_t key,
-                           Span fromStart) const {
-    std::vector<Step> steps;
+  Played Expand(Player& p, const StateBytes& state, std::uint64_t key, Span fromStart) const {
+    Played steps;
     p.Enter(state);
     const int score = CurrentScore(p.game());
     for (const std::string& line : moves_->In(p.game())) {
       Result r = p.Play(line, nullptr);
       if (r != Result::Asked) {
-        Take(p, r, line, -1, state, key, fromStart, score, steps);
+        Take(p, r, line, -1, key, fromStart, score, steps);
         p.Back();
         continue;
       }
@@ -244,15 +258,15 @@ class Searcher {
       for (std::size_t a = 0; a < moves_->Answers().size(); ++a) {
         p.Back();
         r = p.Play(line, &moves_->Answers()[a]);
-        Take(p, r, line, static_cast<int>(a), state, key, fromStart, score, steps);
+        Take(p, r, line, static_cast<int>(a), key, fromStart, score, steps);
       }
       p.Back();
     }
     return steps;
   }
 
-  void Take(Player& p, Result r, const std::string& line, int answer, const StateBytes& from,
-            std::uint64_t fromKey, Span fromStart, int score, std::vector<Step>& steps) const {
+  void Take(Player& p, Result r, const std::string& line, int answer, std::uint64_t fromKey,
+            Span fromStart, int score, Played& played) const {
     p.Notice();
     if (r == Result::Asked || r == Result::Nothing) return;
     Step s;
@@ -266,14 +280,15 @@ class Searcher {
       p.Sight();
       s.key = p.KeyAfter(fromKey);
       if (s.key == fromKey) return;
-      if (layout_->ScoreAloneChanged(from, p.Changed()) &&
-          (s.score = CurrentScore(p.game())) > score) {
+      if (layout_->ScoreAloneChanged(p.Changed()) && (s.score = CurrentScore(p.game())) > score) {
         s.result = Result::Farmed;
       } else {
         // Whether it is new the merge tells; its difference from the start
         // follows from the state's and what the play changed.
+        s.changesAt = static_cast<std::uint32_t>(played.changes.size());
         layout_->ChildChanges(p.game(), root_, fromStart.changes, fromStart.count, p.Changed(),
-                              s.changes);
+                              played.changes);
+        s.changesCount = static_cast<std::uint32_t>(played.changes.size()) - s.changesAt;
         s.line = line;
       }
     }
@@ -285,20 +300,20 @@ class Searcher {
       s.line = line;
     }
     if (r == Result::Died) std::tie(s.killer, s.words) = p.Killer();
-    steps.push_back(std::move(s));
+    played.steps.push_back(std::move(s));
   }
 
   // The steps of a chunk's nodes, taken in the nodes' order: what one core
   // would have found.
-  void Merge(std::size_t begin, const std::vector<std::vector<Step>>& steps) {
+  void Merge(std::size_t begin, const std::vector<Played>& steps) {
     for (std::size_t i = 0; i < steps.size(); ++i) {
       const auto n = static_cast<std::uint32_t>(begin + i);
       edgeStart_.push_back(static_cast<std::uint32_t>(edges_.size()));
-      for (const Step& s : steps[i]) Merge(n, s);
+      for (const Step& s : steps[i].steps) Merge(n, s, steps[i].changes);
     }
   }
 
-  void Merge(std::uint32_t n, const Step& s) {
+  void Merge(std::uint32_t n, const Step& s, const std::vector<std::uint32_t>& changes) {
     out_.bestScore = std::max(out_.bestScore, s.score);
     switch (s.result) {
       case Result::Won:
@@ -331,7 +346,8 @@ class Searcher {
         full_ = true;
         return;
       }
-      to = AddNode(n, LineNumber(s.line), s.answer, s.room, s.key, s.changes);
+      to = AddNode(n, LineNumber(s.line), s.answer, s.room, s.key,
+                   Span{changes.data() + s.changesAt, s.changesCount});
     }
     for (std::size_t e = edgeStart_.back(); e < edges_.size(); ++e)
       if (edges_[e] == static_cast<std::uint32_t>(to)) return;
@@ -341,7 +357,7 @@ class Searcher {
   // The first win found is the shortest; the first with a higher score
   // than any before is the shortest to that score.
   void TakeWin(std::uint32_t n, const Step& s) {
-    const int commands = depth_[n] + 1;
+    const int commands = Depth(n) + 1;
     if (!out_.won) out_.shortest = {WayTo(n, &s.line, s.answer), commands, s.score};
     if (!out_.won || s.score > out_.walkthrough.score)
       out_.walkthrough = {WayTo(n, &s.line, s.answer), commands, s.score};
@@ -362,9 +378,9 @@ class Searcher {
     out_.messagesShown = seen.messagesShown;
     out_.questionsAsked = seen.questionsAsked;
     out_.bestScore = std::max(out_.bestScore, seen.bestScore);
-    for (std::uint16_t d : depth_) out_.depth = std::max<int>(out_.depth, d);
+    out_.depth = Depth(keys_.size() - 1);
     for (std::size_t i = 0; i < keys_.size(); ++i)
-      if (depth_[i] == out_.depth) out_.lastRooms.insert(room_[i]);
+      if (Depth(i) == out_.depth) out_.lastRooms.insert(room_[i]);
     if (limits_.shortest) out_.walkthrough = out_.shortest;
     if (out_.won && out_.exhausted) FindDeadEnds();
   }
@@ -453,8 +469,8 @@ class Searcher {
     StateBytes state = root_;
     for (auto it = path.rbegin(); it != path.rend(); ++it) {
       p.Enter(state);
-      const int answer = answer_[*it];
-      p.Play(lines_[line_[*it]], answer >= 0 ? &moves_->Answers()[answer] : nullptr);
+      const int answer = AnswerOf(*it);
+      p.Play(lines_[LineOf(*it)], answer >= 0 ? &moves_->Answers()[answer] : nullptr);
       state = p.After();
     }
     return state;
@@ -468,9 +484,8 @@ class Searcher {
   StateBytes root_;
   // The nodes, one entry each: how they were reached and what they are.
   std::vector<std::uint32_t> parent_;
-  std::vector<int> line_;
-  std::vector<std::int8_t> answer_;
-  std::vector<std::uint16_t> depth_;
+  std::vector<std::uint32_t> move_;          // the line that led there << 8 | its answer + 1
+  std::vector<std::uint32_t> levels_{0, 1};  // the first node of each level
   std::vector<std::uint8_t> room_, marks_;
   std::vector<std::uint64_t> keys_;
   Fingerprints seen_;

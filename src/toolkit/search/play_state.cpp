@@ -350,12 +350,6 @@ void StateLayout::Resync(const Game& g, Shadow& shadow) const {
   shadow.blocks.clear();
 }
 
-StateBytes StateLayout::Capture(const Game& g) const {
-  StateBytes out(size_);
-  CaptureInto(g, out);
-  return out;
-}
-
 void StateLayout::Encode(const Game& g, const Field& f, std::uint8_t* to) const {
   const auto* base = reinterpret_cast<const std::uint8_t*>(&g);
   if (!f.word) {
@@ -369,8 +363,8 @@ void StateLayout::Encode(const Game& g, const Field& f, std::uint8_t* to) const 
   std::memcpy(to + 1, w.view().data(), w.size());
 }
 
-void StateLayout::CaptureInto(const Game& g, StateBytes& out) const {
-  out.resize(size_);
+StateBytes StateLayout::Capture(const Game& g) const {
+  StateBytes out(size_);
   const auto* base = reinterpret_cast<const std::uint8_t*>(&g);
   for (const Run& r : runs_) {
     if (fields_[r.first].word)
@@ -378,6 +372,7 @@ void StateLayout::CaptureInto(const Game& g, StateBytes& out) const {
     else
       std::memcpy(out.data() + r.at, base + r.inGame, r.size);
   }
+  return out;
 }
 
 void StateLayout::RestoreField(Game& g, const Field& f, const StateBytes& bytes) const {
@@ -413,24 +408,6 @@ void StateLayout::RecordsWritten(Game& g, bool moved) {
   if (moved) PlacesFollowRecords(g);
 }
 
-void StateLayout::Changed(const Game& g, const StateBytes& state, Changes& out) const {
-  out.clear();
-  const auto* base = reinterpret_cast<const std::uint8_t*>(&g);
-  std::uint8_t word[1 + Word::kCapacity];
-  for (const Run& r : runs_) {
-    if (fields_[r.first].word) {
-      Encode(g, fields_[r.first], word);
-      if (std::memcmp(word, state.data() + r.at, r.size) != 0) out.push_back(r.first);
-      continue;
-    }
-    if (std::memcmp(base + r.inGame, state.data() + r.at, r.size) == 0) continue;
-    for (std::uint32_t i = r.first; i <= r.last; ++i) {
-      const Field& f = fields_[i];
-      if (std::memcmp(base + f.inGame, state.data() + f.at, f.size) != 0) out.push_back(i);
-    }
-  }
-}
-
 void StateLayout::RestoreChanged(Game& g, const StateBytes& state, const Changes& changed) const {
   if (changed.empty()) return;
   bool moved = false;
@@ -444,7 +421,6 @@ void StateLayout::RestoreChanged(Game& g, const StateBytes& state, const Changes
 void StateLayout::ChildChanges(const Game& g, const StateBytes& start,
                                const std::uint32_t* fromStart, std::size_t count,
                                const Changes& changed, std::vector<std::uint32_t>& out) const {
-  out.clear();
   std::uint8_t now[1 + Word::kCapacity + 8];
   std::size_t k = 0;
   // Both lists are in the order of the bytes: the values changed are
@@ -487,7 +463,7 @@ std::uint64_t StateLayout::KeyAfter(const Game& g, const StateBytes& state, std:
   return key;
 }
 
-bool StateLayout::ScoreAloneChanged(const StateBytes& /*state*/, const Changes& changed) const {
+bool StateLayout::ScoreAloneChanged(const Changes& changed) const {
   bool score = false;
   for (std::uint32_t i : changed) {
     if (!fields_[i].counts) continue;
@@ -502,37 +478,11 @@ void EnterBetweenLines(Game& g, const StateLayout& layout, const StateBytes& sta
   ResetBetweenLines(g);
 }
 
-std::size_t AppendDifference(const StateBytes& base, const StateBytes& state,
-                             std::vector<std::uint32_t>& changes) {
-  const std::size_t before = changes.size();
-  for (std::size_t i = 0; i < state.size();) {
-    if (i + 8 <= state.size() && std::memcmp(base.data() + i, state.data() + i, 8) == 0) {
-      i += 8;
-      continue;
-    }
-    if (state[i] != base[i]) changes.push_back(static_cast<std::uint32_t>(i << 8 | state[i]));
-    ++i;
-  }
-  return changes.size() - before;
-}
-
-Difference Differ(const StateBytes& base, const StateBytes& state) {
-  Difference d;
-  AppendDifference(base, state, d.changes);
-  return d;
-}
-
 void ApplyInto(const StateBytes& base, const std::uint32_t* changes, std::size_t count,
                StateBytes& out) {
   out = base;
   for (std::size_t i = 0; i < count; ++i)
     out[changes[i] >> 8] = static_cast<std::uint8_t>(changes[i] & 0xFF);
-}
-
-StateBytes Apply(const StateBytes& base, const Difference& d) {
-  StateBytes s;
-  ApplyInto(base, d.changes.data(), d.changes.size(), s);
-  return s;
 }
 
 }  // namespace plove::toolkit::play

@@ -26,7 +26,6 @@ class StateLayout {
   explicit StateLayout(Game& g);
 
   StateBytes Capture(const Game& g) const;
-  void CaptureInto(const Game& g, StateBytes& out) const;
   // Sets every value of the game from the bytes.
   void Restore(Game& g, const StateBytes& bytes) const;
   // Whether the bytes hold only values the game can: a truth 0 or 1, a
@@ -34,12 +33,8 @@ class StateLayout {
   // from outside (the library's) are asked first.
   bool Holds(const StateBytes& bytes) const;
 
-  // The values (by their number) whose bytes differ between the game as it
-  // is and a state: what a command changed from the state it was played
-  // in. Compared a run of neighbouring values at a time, it costs little
-  // more than reading the state once.
+  // Values of a state, by their number (in the order of their bytes).
   using Changes = std::vector<std::uint32_t>;
-  void Changed(const Game& g, const StateBytes& state, Changes& out) const;
   // The values whose bytes differ between two states.
   void Differing(const StateBytes& a, const StateBytes& b, Changes& out) const;
 
@@ -52,20 +47,22 @@ class StateLayout {
     std::vector<std::uint32_t> blocks;  // those found differing, to copy again
   };
   void TakeShadow(const Game& g, Shadow& shadow) const;
+  // The values that differ between the game now and the state the shadow
+  // was taken in: what a command changed.
   void ChangedSince(const Game& g, Shadow& shadow, const StateBytes& state, Changes& out) const;
   // After the game went back to the shadow's state: its blocks agree again.
   void Resync(const Game& g, Shadow& shadow) const;
   // After values were set: the shadow follows them.
   void Follow(const Game& g, const Changes& set, Shadow& shadow) const;
-  // Sets the changed values of the game from a state: with Changed, the
-  // way back to a state costs what was changed.
+  // Sets the changed values of the game from a state: the way back to a
+  // state costs what was changed.
   void RestoreChanged(Game& g, const StateBytes& state, const Changes& changed) const;
   // The game's own bytes of the changed values written over a copy of the
   // state: the game as it is now.
   void Patch(const Game& g, const Changes& changed, StateBytes& state) const;
 
-  // The difference from the start of the game as it is, from that of the
-  // state it was in (sorted by place) and the values changed since.
+  // Appends the difference from the start of the game as it is, from that
+  // of the state it was in (sorted by place) and the values changed since.
   void ChildChanges(const Game& g, const StateBytes& start, const std::uint32_t* fromStart,
                     std::size_t count, const Changes& changed,
                     std::vector<std::uint32_t>& out) const;
@@ -80,7 +77,7 @@ class StateLayout {
                          const Changes& changed) const;
   // Whether the values changed, among those that count, are the bonus
   // score alone.
-  bool ScoreAloneChanged(const StateBytes& state, const Changes& changed) const;
+  bool ScoreAloneChanged(const Changes& changed) const;
   std::size_t Size() const { return size_; }
 
  private:
@@ -119,17 +116,9 @@ class StateLayout {
 // hold, and nothing left over from a line played before.
 void EnterBetweenLines(Game& g, const StateLayout& layout, const StateBytes& state);
 
-// A state as a difference from another of the same size: the bytes that
-// differ, each with its place.
-struct Difference {
-  std::vector<std::uint32_t> changes;  // place << 8 | byte
-};
-Difference Differ(const StateBytes& base, const StateBytes& state);
-// The same, appended to a list of changes; gives how many were added.
-std::size_t AppendDifference(const StateBytes& base, const StateBytes& state,
-                             std::vector<std::uint32_t>& changes);
-StateBytes Apply(const StateBytes& base, const Difference& d);
-// Sets out to base with the changes applied.
+// A state as its differences from another of the same size, each byte
+// that differs as place << 8 | byte, in the order of the places: out is
+// base with the changes applied.
 void ApplyInto(const StateBytes& base, const std::uint32_t* changes, std::size_t count,
                StateBytes& out);
 
