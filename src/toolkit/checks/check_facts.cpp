@@ -20,10 +20,10 @@ bool WritesVariable(const TokenUse& t) {
   return spec && spec->param1 == ParamKind::Variable && Writes(spec->use1);
 }
 
-std::array<VariableValues, 26> ValuesOfVariables(const std::vector<TokenUse>& tokens) {
-  std::array<VariableValues, 26> v;
+std::array<VariableValues, kVariableCount> ValuesOfVariables(const std::vector<TokenUse>& tokens) {
+  std::array<VariableValues, kVariableCount> v;
   for (const TokenUse& t : tokens) {
-    if (t.p1 < 0 || t.p1 > 25) continue;
+    if (t.p1 < 0 || t.p1 >= kVariableCount) continue;
     // remember_room stores a room the player is in already.
     if (!WritesVariable(t) || Is(t, T::RememberRoom)) continue;
     if (Is(t, T::SetVariable))
@@ -45,7 +45,7 @@ Facts::Facts(const GameDescription& description) : d(description), g(*descriptio
     for (const WalkedToken& t : WalkCommand(g, d.commands[c].record)) tokens.push_back({t, c});
   }
   FindRunnableCommands();
-  std::array<VariableValues, 26> variables = ValuesOfVariables(tokens);
+  std::array<VariableValues, kVariableCount> variables = ValuesOfVariables(tokens);
   FindReachableRooms(variables);
   FindObjectsInPlay(variables);
 }
@@ -114,7 +114,7 @@ void Facts::FindRunnableCommands() {
 
 // Exits and key actions lead on from a reached room; a command that moves
 // the player or opens a passage does once a room it can run in is reached.
-void Facts::FindReachableRooms(const std::array<VariableValues, 26>& variables) {
+void Facts::FindReachableRooms(const std::array<VariableValues, kVariableCount>& variables) {
   if (g.IsRoom(g.StartRoom)) reachableRooms.insert(g.StartRoom);
   for (bool grew = true; grew;) {
     std::size_t before = reachableRooms.size();
@@ -137,7 +137,7 @@ void Facts::FindReachableRooms(const std::array<VariableValues, 26>& variables) 
       for (int r = kFirstRoom; g.IsRoom(r); ++r)
         if (moves.rooms.test(r)) reach(r);
       reach(OpensPassageTo(g, t));
-      if (Is(t, T::GoToVariable) && t.p1 >= 0 && t.p1 <= 25) {
+      if (Is(t, T::GoToVariable) && t.p1 >= 0 && t.p1 < kVariableCount) {
         const VariableValues& v = variables[t.p1];
         for (int r = kFirstRoom; v.unknown && r <= g.MaxRoom; ++r) reach(r);
         for (int r : v.values) reach(r);
@@ -165,7 +165,7 @@ bool BringsNounIntoPlay(const TokenUse& t) {
 }  // namespace
 
 // The objects somewhere at the start, and those a command moves.
-void Facts::FindObjectsInPlay(const std::array<VariableValues, 26>& variables) {
+void Facts::FindObjectsInPlay(const std::array<VariableValues, kVariableCount>& variables) {
   auto all = [&] {
     for (int n = kFirstNoun; g.IsNoun(n); ++n) inPlay.insert(n);
     for (int n = kFirstCreature; g.IsCreature(n); ++n) inPlay.insert(n);
@@ -184,7 +184,7 @@ void Facts::FindObjectsInPlay(const std::array<VariableValues, 26>& variables) {
     if (!Runs(t)) continue;
     if (BringsIntoPlay(t)) inPlay.insert(t.p1);
     if (Is(t, T::Swap)) inPlay.insert({t.p1, t.p2});
-    if (Is(t, T::CarryVariable) && t.p1 >= 0 && t.p1 <= 25) {
+    if (Is(t, T::CarryVariable) && t.p1 >= 0 && t.p1 < kVariableCount) {
       if (variables[t.p1].unknown) all();
       inPlay.insert(variables[t.p1].values.begin(), variables[t.p1].values.end());
     }

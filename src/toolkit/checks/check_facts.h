@@ -30,7 +30,7 @@ struct VariableValues {
   bool unknown = false;
 };
 
-constexpr int kLastBuiltInVerb = 55;
+constexpr int kLastBuiltInVerb = kBuiltInVerbCount - 1;
 
 // The verb words that can arrive at the commands filed under one key.
 struct Arrivals {
@@ -66,8 +66,8 @@ struct Facts {
 
  private:
   void FindRunnableCommands();
-  void FindReachableRooms(const std::array<VariableValues, 26>& variables);
-  void FindObjectsInPlay(const std::array<VariableValues, 26>& variables);
+  void FindReachableRooms(const std::array<VariableValues, kVariableCount>& variables);
+  void FindObjectsInPlay(const std::array<VariableValues, kVariableCount>& variables);
 };
 
 // A text that prints nothing: none, or no lines with anything on them.

@@ -13,6 +13,13 @@ std::string Num(int n) {
   return std::to_string(n);
 }
 
+// "" for one of the count numbers from 0 on; else that there is no such.
+std::string NoneSuch(int v, int count, const std::string& what) {
+  return v >= 0 && v < count ? ""
+                             : "there is no " + what + " " + Num(v) + " (" + what + "s are 0.." +
+                                   Num(count - 1) + ")";
+}
+
 // What is wrong with a parameter value of a kind, or "".
 std::string Mistake(const Facts& f, ParamKind kind, int v) {
   const Game& g = f.g;
@@ -35,13 +42,15 @@ std::string Mistake(const Facts& f, ParamKind kind, int v) {
     case ParamKind::Message:
       return f.MessageMistake(v);
     case ParamKind::Flag:
-      return v >= 0 && v <= 255 ? "" : "there is no flag " + Num(v) + " (flags are 0..255)";
+      return NoneSuch(v, kFlagCount, "flag");
     case ParamKind::Counter:
-      return v >= 0 && v <= 25 ? "" : "there is no counter " + Num(v) + " (counters are 0..25)";
+      return NoneSuch(v, kCounterCount, "counter");
     case ParamKind::Variable:
-      return v >= 0 && v <= 25 ? "" : "there is no variable " + Num(v) + " (variables are 0..25)";
+      return NoneSuch(v, kVariableCount, "variable");
     case ParamKind::Direction:
-      return v >= 1 && v <= 12 ? "" : Num(v) + " is no exit (exits are 1..12, north to exit)";
+      return v >= 1 && v <= kDirectionCount ? ""
+                                            : Num(v) + " is no exit (exits are 1.." +
+                                                  Num(kDirectionCount) + ", north to exit)";
     case ParamKind::Addressee:
       return v == ADDRESSEE_ANYONE || v == ADDRESSEE_EVERYONE || g.IsCreature(v)
                  ? ""
@@ -166,7 +175,7 @@ void FindBadQuestions(const Facts& f, std::vector<Finding>& out) {
     int q = t.p1;
     std::string what;
     if (q < 1 || q > kMaxQuestions)
-      what = "there is no question " + Num(q) + " (questions are 1..25)";
+      what = "there is no question " + Num(q) + " (questions are 1.." + Num(kMaxQuestions) + ")";
     else if (g.Questions[q] == "NONE")
       what = "question " + Num(q) + " is not given: the token asks nothing and the answer " +
              "counts as wrong";

@@ -96,15 +96,17 @@ void FindUnusedState(const Facts& f, std::vector<Finding>& out) {
     NoteTextReferences(text, "#VAR", p, variableReads);
   });
   // Flag 0 is the debug trace, which the player switches with VOQ.
-  Report(flagTests, flagWrites, "flag", 1, 255, " is tested but no command sets or clears it", out);
-  Report(flagWrites, flagTests, "flag", 1, 255, " is set or cleared but no command tests it", out);
-  Report(counterTests, counterStarts, "counter", 0, 25,
+  Report(flagTests, flagWrites, "flag", 1, kFlagCount - 1,
+         " is tested but no command sets or clears it", out);
+  Report(flagWrites, flagTests, "flag", 1, kFlagCount - 1,
+         " is set or cleared but no command tests it", out);
+  Report(counterTests, counterStarts, "counter", 0, kCounterCount - 1,
          " is used but no command starts it (start_counter), so it is always 0", out);
-  Report(counterStarts, counterTests, "counter", 0, 25,
+  Report(counterStarts, counterTests, "counter", 0, kCounterCount - 1,
          " is started but no command tests it (counter_is, counter_above, counter_below) and no "
          "text shows it, so its running changes nothing",
          out);
-  Report(variableReads, variableWrites, "variable", 0, 25,
+  Report(variableReads, variableWrites, "variable", 0, kVariableCount - 1,
          " is read but no command writes it, so it is always 0", out);
 }
 

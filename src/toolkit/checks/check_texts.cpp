@@ -9,7 +9,8 @@ namespace plove::toolkit::check {
 
 namespace {
 
-constexpr int kLastNumbered = 25;  // counters and variables are 0..25
+static_assert(kCounterCount == kVariableCount);
+constexpr int kLastNumbered = kCounterCount - 1;  // counters and variables are 0..25
 constexpr const char* kWords[] = {"ADJECTIVE", "PREPOSITION", "NOUN", "VERB", "OBJECT", "NAME"};
 
 bool IsDigit(char c) {
@@ -24,11 +25,11 @@ void NumberedMistakes(const std::string& line, const std::string& mark, const ch
     while (end < line.size() && IsDigit(line[end])) ++end;
     std::string shown = line.substr(at, std::min(line.size(), end + 1) - at);
     if (end == from || end - from > 2 || end >= line.size() || line[end] != '#') {
-      out.push_back(shown + " is no substitution: " + mark + " takes a " + what +
-                    " number 0 to 25 and a closing # (" + mark + "5#)");
+      out.push_back(shown + " is no substitution: " + mark + " takes a " + what + " number 0 to " +
+                    std::to_string(kLastNumbered) + " and a closing # (" + mark + "5#)");
     } else if (std::stoi(line.substr(from, end - from)) > kLastNumbered) {
       out.push_back(shown + " names " + what + " " + line.substr(from, end - from) + ", but the " +
-                    what + "s are 0 to 25: it prints 0");
+                    what + "s are 0 to " + std::to_string(kLastNumbered) + ": it prints 0");
     }
   }
 }

@@ -28,7 +28,7 @@ Place ObjectPlace(const Game& g, int n, std::string field = "") {
 void FindExitsToNowhere(const Facts& f, std::vector<Finding>& out) {
   const Game& g = f.g;
   for (int r = kFirstRoom; g.IsRoom(r); ++r) {
-    for (int e = 0; e < 12; ++e) {
+    for (int e = 0; e < kDirectionCount; ++e) {
       int to = g.Rooms[r].Exits[e];
       if (to == 0 || g.IsRoom(to)) continue;
       std::string exit = std::string("exit ") + kExitNames[e];

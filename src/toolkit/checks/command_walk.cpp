@@ -123,8 +123,10 @@ RoomSet MovesTo(const Game& g, const WalkedToken& t) {
 }
 
 int OpensPassageTo(const Game& g, const WalkedToken& t) {
-  return t.code == CodeOf(Token::ChangePassage) && t.p1 >= 1 && t.p1 <= 12 && g.IsRoom(t.p2) ? t.p2
-                                                                                             : 0;
+  return t.code == CodeOf(Token::ChangePassage) && t.p1 >= 1 && t.p1 <= kDirectionCount &&
+                 g.IsRoom(t.p2)
+             ? t.p2
+             : 0;
 }
 
 std::vector<WalkedToken> WalkCommand(const Game& g, const CommandRecord& rec) {

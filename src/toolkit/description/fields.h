@@ -50,8 +50,8 @@ std::span<const Field<NounRecord>> NounFields();
 std::span<const Field<CreatureRecord>> CreatureFields();
 
 // The twelve exits, in the order of the record's Exits.
-constexpr const char* kExitNames[12] = {"north",     "south",     "east",      "west",
-                                        "northeast", "northwest", "southeast", "southwest",
-                                        "up",        "down",      "enter",     "exit"};
+constexpr const char* kExitNames[kDirectionCount] = {
+    "north",     "south",     "east", "west", "northeast", "northwest",
+    "southeast", "southwest", "up",   "down", "enter",     "exit"};
 
 }  // namespace plove::toolkit

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "database/directions.h"
 #include "toolkit/checks/command_walk.h"
+#include "toolkit/description/fields.h"
 #include "toolkit/description/text_codec.h"
 #include "toolkit/map/map_directions.h"
 
@@ -64,7 +66,7 @@ class WayList {
     }
     if (!opener.empty()) AddOnce(e->openers, opener);
     // A compass direction lays the edge out better than enter or exit.
-    const int fromHere = reversed && direction >= 0 ? kOpposite[direction] : direction;
+    const int fromHere = reversed && direction >= 0 ? kExitDirections[direction].back : direction;
     if (fromHere >= 0 && (e->direction < 0 || (e->direction >= kEnter && fromHere < kEnter)))
       e->direction = fromHere;
     AddOnce(reversed ? e->back : e->there, there);
@@ -122,15 +124,15 @@ void AddExits(const Game& g, WayList& ways) {
       const int b = g.Rooms[a].Exits[d];
       if (used[a][d] || !g.IsRoom(b)) continue;
       used[a][d] = true;
-      int back = leads(b, kOpposite[d], a) ? kOpposite[d] : -1;
+      int back = leads(b, kExitDirections[d].back, a) ? kExitDirections[d].back : -1;
       for (int e = 0; e < kDirectionCount && back < 0; ++e)
         if (leads(b, e, a)) back = e;
       if (back < 0) {
-        ways.Add(a, b, WayKind::OneWay, kDirections[d], "", d);
+        ways.Add(a, b, WayKind::OneWay, kExitNames[d], "", d);
         continue;
       }
       used[b][back] = true;
-      ways.Add(a, b, WayKind::Passage, kDirections[d], kDirections[back], d);
+      ways.Add(a, b, WayKind::Passage, kExitNames[d], kExitNames[back], d);
     }
   }
 }
@@ -206,11 +208,11 @@ void AddCommandEffects(const GameDescription& d, GameMap& map, WayList& ways) {
         if (e.code == kGoTo && g.IsRoom(e.p1)) {
           ways.Add(from, e.p1, WayKind::CommandMove, TypedWords(g, c), "");
         } else if (const int to = OpensPassageTo(g, e)) {
-          const int dir = e.p1 - 1, back = kOpposite[dir];
+          const int dir = e.p1 - 1, back = kExitDirections[dir].back;
           const bool exists =
               from != kAnyRoom && g.Rooms[from].Exits[dir] == to && g.Rooms[to].Exits[back] == from;
           if (!exists)
-            ways.Add(from, to, WayKind::OpenedPassage, kDirections[dir], kDirections[back], dir,
+            ways.Add(from, to, WayKind::OpenedPassage, kExitNames[dir], kExitNames[back], dir,
                      TypedWords(g, c));
         } else if ((e.code == kWinGame || e.code == kEndGame) && from != kAnyRoom) {
           MapRoom& room = map.rooms[from - kFirstRoom];

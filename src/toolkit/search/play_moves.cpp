@@ -3,6 +3,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "database/directions.h"
 #include "database/light.h"
 #include "database/locations.h"
 #include "toolkit/checks/check_facts.h"
@@ -12,55 +13,16 @@ namespace plove::toolkit::play {
 
 namespace {
 
-constexpr int kFirstAuthorVerb = 56;
-constexpr int kRedirectRecord = 2000;
 constexpr int kNumberIs = 64, kNumberAbove = 65, kNumberBelow = 66;
 constexpr int kAskNumber = 161;
 constexpr int kSaysYes = 86, kSaysNo = 87;
 
-// Verb numbers of the built-in verbs the search types.
-enum Verb : int {
-  kSpecial = 13,
-  kThrow = 14,
-  kOpen = 15,
-  kClose = 16,
-  kLock = 17,
-  kUnlock = 18,
-  kExamine = 20,
-  kRead = 22,
-  kEat = 23,
-  kDrink = 24,
-  kAttack = 26,
-  kWait = 27,
-  kPut = 29,
-  kQuit = 30,
-  kTell = 31,
-  kGet = 33,
-  kAsk = 34,
-  kTurn = 35,
-  kPush = 36,
-  kPull = 37,
-  kPlay = 38,
-  kShow = 40,
-  kDrop = 41,
-  kSave = 44,
-  kRestore = 45,
-  kLight = 46,
-  kExtinguish = 47,
-  kFire = 48,
-  kWear = 50,
-  kRemove = 51,
-  kInstructions = 52,
-  kScript = 53,
-  kUnscript = 54,
-  kMagicWord = 55
-};
-
 // The built-in verbs that talk to files or the terminal rather than the
 // game: an author command under one is left to the player.
-bool LeavesTheGame(int verb) {
-  return verb == kQuit || verb == kSave || verb == kRestore || verb == kInstructions ||
-         verb == kScript || verb == kUnscript;
+bool LeavesTheGame(int number) {
+  const Verb verb = static_cast<Verb>(number);
+  return verb == Verb::Quit || verb == Verb::Save || verb == Verb::Restore ||
+         verb == Verb::Instructions || verb == Verb::Script || verb == Verb::Unscript;
 }
 
 // How a verb is typed with an object: its prepositions, and whether its
@@ -68,34 +30,28 @@ bool LeavesTheGame(int verb) {
 // takes its noun in hand and its object at hand, TO a creature and WITH a
 // noun.
 struct ObjectForm {
-  int verb;
+  Verb verb;
   std::vector<const char*> preps;
   bool nounHeld, objectHeld;
 };
 const std::vector<ObjectForm>& ObjectForms() {
   static const std::vector<ObjectForm> forms = {
-      {kPut, {"IN", "ON", "UNDER", "BEHIND", "NEAR"}, true, false},
-      {kThrow, {"AT"}, true, false},
-      {kFire, {"AT"}, true, false},
-      {kShow, {"TO"}, true, false},
-      {kTell, {"ABOUT"}, false, false},
-      {kAsk, {"ABOUT"}, false, false},
-      {kUnlock, {"WITH"}, false, true},
-      {kLock, {"WITH"}, false, true},
-      {kOpen, {"WITH"}, false, true},
-      {kAttack, {"WITH"}, false, true},
-      {kTurn, {"WITH"}, false, true},
-      {kPush, {"WITH"}, false, true},
-      {kPull, {"WITH"}, false, true},
+      {Verb::Put, {"IN", "ON", "UNDER", "BEHIND", "NEAR"}, true, false},
+      {Verb::Throw, {"AT"}, true, false},
+      {Verb::Fire, {"AT"}, true, false},
+      {Verb::Show, {"TO"}, true, false},
+      {Verb::Tell, {"ABOUT"}, false, false},
+      {Verb::Ask, {"ABOUT"}, false, false},
+      {Verb::Unlock, {"WITH"}, false, true},
+      {Verb::Lock, {"WITH"}, false, true},
+      {Verb::Open, {"WITH"}, false, true},
+      {Verb::Attack, {"WITH"}, false, true},
+      {Verb::Turn, {"WITH"}, false, true},
+      {Verb::Push, {"WITH"}, false, true},
+      {Verb::Pull, {"WITH"}, false, true},
   };
   return forms;
 }
-
-constexpr const char* kDirections[12] = {"NORTH",     "SOUTH",     "EAST",      "WEST",
-                                         "NORTHEAST", "NORTHWEST", "SOUTHEAST", "SOUTHWEST",
-                                         "UP",        "DOWN",      "ENTER",     "EXIT"};
-// Verb numbers of the directions, in the order of a room's exits.
-constexpr int kDirectionVerbs[12] = {1, 2, 3, 4, 7, 8, 5, 6, 9, 10, 11, 12};
 
 // Tokens that read the noun or the object of the typed command.
 bool ReadsNoun(int code) {
@@ -155,7 +111,7 @@ Moves::Moves(Game& g)
   int filed = -1;
   for (int i = 1; i <= g.CommandCount && i <= kMaxCommands; ++i) {
     const CommandRecord& rec = g.Commands[i];
-    if (rec.VerbNumber >= kRedirectRecord) {
+    if (rec.VerbNumber >= kRedirectBase) {
       // A redirect hands the typed words on: they count as the target's do.
       if (filed >= 0)
         takesObject_[filed] = anyNoun_[filed] = anyObject_[filed] = anyNounWithObject_[filed] =
@@ -177,15 +133,15 @@ Moves::Moves(Game& g)
     if (object) takesObject_[filed] = true;
     if (object && !NamesWord(rec.Noun)) anyNounWithObject_[filed] = true;
   }
-  for (int v = kFirstAuthorVerb; v < kVerbCount; ++v) {
+  for (int v = kBuiltInVerbCount; v < kVerbCount; ++v) {
     if (!hasCommands_[v]) continue;
     std::vector<std::string> words = check::WordsOf(g.VerbSynonyms[v].view());
     if (words.empty() || words[0] == "none" || words[0] == "NONE") continue;
     typedVerbs_.push_back({v, words[0]});
   }
   // The built-in verbs the author's commands answer, by their own names.
-  for (int v = kSpecial; v < kFirstAuthorVerb; ++v)
-    if (hasCommands_[v] && !LeavesTheGame(v) && v != kMagicWord)
+  for (int v = VerbNumber(Verb::Special); v < kBuiltInVerbCount; ++v)
+    if (hasCommands_[v] && !LeavesTheGame(v) && v != VerbNumber(Verb::MagicWord))
       typedVerbs_.push_back({v, std::string(g.VerbNames[v].view())});
   answers_ = AnswersOf(g, numbers, yesNo);
 }
@@ -266,12 +222,14 @@ bool Moves::CommandsTakeObject(const Game& g, int verb, int n) const {
 std::vector<std::string> Moves::In(Game& g) const {
   std::vector<std::string> out;
   const RoomRecord& room = g.Room(g.PlayerRoom);
-  for (int d = 0; d < 12; ++d)
-    if (room.Exits[d] != 0 || hasCommands_[kDirectionVerbs[d]]) out.emplace_back(kDirections[d]);
+  for (int d = 0; d < kDirectionCount; ++d)
+    if (room.Exits[d] != 0 || hasCommands_[VerbNumber(kExitDirections[d].verb)])
+      out.emplace_back(kExitDirections[d].word);
   if (NamesWord(room.RoomVerb) && !(room.RoomVerb == "NONE")) out.push_back(Text(room.RoomVerb));
   // The magic word is what the game calls it, when it gives it a word.
   if (g.IsRoom(room.KeyDestination) && room.KeyNoun == 0) {
-    std::vector<std::string> words = check::WordsOf(g.VerbSynonyms[kMagicWord].view());
+    std::vector<std::string> words =
+        check::WordsOf(g.VerbSynonyms[VerbNumber(Verb::MagicWord)].view());
     out.push_back(words.empty() || words[0] == "none" ? "MAGIC_WORD" : words[0]);
   }
   out.emplace_back("WAIT");
@@ -307,7 +265,9 @@ void Moves::AddObjectMoves(Game& g, std::vector<std::string>& out) const {
   // A built-in verb is tried where the object allows it, and where the
   // author's commands under it take the object.
   int current = 0;
-  auto allows = [&](int verb, bool property) { return property || CommandsTake(g, verb, current); };
+  auto allows = [&](Verb verb, bool property) {
+    return property || CommandsTake(g, VerbNumber(verb), current);
+  };
   const bool treasureRoom = g.PlayerRoom == g.TreasureRoom;
   auto carriedNoun = [&](int n) { return g.IsNoun(n) && LocationOf(g, n) == LOC_CARRIED; };
   for (int n : here) {
@@ -316,46 +276,47 @@ void Moves::AddObjectMoves(Game& g, std::vector<std::string>& out) const {
     const NounRecord& x = g.Noun(n);
     ObjectNumber at = LocationOf(g, n);
     bool held = at == LOC_CARRIED, worn = at == LOC_WORN;
-    if (allows(kGet, x.Movable && !held && !worn)) add("GET", n);
+    if (allows(Verb::Get, x.Movable && !held && !worn)) add("GET", n);
     // Dropping anywhere would multiply the states by the rooms: things are
     // left only where they score, or where the author reacts to it.
-    if (held && allows(kDrop, treasureRoom && x.Points > 0)) add("DROP", n);
-    if (allows(kWear, x.Wearable && !worn)) add("WEAR", n);
-    if (worn && CommandsTake(g, kRemove, n)) add("REMOVE", n);
-    if (allows(kOpen, x.Openable && !x.Open && !x.Locked)) add("OPEN", n);
+    if (held && allows(Verb::Drop, treasureRoom && x.Points > 0)) add("DROP", n);
+    if (allows(Verb::Wear, x.Wearable && !worn)) add("WEAR", n);
+    if (worn && CommandsTake(g, VerbNumber(Verb::Remove), n)) add("REMOVE", n);
+    if (allows(Verb::Open, x.Openable && !x.Open && !x.Locked)) add("OPEN", n);
     // Closing matters where the thing can then be locked, or to the author.
-    if (allows(kClose, x.Open && x.Lockable)) add("CLOSE", n);
+    if (allows(Verb::Close, x.Open && x.Lockable)) add("CLOSE", n);
     // A key in hand unlocks what it fits, and locks it again.
     if (carriedNoun(x.KeyNoun) && x.Locked)
       out.push_back("UNLOCK " + name(n) + " WITH " + name(x.KeyNoun));
     if (carriedNoun(x.KeyNoun) && x.Lockable && !x.Locked && !x.Open)
       out.push_back("LOCK " + name(n) + " WITH " + name(x.KeyNoun));
-    if (allows(kEat, x.Edible)) add("EAT", n);
-    if (allows(kDrink, x.Drinkable)) add("DRINK", n);
-    if (allows(kRead, x.Readable)) add("READ", n);
-    if (allows(kTurn, x.Turnable)) add("TURN", n);
-    if (allows(kPush, x.Pushable)) add("PUSH", n);
-    if (allows(kPull, x.Pullable)) add("PULL", n);
-    if (allows(kPlay, x.Playable)) add("PLAY", n);
-    if (allows(kLight, x.LightSource && !x.On)) add("LIGHT", n);
-    if (allows(kExtinguish, x.LightSource && x.On && hasCommands_[kExtinguish]))
+    if (allows(Verb::Eat, x.Edible)) add("EAT", n);
+    if (allows(Verb::Drink, x.Drinkable)) add("DRINK", n);
+    if (allows(Verb::Read, x.Readable)) add("READ", n);
+    if (allows(Verb::Turn, x.Turnable)) add("TURN", n);
+    if (allows(Verb::Push, x.Pushable)) add("PUSH", n);
+    if (allows(Verb::Pull, x.Pullable)) add("PULL", n);
+    if (allows(Verb::Play, x.Playable)) add("PLAY", n);
+    if (allows(Verb::Light, x.LightSource && !x.On)) add("LIGHT", n);
+    if (allows(Verb::Extinguish,
+               x.LightSource && x.On && hasCommands_[VerbNumber(Verb::Extinguish)]))
       add("EXTINGUISH", n);
-    if (hasCommands_[kExamine]) add("EXAMINE", n);
+    if (hasCommands_[VerbNumber(Verb::Examine)]) add("EXAMINE", n);
   }
   for (int held : carried)
     for (int into : here)
       if (into != held && g.IsNoun(into) && g.Noun(into).Openable && g.Noun(into).Open &&
-          CommandsTake(g, kPut, held))
+          CommandsTake(g, VerbNumber(Verb::Put), held))
         out.push_back("PUT " + name(held) + " IN " + name(into));
   // Creatures are fought where they are hostile, with what kills them.
   for (int c : creatures) {
     const CreatureRecord& x = g.Creature(c);
-    if (allows(kAttack, x.Hostile)) add("ATTACK", c);
+    if (allows(Verb::Attack, x.Hostile)) add("ATTACK", c);
     for (int held : carried) {
-      if (allows(kThrow, x.KillWeapon == held))
+      if (allows(Verb::Throw, x.KillWeapon == held))
         out.push_back("THROW " + name(held) + " AT " + name(c));
       if (x.KillWeapon == held) out.push_back("ATTACK " + name(c) + " WITH " + name(held));
-      if (g.Noun(held).CanShoot && allows(kFire, x.Hostile))
+      if (g.Noun(held).CanShoot && allows(Verb::Fire, x.Hostile))
         out.push_back("FIRE " + name(held) + " AT " + name(c));
     }
   }
@@ -373,7 +334,7 @@ void Moves::AddObjectForms(Game& g, const TypedVerb& v, const std::vector<int>& 
   if (!takesObject_[v.verb]) return;
   const ObjectForm* form = nullptr;
   for (const ObjectForm& f : ObjectForms())
-    if (f.verb == v.verb) form = &f;
+    if (VerbNumber(f.verb) == v.verb) form = &f;
   const std::vector<int>& nouns = !form || form->nounHeld ? carried : here;
   const std::vector<int>& objects = form && form->objectHeld ? carried : here;
   for (int n : nouns) {

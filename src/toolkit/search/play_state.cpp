@@ -19,7 +19,6 @@ constexpr int kFirstVisit = 3;
 constexpr int kTurnsFrom = 69, kTurnsTo = 71;
 constexpr int kCounterFrom = 72, kCounterTo = 74;
 constexpr int kClockFrom = 94, kClockTo = 100;
-constexpr int kRedirectRecord = 2000;
 constexpr int kRedirect = 136;
 constexpr int kLoadFrom = 5, kLoadTo = 12;
 
@@ -104,9 +103,10 @@ bool OnlyPrints(int code) {
   return (code >= 137 && code <= 138) || code == 147 || (code >= 150 && code <= 151) ||
          (code >= 153 && code <= 160) || code == 187 || code == 188;
 }
-bool VerbChangesNothing(int verb) {
-  return verb == 19 || verb == 20 || verb == 22 || verb == 25 || verb == 32 || verb == 39 ||
-         verb == 40 || verb == 49;
+bool VerbChangesNothing(int number) {
+  const Verb verb = static_cast<Verb>(number);
+  return verb == Verb::Look || verb == Verb::Examine || verb == Verb::Read || verb == Verb::Score ||
+         verb == Verb::Inventory || verb == Verb::List || verb == Verb::Show || verb == Verb::Help;
 }
 
 bool OnlyTells(const Game& g, const CommandRecord& rec) {
@@ -123,10 +123,10 @@ Tested WhatCommandsTest(const Game& g) {
   bool redirect = false;
   for (int i = 1; i <= g.CommandCount && i <= kMaxCommands; ++i) {
     const CommandRecord& rec = g.Commands[i];
-    bool tells = rec.VerbNumber < kRedirectRecord && !redirect && OnlyTells(g, rec);
+    bool tells = rec.VerbNumber < kRedirectBase && !redirect && OnlyTells(g, rec);
     redirect = false;
     if (!tells) t.words.insert({std::string(rec.Noun.view()), std::string(rec.Object.view())});
-    if (rec.VerbNumber >= kRedirectRecord) continue;
+    if (rec.VerbNumber >= kRedirectBase) continue;
     for (const WalkedToken& w : WalkCommand(g, rec)) {
       if (w.code == kRedirect) redirect = true;
       if (w.code >= kTurnsFrom && w.code <= kTurnsTo) t.turns = true;
