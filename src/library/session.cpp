@@ -321,7 +321,9 @@ std::vector<std::string> Session::ValidActions() {
     } catch (const EndOfInput&) {
       asked = true;
     }
-    if (asked || MainLoopEnds(copy, played) || layout_.Key(layout_.Capture(copy)) != key)
+    // A command that asks a question leads on to its answers; an answer
+    // that is asked again (a number out of range) leads nowhere.
+    if (asked ? atCommand : MainLoopEnds(copy, played) || layout_.Key(layout_.Capture(copy)) != key)
       valid.push_back(line);
   }
   return valid;

@@ -9,7 +9,7 @@
 
 #include "flow/game_search.h"
 #include "platform/command_line.h"
-#include "platform/files.h"
+#include "platform/folders.h"
 #include "toolkit/check.h"
 #include "toolkit/dumper.h"
 #include "toolkit/format.h"

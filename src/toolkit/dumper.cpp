@@ -6,8 +6,9 @@
 #include "database/records.h"
 #include "database/text.h"
 #include "flow/game_search.h"
-#include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/memory_console.h"
+#include "platform/text_file.h"
 #include "toolkit/packer.h"
 #include "toolkit/tokens.h"
 

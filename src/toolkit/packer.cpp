@@ -6,7 +6,8 @@
 
 #include "database/header.h"
 #include "database/records.h"
-#include "platform/files.h"
+#include "platform/atomic_writer.h"
+#include "platform/folders.h"
 
 namespace plove::toolkit {
 

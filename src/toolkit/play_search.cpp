@@ -14,8 +14,8 @@
 
 #include "database/turns.h"
 #include "flow/main_loop.h"
-#include "platform/files.h"
 #include "platform/memory_console.h"
+#include "platform/temporaries.h"
 #include "toolkit/packer.h"
 #include "toolkit/play_player.h"
 

@@ -5,7 +5,8 @@
 #include <exception>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/file_setup.h"
+#include "platform/temporaries.h"
 #include "toolkit/yaml_tree.h"
 
 namespace plove::toolkit {

@@ -11,8 +11,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/atomic_writer.h"
 #include "platform/command_line.h"
-#include "platform/files.h"
+#include "platform/folders.h"
 
 extern char** environ;
 
