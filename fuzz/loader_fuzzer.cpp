@@ -17,13 +17,13 @@
 #include "database/loader.h"
 #include "database/model.h"
 #include "flow/main_loop.h"
-#include "platform/files.h"
 #include "platform/front_ends.h"
 #include "platform/memory_console.h"
+#include "platform/temporaries.h"
 #include "support.h"
-#include "toolkit/dumper.h"
-#include "toolkit/format.h"
-#include "toolkit/packer.h"
+#include "toolkit/description/dumper.h"
+#include "toolkit/description/format.h"
+#include "toolkit/description/packer.h"
 
 namespace {
 

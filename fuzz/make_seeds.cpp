@@ -19,10 +19,10 @@
 #include "game_set.h"
 #include "platform/memory_console.h"
 #include "support.h"
-#include "toolkit/fields.h"
-#include "toolkit/format.h"
-#include "toolkit/packer.h"
-#include "toolkit/tokens.h"
+#include "toolkit/description/fields.h"
+#include "toolkit/description/format.h"
+#include "toolkit/description/packer.h"
+#include "toolkit/description/tokens.h"
 
 namespace {
 
@@ -367,7 +367,10 @@ int main(int argc, char** argv) {
   fs::path source = fs::absolute(argv[1]), out = fs::absolute(argv[2]);
   Sources s = Collect(source);
   for (const auto& [name, yaml] : s.descriptions) Write(out / "description" / name, yaml);
-  for (const auto& [name, typed] : s.inputs) Write(out / "session" / name, typed);
+  for (const auto& [name, typed] : s.inputs) {
+    Write(out / "session" / name, typed);
+    Write(out / "library" / name, typed);
+  }
   LoaderSeeds(s, out / "loader");
   fs::create_directories(out / "save");
   SaveSeeds(s, out / "save");
@@ -376,6 +379,7 @@ int main(int argc, char** argv) {
 
   std::set<std::string> game = GameWords(s.descriptions.at("demo"));
   WriteDict(out / "session.dict", game);
+  WriteDict(out / "library.dict", game);
   std::set<std::string> gameSet = game;
   GameSetSeeds(s, out / "worlds", out / "games", gameSet);
   for (const char* save : {"GOOD", "SHORT", "WORD", "HUGE", "RECORDS", "NOWHERE", "EMPTY", "OTHER"})

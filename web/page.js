@@ -1,12 +1,10 @@
 // The web player's page: runs the interpreter (plove.js, plove.wasm) on
-// the cell grid, feeds it keys, lists the files it keeps in the browser,
-// and lets the player open other games and move files in and out. It
-// keeps what scrolled off the screen for reading back, reads each turn's
-// text out to screen readers, and fits the screen to any window.
-import { CellGrid, kCols, kRows, newRows, scoreOf, spokenText, statusParts } from './screen.js';
-import {
-  kFunctionButtons, kMoveButtons, pageKeyOf, readingKeyOf, takesOverBrowserKey,
-} from './keys.js';
+// the cell grid, one module a game, and ties the page's parts together:
+// the keys (keys.js, keyqueue.js), what is read out (announcer.js), the
+// layout (layout.js, flow.js), the scrollback (scrollback.js), the files
+// kept in the browser (storage.js, store.js), one tab a game (tabs.js),
+// the games (games.js), the bar and its questions.
+import { Announcer } from './announcer.js';
 import {
   gameFolder, gameOfFiles, kKeptGameExtensions, kScrollbackExtension, keptFolder, kindOfFile,
   saveFolder,
@@ -14,12 +12,18 @@ import {
 import {
   fetchGame, firstGame, hasDescription, kDemoPrefix, kRecentGames, notFoundWords, rememberGame,
 } from './games.js';
+import { KeyQueue } from './keyqueue.js';
+import {
+  kFunctionButtons, kMoveButtons, pageKeyOf, readingKeyOf, takesOverBrowserKey,
+} from './keys.js';
+import { Layout } from './layout.js';
+import { fetchModule, loadingWords } from './loading.js';
+import { CellGrid, kCols, kRows, statusParts } from './screen.js';
 import { Scrollback } from './scrollback.js';
-import { drawFlow, placesMatter } from './flow.js';
+import { tone } from './sound.js';
 import { KeptFiles } from './storage.js';
 import { localStore, openStore, readSetting, writeSetting } from './store.js';
 import { GameTabs } from './tabs.js';
-import { fetchModule, loadingWords } from './loading.js';
 
 const $ = (id) => document.getElementById(id);
 const grid = new CellGrid(document, $('screen'));
@@ -31,32 +35,7 @@ const status = (window.plove = {
 
 // ---- Keys ----
 
-const keys = {
-  queue: [],
-  waiter: null,
-  enterAt: null,
-  push(key) {
-    if (key === 13) this.enterAt ??= performance.now();
-    if (this.waiter) {
-      const wake = this.waiter;
-      this.waiter = null;
-      status.waiting = false;
-      wake(key);
-    } else {
-      this.queue.push(key);
-    }
-  },
-  next() {
-    if (this.queue.length) return Promise.resolve(this.queue.shift());
-    status.waiting = true;
-    return new Promise((resolve) => (this.waiter = resolve));
-  },
-  reset() {
-    this.queue = [];
-    this.waiter = null;
-    status.waiting = false;
-  },
-};
+const keys = new KeyQueue(status);
 
 // A focused button keeps the keys that press it; every other key of the
 // game's goes to the game, and typing returns from reading back.
@@ -114,19 +93,14 @@ function onTyped(event) {
 
 // ---- The screen and the page's side of the console ----
 
-// What the live region last read and what the status line said then.
-let announced = grid.text();
-let lastScore = null;
-let newText = '';
-let resumed = false;
-let firstWait = true;
+// What the live region reads for the game being played.
+let speech = new Announcer(grid);
 
 // Called at each key wait: the screen is complete then.
 function onWaitingForKey() {
   status.waits += 1;
   const now = performance.now();
-  if (firstWait) {
-    firstWait = false;
+  if (speech.turns === 0) {
     scrollback.dropRepeated();
     status.firstScreenMs ??= now;
     $('loading').hidden = true;
@@ -136,63 +110,32 @@ function onWaitingForKey() {
     status.answerMs.push(now - keys.enterAt);
     keys.enterAt = null;
   }
-  announceTurn();
+  announce(speech.turn());
   persist();
   showFunctionKeys();
-  chooseLayout();
+  layout.choose();
 }
-
-// The turn's new text as the game wrote it; a screen drawn without
-// writing text (a menu) is read from its new rows, the row being typed
-// on left out.
-function announceTurn() {
-  const text = grid.text();
-  let spoken = withoutPrompt(spokenText(newText));
-  if (resumed) {
-    spoken = withoutPrompt(spokenText(`Resumed where you left off.\n${text.slice(1).join('\n')}`));
-    resumed = false;
-  } else if (!spoken) {
-    const cursorRow = grid.cursorRow - 1;
-    const changed = text.filter((row, i) => i > 0 && i !== cursorRow && row !== announced[i]);
-    if (changed.length) spoken = withoutPrompt(spokenText(newRows(announced, text).join('\n')));
-  }
-  const score = scoreOf(text[0]);
-  if (lastScore !== null && score !== null && score !== lastScore) {
-    spoken += `${spoken ? '\n' : ''}Score: ${score}`;
-  }
-  lastScore = score;
-  announced = text;
-  newText = '';
-  if (spoken) announce(spoken);
-}
-
-// The prompt the game ends its turn with is not read out.
-const withoutPrompt = (spoken) => spoken.replace(/(^|\n)>$/, '');
 
 function announce(text) {
-  $('announce').textContent = text;
+  if (text) $('announce').textContent = text;
 }
 
 function speakStatus() {
   // Said again even when unchanged: the region is emptied first.
-  announce('');
+  $('announce').textContent = '';
   setTimeout(() => announce(statusParts(grid.rowText(1)).join(', ')), 50);
 }
 
 // ---- Reading back ----
 
 const scrollback = new Scrollback();
+const layout = new Layout(document, grid, scrollback, status);
 
 // Moves the view by rows (positive: back, up the text); -Infinity returns
 // to the live screen.
 function scrollBack(rows) {
-  if (status.flowing) {
-    const view = $('flow');
-    if (rows === -Infinity) view.scrollTop = view.scrollHeight;
-    else view.scrollBy(0, -rows * parseFloat(getComputedStyle(view).lineHeight));
-    return;
-  }
-  if (scrollback.scroll(rows)) showHistory();
+  if (status.flowing) layout.scrollFlow(rows);
+  else if (scrollback.scroll(rows)) showHistory();
 }
 
 // The view while reading back: the status line, then the 24 rows that end
@@ -213,33 +156,12 @@ function showHistory() {
   view.replaceChildren(grid.rows[0].cloneNode(true), ...all.slice(Math.max(0, end - (kRows - 1)), end));
 }
 
-let audio = null;
-let oscillator = null;
-function tone(hertz) {
-  if (hertz <= 0 && !audio) return; // nothing sounds yet
-  try {
-    audio ??= new AudioContext();
-    oscillator?.stop();
-    oscillator = null;
-    if (hertz <= 0) return;
-    oscillator = audio.createOscillator();
-    oscillator.type = 'square';
-    oscillator.frequency.value = hertz;
-    const gain = audio.createGain();
-    gain.gain.value = 0.05;
-    oscillator.connect(gain).connect(audio.destination);
-    oscillator.start();
-  } catch {
-    // No sound in this browser: the game plays on silently.
-  }
-}
-
 // ---- Messages outside the screen (missing or broken game files) ----
 
 // What the interpreter tells the page beside the screen.
 function told(event) {
   if (event === 'resumed') {
-    resumed = true;
+    speech.markResumed();
     readBackAsBefore();
   }
   if (event === 'dropped') {
@@ -319,9 +241,7 @@ function moduleOptions(mine) {
     ploveSleep: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
     ploveTone: (hertz) => live() && tone(hertz),
     ploveKeepRow: (chars, attrs) => live() && scrollback.keep(chars, attrs),
-    ploveNewText: (text) => {
-      if (live()) newText += text;
-    },
+    ploveNewText: (text) => live() && speech.addText(text),
     ploveTell: (event) => live() && told(event),
   };
 }
@@ -336,10 +256,7 @@ async function play(game, { keepMessage = false, steal = false } = {}) {
   firstPlay = false;
   tone(0); // a game left behind may have been sounding
   status.ended = false;
-  firstWait = true;
-  resumed = false;
-  newText = '';
-  lastScore = null;
+  speech = new Announcer(grid);
   scrollback.clear();
   showHistory();
   $('again').hidden = true;
@@ -379,21 +296,14 @@ async function play(game, { keepMessage = false, steal = false } = {}) {
   }
   if (mine !== session) return;
   status.ended = true;
-  chooseLayout(); // the last screen, without the cursor
+  layout.choose(); // the last screen, without the cursor
   files.remove(scrollbackName(game)); // the next visit starts afresh
   await persist();
   grid.setCursor(1, 1, false); // nothing more is typed
   $('again').hidden = false;
   $('again').onclick = () => play(game);
-  announceEnd();
+  announce(speech.end());
   $('again').focus();
-}
-
-// The last words of a game that has ended, and what comes next.
-function announceEnd() {
-  const last = withoutPrompt(spokenText(newText));
-  newText = '';
-  announce(`${last ? `${last}\n` : ''}The game is over. Play again starts it afresh.`);
 }
 
 // ---- One tab a game ----
@@ -586,111 +496,6 @@ async function openPickedFiles(fileList) {
   play(own);
 }
 
-// ---- The page ----
-
-// The screen's font at text size 1, in CSS pixels (small enough to grow with zoom in most windows); the player's size is a
-// factor on it, kept in the browser.
-const kBaseFontPx = 18;
-const kTextSizes = [0.6, 0.7, 0.8, 0.9, 1, 1.15, 1.3, 1.5, 1.75, 2];
-const kTextSizeKey = 'plove-text-size';
-
-function storedTextSize() {
-  const size = Number(readSetting(kTextSizeKey));
-  return kTextSizes.includes(size) ? size : 1;
-}
-
-function setTextSize(size) {
-  $('play').style.setProperty('--font-size', `${kBaseFontPx * size}px`);
-  $('smaller').disabled = size === kTextSizes[0];
-  $('larger').disabled = size === kTextSizes[kTextSizes.length - 1];
-  fitScreen();
-}
-
-function stepTextSize(step) {
-  const at = kTextSizes.indexOf(storedTextSize());
-  const size = kTextSizes[Math.max(0, Math.min(kTextSizes.length - 1, at + step))];
-  writeSetting(kTextSizeKey, String(size));
-  setTextSize(size);
-}
-
-// The cells are as wide as the characters of the font the browser chose,
-// in ems of the screen's font, whatever its size.
-function measureCells() {
-  const screen = $('screen');
-  const probe = document.createElement('span');
-  probe.style.position = 'absolute';
-  probe.style.visibility = 'hidden';
-  probe.style.fontSize = '100px'; // whole pixels of layout, so measured to 1/8000 em
-  probe.textContent = 'M'.repeat(80);
-  screen.append(probe);
-  const width = probe.offsetWidth / 80;
-  probe.remove();
-  if (width > 0) $('play').style.setProperty('--cell-width', `${width / 100}em`);
-}
-
-// The screen is drawn at the player's text size in CSS pixels, so that it
-// follows the browser's zoom, and made smaller only where it would not
-// fit. In a window taller than wide (a phone held upright) it is as wide
-// as the window and its rows are spaced to fill the height.
-function fitScreen() {
-  const screen = $('screen');
-  const area = $('play');
-  const width = area.clientWidth;
-  const height = area.clientHeight;
-  area.style.removeProperty('--cell-height');
-  const natural = { width: screen.offsetWidth, height: screen.offsetHeight };
-  if (!natural.width || !width || !height) return;
-  const margin = 0.98;
-  let scale = Math.min(1, margin * width / natural.width, margin * height / natural.height);
-  if (height > width) {
-    scale = Math.min(1, margin * width / natural.width);
-    const rows = (margin * height) / scale / kRows;
-    const font = parseFloat(getComputedStyle(screen).fontSize);
-    area.style.setProperty('--cell-height', `${Math.max(rows, font * 1.125)}px`);
-    if (screen.offsetHeight * scale > height) {
-      scale = Math.min(scale, margin * height / screen.offsetHeight);
-    }
-  }
-  const left = (width - screen.offsetWidth * scale) / 2;
-  const spare = height - screen.offsetHeight * scale;
-  const top = height > width ? Math.min(spare / 2, 8) : spare / 2;
-  const transform = `translate(${left}px, ${top}px) scale(${scale})`;
-  screen.style.transform = transform;
-  $('history').style.transform = transform;
-  status.scale = scale;
-  gridReadable = parseFloat(getComputedStyle(screen).fontSize) * scale >= kReadableFontPx;
-  chooseLayout();
-}
-
-// ---- The reading layout ----
-
-// Text smaller than this on the 80 x 25 grid is shown in the reading
-// layout instead, at the player's text size, unless the screen shows
-// something whose place matters.
-const kReadableFontPx = 14;
-let gridReadable = true;
-
-function chooseLayout() {
-  const flowing = !gridReadable && !placesMatter(grid.text());
-  if (flowing !== status.flowing) {
-    status.flowing = flowing;
-    $('play').classList.toggle('flowing', flowing);
-    if (!flowing) $('flow').replaceChildren();
-  }
-  if (flowing) showFlow();
-}
-
-function showFlow() {
-  const cursorRow = Math.max(2, Math.min(kRows, grid.cursorRow));
-  const rows = [];
-  for (let row = 2; row <= cursorRow; ++row) rows.push(grid.cellsOf(row));
-  const view = $('flow');
-  drawFlow(document, view, {
-    status: grid.cellsOf(1), kept: scrollback.rows, window: rows, cursor: !status.ended,
-  });
-  view.scrollTop = view.scrollHeight;
-}
-
 // ---- Function keys ----
 
 // The F-keys as buttons, for the COLOR menu on keyboards without them;
@@ -735,16 +540,12 @@ function showKeyboardHint() {
 
 // ---- Reading back by wheel and touch ----
 
-function rowHeightOnScreen() {
-  return ($('screen').offsetHeight / kRows) * (status.scale || 1);
-}
-
 function listenForReadingBack() {
   const area = $('play');
   area.addEventListener('wheel', (e) => {
     if (status.flowing) return; // the reading layout scrolls by itself
     e.preventDefault();
-    const rows = e.deltaMode === 1 ? e.deltaY : e.deltaY / rowHeightOnScreen();
+    const rows = e.deltaMode === 1 ? e.deltaY : e.deltaY / layout.rowHeightOnScreen();
     scrollBack(-Math.sign(rows) * Math.max(1, Math.round(Math.abs(rows))));
   }, { passive: false });
   let touchY = null;
@@ -753,10 +554,10 @@ function listenForReadingBack() {
   }, { passive: true });
   area.addEventListener('touchmove', (e) => {
     if (touchY === null) return;
-    const rows = Math.trunc((e.touches[0].clientY - touchY) / rowHeightOnScreen());
+    const rows = Math.trunc((e.touches[0].clientY - touchY) / layout.rowHeightOnScreen());
     if (!rows) return;
     e.preventDefault();
-    touchY += rows * rowHeightOnScreen();
+    touchY += rows * layout.rowHeightOnScreen();
     scrollBack(rows);
   }, { passive: false });
 }
@@ -822,8 +623,8 @@ function setUp() {
   });
   showKeyboardHint();
   $('speak-status').addEventListener('click', speakStatus);
-  $('smaller').addEventListener('click', () => stepTextSize(-1));
-  $('larger').addEventListener('click', () => stepTextSize(1));
+  $('smaller').addEventListener('click', () => layout.stepTextSize(-1));
+  $('larger').addEventListener('click', () => layout.stepTextSize(1));
   $('fkeys-toggle').addEventListener('click', () => {
     functionKeysWanted = !functionKeysWanted;
     showFunctionKeys();
@@ -832,7 +633,7 @@ function setUp() {
   listenForReadingBack();
   // Whatever changes the space around the screen (the file list wrapping,
   // a phone's keyboard, turning the phone, zoom) fits it again.
-  new ResizeObserver(fitScreen).observe($('play'));
+  new ResizeObserver(() => layout.fit()).observe($('play'));
   // A phone's keyboard takes height from the visual viewport only; a pinch
   // zoom changes it too, and is left alone.
   window.visualViewport?.addEventListener('resize', () => {
@@ -846,8 +647,8 @@ function setUp() {
     if (document.visibilityState === 'hidden') keepNow();
   });
   const layOut = () => {
-    measureCells();
-    setTextSize(storedTextSize());
+    layout.measureCells();
+    layout.setTextSize(layout.storedTextSize());
   };
   layOut();
   document.fonts?.ready.then(layOut);
@@ -881,7 +682,7 @@ function listenForDrops() {
 setUp();
 // A prefix with no files plays all the same: the interpreter says what is
 // missing, after the page's own words, and the demo is offered.
-storeReady.then((store) => firstGame(location.search, store)).then((game) => {
+firstGame(location.search, storeReady).then((game) => {
   if (!hasDescription(game) && game.prefix) {
     showMessage(notFoundWords(game.prefix, game, location.href));
     $('play-demo').hidden = false;

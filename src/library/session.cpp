@@ -56,8 +56,10 @@ std::uint64_t Hash(std::uint64_t h, std::string_view text) {
 
 constexpr std::uint64_t kHashStart = 0xCBF29CE484222325ULL;
 
+}  // namespace
+
 // Eight bytes at a time: a state is hashed at every copy.
-std::uint64_t HashOf(const std::uint8_t* data, std::size_t size) {
+std::uint64_t StateHash(const std::uint8_t* data, std::size_t size) {
   std::uint64_t h = kHashStart ^ size;
   auto mix = [&h](std::uint64_t w) {
     h = (h ^ w) * 0xff51afd7ed558ccdULL;
@@ -74,8 +76,6 @@ std::uint64_t HashOf(const std::uint8_t* data, std::size_t size) {
   mix(rest);
   return h;
 }
-
-}  // namespace
 
 Engine::Engine(const std::string& path, std::uint32_t seed, const std::string& saveDir)
     : g(std::make_unique<Game>()) {
@@ -242,7 +242,7 @@ std::vector<std::uint8_t> Session::State() const {
     PutNumber(out, pending_[i].size(), 2);
     out.insert(out.end(), pending_[i].begin(), pending_[i].end());
   }
-  PutNumber(out, HashOf(out.data(), out.size()), 8);
+  PutNumber(out, StateHash(out.data(), out.size()), 8);
   return out;
 }
 
@@ -250,7 +250,7 @@ void Session::SetState(const std::uint8_t* data, std::size_t size) {
   ByteReader in(data, size);
   if (size < 5 || std::memcmp(in.Take(4), kMagic, 4) != 0 || in.Number(1) != kFormat)
     throw LibraryError(Fault::State, "these bytes are no PLOVE state");
-  if (size < 13 || ByteReader(data + size - 8, 8).Number(8) != HashOf(data, size - 8))
+  if (size < 13 || ByteReader(data + size - 8, 8).Number(8) != StateHash(data, size - 8))
     throw LibraryError(Fault::State, "the state bytes are damaged");
   if (in.Number(8) != fingerprint_)
     throw LibraryError(Fault::State, "the state is of another game");
@@ -267,7 +267,10 @@ void Session::SetState(const std::uint8_t* data, std::size_t size) {
   }
   in.Number(8);  // the hash, tested above
   if (!in.AtEnd()) throw LibraryError(Fault::State, "the state bytes run on past their end");
-  base_.assign(state, state + stateSize);
+  StateBytes values(state, state + stateSize);
+  if (!layout_.Holds(values))
+    throw LibraryError(Fault::State, "the state holds values the game cannot");
+  base_ = std::move(values);
   EnterBetweenLines(g_, layout_, base_);
   // Bytes made to pass the hash may still put the player nowhere.
   if (!g_.IsRoom(g_.PlayerRoom)) {
@@ -318,7 +321,9 @@ std::vector<std::string> Session::ValidActions() {
     } catch (const EndOfInput&) {
       asked = true;
     }
-    if (asked || MainLoopEnds(copy, played) || layout_.Key(layout_.Capture(copy)) != key)
+    // A command that asks a question leads on to its answers; an answer
+    // that is asked again (a number out of range) leads nowhere.
+    if (asked ? atCommand : MainLoopEnds(copy, played) || layout_.Key(layout_.Capture(copy)) != key)
       valid.push_back(line);
   }
   return valid;

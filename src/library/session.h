@@ -20,8 +20,8 @@
 #include "database/model.h"
 #include "flow/main_loop.h"
 #include "platform/program_console.h"
-#include "toolkit/play_moves.h"
-#include "toolkit/play_state.h"
+#include "toolkit/search/play_moves.h"
+#include "toolkit/search/play_state.h"
 
 namespace plove::library {
 
@@ -52,6 +52,10 @@ struct WorldObject {
   std::string name, description;
   int location = 0;
 };
+
+// The hash a state's bytes carry in their last eight: that of the bytes
+// before them.
+std::uint64_t StateHash(const std::uint8_t* data, std::size_t size);
 
 // A game loaded and started on a program console of its own.
 struct Engine {

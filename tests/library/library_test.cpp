@@ -264,7 +264,8 @@ TEST(Library, ValidActionsChangeTheStateAndLeaveTheGameAsItWas) {
   for (std::size_t i = 0; way[i] != "turn dial"; ++i) Step(q.get(), way[i]);
   Step(q.get(), "turn dial");
   ASSERT_EQ(plove_valid_actions(q.get(), &count), PLOVE_OK);
-  EXPECT_GT(count, 0u);
+  ASSERT_EQ(count, 1u);  // the other numbers leave the safe shut, or are asked again
+  EXPECT_STREQ(plove_valid_action(q.get(), 0), "47");
   EXPECT_EQ(Info(q.get()).wait, PLOVE_WAIT_NUMBER);
 }
 

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import {
   CellGrid, classOf, kCols, kRows, newRows, runsOf, scoreOf, spokenText, statusParts,
 } from '../../web/screen.js';
+import { Announcer, withoutPrompt } from '../../web/announcer.js';
 import { Scrollback } from '../../web/scrollback.js';
 
 // Just enough of a document for the grid.
@@ -116,4 +117,23 @@ test('the scrollback goes into a file and back, colours and blanks as they were'
     assert.equal(spoilt.decode(new TextEncoder().encode(damaged), kCols), false, damaged);
     assert.equal(spoilt.rows.length, 1, 'nothing put back');
   }
+});
+
+test('the live region reads a turn without its prompt, a menu by its new rows, a new score, the end', () => {
+  const rows = (status, ...text) => [status, ...text, ...Array(kRows - 1 - text.length).fill('')];
+  const grid = { cursorRow: 1, rows: rows(' Beach  Score: 0'), text() { return this.rows; } };
+  const speech = new Announcer(grid);
+  speech.addText('Beach\nYou are on a wide beach.\n>');
+  assert.equal(speech.turn(), 'Beach\nYou are on a wide beach.');
+  grid.rows = rows(' Beach  Score: 0', 'Color Selection Menu', '', '>');
+  grid.cursorRow = 4;
+  assert.equal(speech.turn(), 'Color Selection Menu', 'drawn, not written');
+  grid.rows = rows(' Beach  Score: 5', 'You win.');
+  speech.addText('You win.\n>');
+  assert.equal(speech.turn(), 'You win.\nScore: 5');
+  speech.addText('*** The end ***\n');
+  assert.equal(speech.end(), '*** The end ***\nThe game is over. Play again starts it afresh.');
+  assert.equal(withoutPrompt('Beach\n>'), 'Beach');
+  assert.equal(withoutPrompt('>'), '');
+  assert.equal(withoutPrompt('a > b'), 'a > b');
 });
