@@ -19,8 +19,8 @@
 #include "parser/normalise.h"
 #include "parser/sentence.h"
 #include "platform/memory_console.h"
-#include "toolkit/format.h"
-#include "toolkit/packer.h"
+#include "toolkit/description/format.h"
+#include "toolkit/description/packer.h"
 #include "verbs/looking.h"
 #include "worlds.h"
 

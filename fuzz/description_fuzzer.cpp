@@ -8,9 +8,9 @@
 #include <string>
 
 #include "support.h"
-#include "toolkit/dumper.h"
-#include "toolkit/format.h"
-#include "toolkit/packer.h"
+#include "toolkit/description/dumper.h"
+#include "toolkit/description/format.h"
+#include "toolkit/description/packer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "database/tokens.h"
-#include "toolkit/description.h"
+#include "toolkit/description/description.h"
 
 namespace plove::fuzz {
 

@@ -19,10 +19,10 @@
 #include "game_set.h"
 #include "platform/memory_console.h"
 #include "support.h"
-#include "toolkit/fields.h"
-#include "toolkit/format.h"
-#include "toolkit/packer.h"
-#include "toolkit/tokens.h"
+#include "toolkit/description/fields.h"
+#include "toolkit/description/format.h"
+#include "toolkit/description/packer.h"
+#include "toolkit/description/tokens.h"
 
 namespace {
 

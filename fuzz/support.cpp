@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "toolkit/format.h"
-#include "toolkit/packer.h"
+#include "toolkit/description/format.h"
+#include "toolkit/description/packer.h"
 
 namespace plove::fuzz {
 

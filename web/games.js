@@ -50,7 +50,8 @@ export function rememberGame(game) {
 }
 
 // The game to start with: the ?game= asked for, else the one played last
-// (a player's own from the store), else the demo.
+// (a player's own from the store, which `store` resolves to), else the
+// demo. A game of the site is fetched without waiting for the store.
 export async function firstGame(search, store) {
   const asked = new URLSearchParams(search).get('game');
   if (asked) return fetchGame(asked);
@@ -61,7 +62,7 @@ export async function firstGame(search, store) {
     // no setting, or one that cannot be read: the demo
   }
   if (last?.own) {
-    const kept = await store.game(last.own);
+    const kept = await (await store).game(last.own);
     if (kept) return { name: kept.name, files: kept.files };
   }
   return fetchGame(last?.prefix || kDemoPrefix);

@@ -682,7 +682,7 @@ function listenForDrops() {
 setUp();
 // A prefix with no files plays all the same: the interpreter says what is
 // missing, after the page's own words, and the demo is offered.
-storeReady.then((store) => firstGame(location.search, store)).then((game) => {
+firstGame(location.search, storeReady).then((game) => {
   if (!hasDescription(game) && game.prefix) {
     showMessage(notFoundWords(game.prefix, game, location.href));
     $('play-demo').hidden = false;

@@ -4,7 +4,8 @@
 
 #include "console/window.h"
 #include "database/loader.h"
-#include "platform/files.h"
+#include "platform/atomic_writer.h"
+#include "platform/text_file.h"
 
 namespace plove {
 

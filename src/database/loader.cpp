@@ -11,7 +11,9 @@
 #include "database/records.h"
 #include "database/text.h"
 #include "database/word_index.h"
-#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/record_file.h"
+#include "platform/text_file.h"
 
 namespace plove {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "database/model.h"
+#include "platform/text_file.h"
 
 namespace plove {
 

@@ -14,9 +14,10 @@
 #include "database/stored_text.h"
 #include "database/verbs.h"
 #include "database/word_table.h"
+#include "platform/append_file.h"
 #include "platform/console.h"
-#include "platform/files.h"
 #include "platform/pages.h"
+#include "platform/record_file.h"
 
 namespace plove {
 

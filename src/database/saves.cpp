@@ -7,7 +7,9 @@
 #include "database/saved_state.h"
 #include "database/text.h"
 #include "database/undo.h"
-#include "platform/files.h"
+#include "platform/atomic_writer.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
 
 namespace plove {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "database/loader.h"
-#include "platform/files.h"
+#include "platform/folders.h"
 
 namespace plove {
 

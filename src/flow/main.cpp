@@ -16,7 +16,7 @@
 #include "flow/game_search.h"
 #include "flow/main_loop.h"
 #include "platform/command_line.h"
-#include "platform/files.h"
+#include "platform/file_setup.h"
 #include "platform/front_ends.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "console/colours.h"
 #include "console/window.h"
 #include "database/text.h"
-#include "platform/files.h"
+#include "platform/text_file.h"
 #include "verbs/looking.h"
 #include "verbs/messages.h"
 

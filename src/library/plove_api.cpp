@@ -11,7 +11,6 @@
 #include "flow/game_search.h"
 #include "library/session.h"
 #include "platform/cp437.h"
-#include "platform/files.h"
 
 using plove::library::Fault;
 using plove::library::LibraryError;

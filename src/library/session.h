@@ -20,8 +20,8 @@
 #include "database/model.h"
 #include "flow/main_loop.h"
 #include "platform/program_console.h"
-#include "toolkit/play_moves.h"
-#include "toolkit/play_state.h"
+#include "toolkit/search/play_moves.h"
+#include "toolkit/search/play_state.h"
 
 namespace plove::library {
 

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/files.h"
+#include "platform/atomic_writer.h"
+#include "platform/file_bytes.h"
+#include "platform/folders.h"
 
 namespace plove {
 

@@ -9,9 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/append_file.h"
 #include "platform/cp437.h"
-#include "platform/files.h"
 #include "platform/front_ends.h"
+#include "platform/temporaries.h"
 #include "platform/typed_characters.h"
 
 namespace plove {

@@ -23,10 +23,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/append_file.h"
 #include "platform/cp437.h"
-#include "platform/files.h"
 #include "platform/front_ends.h"
 #include "platform/screen_console.h"
+#include "platform/temporaries.h"
 #include "platform/terminal_type.h"
 #include "platform/typed_characters.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/atomic_writer.h"
 #include "platform/cp437.h"
-#include "platform/files.h"
 #include "platform/front_ends.h"
 #include "platform/screen_console.h"
 

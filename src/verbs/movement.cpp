@@ -3,6 +3,7 @@
 #include "verbs/movement.h"
 
 #include "console/window.h"
+#include "database/directions.h"
 #include "database/light.h"
 #include "database/places.h"
 #include "database/text.h"
@@ -12,11 +13,6 @@
 namespace plove {
 
 namespace {
-
-// In the order of the room's Exits: direction d is kDirections[d - 1].
-constexpr std::string_view kDirections[12] = {"NORTH",     "SOUTH",     "EAST",      "WEST",
-                                              "NORTHEAST", "NORTHWEST", "SOUTHEAST", "SOUTHWEST",
-                                              "UP",        "DOWN",      "ENTER",     "EXIT"};
 
 // Exit values above this one print a message instead of leading anywhere.
 constexpr int kMessageExitBase = 1000;
@@ -46,41 +42,14 @@ int BlockingCreature(Game& g) {
 }  // namespace
 
 int DirectionNumber(std::string_view verb) {
-  for (int d = 1; d <= 12; ++d) {
-    if (kDirections[d - 1] == verb) return d;
+  for (int d = 1; d <= kDirectionCount; ++d) {
+    if (kExitDirections[d - 1].word == verb) return d;
   }
   return 0;
 }
 
 int OppositeDirection(int d) {
-  switch (d) {
-    case 1:
-      return 2;
-    case 2:
-      return 1;
-    case 3:
-      return 4;
-    case 4:
-      return 3;
-    case 5:
-      return 8;
-    case 8:
-      return 5;
-    case 6:
-      return 7;
-    case 7:
-      return 6;
-    case 9:
-      return 10;
-    case 10:
-      return 9;
-    case 11:
-      return 12;
-    case 12:
-      return 11;
-    default:
-      return 0;
-  }
+  return d >= 1 && d <= kDirectionCount ? kExitDirections[d - 1].back + 1 : 0;
 }
 
 void MoveInDirection(Game& g, std::string_view verb) {

@@ -9,7 +9,7 @@
 #include "database/saves.h"
 #include "database/turns.h"
 #include "database/undo.h"
-#include "platform/files.h"
+#include "platform/folders.h"
 #include "verbs/looking.h"
 
 namespace plove {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "console/input.h"
@@ -112,6 +113,71 @@ TEST_F(ScriptTest, DeviceThatEchoesStillGetsTheTypingIntoTheScript) {
   EXPECT_EQ(device.Transcript(), "Script file open.\n");
   CloseScriptAtExit(g);
   EXPECT_EQ(File(), "Look\r\n");
+}
+
+// Only the end UNSCRIPT leaves, at the very end of the file, is taken
+// off; a mark anywhere else belongs to what follows it and stays.
+TEST(TranscriptFileTest, CutsOnlyTheEndMarkThatEndsTheFile) {
+  TempDir dir;
+  std::string body(200, 'x');
+  // Not a transcript: a file with the mark inside (it once lost its last 66 bytes).
+  std::string other = std::string(73, 'a') + "\x1A" + std::string(66, 'b');
+  struct Case {
+    std::string before, after;
+  };
+  const Case cases[] = {
+      {"", "new"},                // created
+      {"abc", "abcnew"},          // no mark
+      {"abc\x1A\r\n", "abcnew"},  // cut at the mark
+      {"abc\x1A\n", "abcnew"},    // as we write it
+      {"ab\x1A"
+       "cd\x1A\r\n",
+       "ab\x1A"
+       "cdnew"},                               // the last one only
+      {"abc\x1A", "abc\x1Anew"},               // no line end: not our end
+      {"abc\x1A\n\n", "abc\x1A\n\nnew"},       // something after it
+      {"\x1A" + body, "\x1A" + body + "new"},  // mark far back
+      {body + "\x1A" + std::string(127, 'y'), body + "\x1A" + std::string(127, 'y') + "new"},
+      {other, other + "new"},
+      {"\x1A\n", "new"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    std::remove(dir.File("G.SCR").c_str());
+    if (!c.before.empty()) dir.Write("G.SCR", c.before);
+    AppendFile f;
+    ASSERT_TRUE(OpenTranscript(f, dir.File("G.SCR")));
+    f.Write("ne");
+    f.Write('w');
+    EXPECT_TRUE(f.Close());
+    EXPECT_EQ(dir.Read("G.SCR"), c.after);
+  }
+  AppendFile bad;
+  EXPECT_FALSE(OpenTranscript(bad, dir.File("NO/G.SCR")));
+  EXPECT_FALSE(bad.IsOpen());
+}
+
+// Two games writing one transcript: an end mark is taken off only while no
+// other game has the file open, as that game's text may follow it.
+TEST(TranscriptFileTest, KeepsTheEndMarkWhileAnotherHasTheFileOpen) {
+  TempDir dir;
+  const std::string path = dir.File("G.SCR");
+  AppendFile a, b;
+  ASSERT_TRUE(OpenTranscript(a, path));
+  ASSERT_TRUE(OpenTranscript(b, path));
+  a.Write("a\x1A\n");  // UNSCRIPT in the first game
+  ASSERT_TRUE(a.Close());
+  ASSERT_TRUE(OpenTranscript(a, path));  // SCRIPT again while the second records
+  a.Write("A");
+  ASSERT_TRUE(a.Flush());
+  b.Write("b\x1A\n");
+  ASSERT_TRUE(b.Close());
+  EXPECT_EQ(dir.Read("G.SCR"), "a\x1A\nAb\x1A\n");
+  ASSERT_TRUE(a.Close());
+  ASSERT_TRUE(OpenTranscript(b, path));  // alone now: the mark at the end goes
+  b.Write("B");
+  ASSERT_TRUE(b.Close());
+  EXPECT_EQ(dir.Read("G.SCR"), "a\x1A\nAbB");
 }
 
 }  // namespace

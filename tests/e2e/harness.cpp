@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "toolkit/format.h"
+#include "toolkit/description/format.h"
 
 namespace plove::e2e {
 

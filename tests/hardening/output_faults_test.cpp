@@ -14,7 +14,7 @@
 #include "flow/main_loop.h"
 #include "hardening/program_run.h"
 #include "hardening/tiny_game.h"
-#include "platform/files.h"
+#include "platform/append_file.h"
 #include "platform/memory_console.h"
 #include "support/game_fixture.h"
 

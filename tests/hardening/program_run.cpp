@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "database/records.h"
-#include "toolkit/format.h"
-#include "toolkit/packer.h"
+#include "toolkit/description/format.h"
+#include "toolkit/description/packer.h"
 
 namespace plove::hardening {
 

@@ -92,9 +92,10 @@ TEST(IncludesTest, NamesTheFileAndLineOfEachFault) {
         "  #  include \"verbs/looking.h\"\n"
         "// #include \"flow/turn.h\" is only a comment\n"
         "#include \"window.h\"\n");
-  write("src/platform/files.h", "#include \"toolkit/tokens.h\"\n");
+  write("src/platform/files.h", "#include \"toolkit/description/tokens.h\"\n");
   write("src/extras/more.cpp", "#include \"platform/files.h\"\n");
-  write("src/toolkit/packer.cpp", "#include \"flow/main_loop.h\"\n#include \"toolkit/packer.h\"\n");
+  write("src/toolkit/description/packer.cpp",
+        "#include \"flow/main_loop.h\"\n#include \"toolkit/description/packer.h\"\n");
   write("src/parser/notes.txt", "#include \"flow/turn.h\"\n");
   int filesRead = 0;
   std::vector<std::string> faults = IncludeFaults(root, filesRead);
@@ -104,7 +105,8 @@ TEST(IncludesTest, NamesTheFileAndLineOfEachFault) {
             "src/console/window.cpp:4: \"verbs/looking.h\" points up, from console to verbs\n"
             "src/console/window.cpp:6: \"window.h\" names no floor\n"
             "src/extras/more.cpp:1: \"platform/files.h\" in a folder that is no floor\n"
-            "src/platform/files.h:1: \"toolkit/tokens.h\" points up, from platform to toolkit\n");
+            "src/platform/files.h:1: \"toolkit/description/tokens.h\" points up, from platform to "
+            "toolkit\n");
 }
 
 // The README's source layout table names the floors top first, as

@@ -13,7 +13,9 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/files.h"
+#include "platform/atomic_writer.h"
+#include "platform/file_bytes.h"
+#include "platform/folders.h"
 #include "platform/front_ends.h"
 #include "support/game_fixture.h"
 

@@ -12,7 +12,6 @@
 #include "database/records.h"
 #include "database/word_index.h"
 #include "flow/main_loop.h"
-#include "platform/files.h"
 
 namespace plove::testing {
 

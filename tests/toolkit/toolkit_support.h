@@ -11,9 +11,9 @@
 #include <string>
 
 #include "support/game_fixture.h"
-#include "toolkit/dumper.h"
-#include "toolkit/format.h"
-#include "toolkit/packer.h"
+#include "toolkit/description/dumper.h"
+#include "toolkit/description/format.h"
+#include "toolkit/description/packer.h"
 
 namespace plove::toolkit::testing {
 

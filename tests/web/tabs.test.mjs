@@ -1,5 +1,6 @@
-// The player's files when a game is open in two tabs, and in a browser
-// that keeps nothing for the page, in headless Chromium.
+// The player's files when a game is open in two tabs, in a browser that
+// keeps nothing for the page, and as an earlier page kept them, in
+// headless Chromium.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
@@ -87,5 +88,30 @@ test('blocked site data: the game plays, saying once that nothing will be kept',
     document.querySelector('#screen .row').textContent));
   assert.equal(await shown(page, 'note'), false);
   assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('files kept by the earlier page, in its IDBFS database, are found again', async () => {
+  const context = await site.browser.createBrowserContext();
+  const page = await context.newPage();
+  // The site's origin, before the player has ever run there.
+  await page.goto(`${site.server.url}manifest.webmanifest`);
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open('/saves', 21);
+    request.onupgradeneeded = () => request.result.createObjectStore('FILE_DATA');
+    request.onsuccess = () => {
+      const transaction = request.result.transaction('FILE_DATA', 'readwrite');
+      const store = transaction.objectStore('FILE_DATA');
+      store.put({ timestamp: new Date(), mode: 16877 }, '/saves/DEMO');
+      store.put({ timestamp: new Date(), mode: 33188, contents: new Uint8Array([68, 69, 77, 79]) },
+        '/saves/DEMO/OLD.SAV');
+      transaction.oncomplete = () => resolve();
+      transaction.onerror = () => reject(transaction.error);
+    };
+    request.onerror = () => reject(request.error);
+  }));
+  await page.goto(site.server.url);
+  await settled(page);
+  await listed(page, 'OLD.SAV');
   await context.close();
 });

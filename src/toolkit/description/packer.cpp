@@ -1,0 +1,209 @@
+#include "toolkit/description/packer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "database/header.h"
+#include "database/records.h"
+#include "platform/atomic_writer.h"
+#include "platform/folders.h"
+
+namespace plove::toolkit {
+
+namespace {
+
+// ---- Texts ----
+
+class TextLayout {
+ public:
+  explicit TextLayout(std::vector<std::string>& lines) : lines_(lines) { lines_.assign(1, ""); }
+
+  DescrRef Place(const Text& t) {
+    DescrRef ref;
+    if (!t) return ref;
+    if (lines_.size() + t->size() > 32767) throw PackError("the texts take more than 32767 lines");
+    ref.Start = static_cast<std::int16_t>(lines_.size());
+    ref.Lines = static_cast<std::int16_t>(t->size());
+    lines_.insert(lines_.end(), t->begin(), t->end());
+    return ref;
+  }
+
+ private:
+  std::vector<std::string>& lines_;
+};
+
+std::string DescriptionFile(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& plain : lines) {
+    char record[kTextLineSize] = {};
+    Line stored = EncodeLine(plain);
+    record[0] = static_cast<char>(stored.size());
+    std::copy(stored.data(), stored.data() + stored.size(), record + 1);
+    bytes.append(record, kTextLineSize);
+  }
+  return bytes;
+}
+
+// ---- The header file ----
+
+// The header's values written in the order of its field list, one a line.
+class HeaderWriter {
+ public:
+  void Number(long v) { Line(std::to_string(v)); }
+  void Byte(std::uint8_t v) { Number(v); }
+  void Text(const plove::StoredLine& v) { Line(v.view()); }
+  void Descr(const DescrRef& r) {
+    Number(r.Start);
+    Number(r.Lines);
+  }
+  void SaysTrue(bool b) { Line(b ? "TRUE" : "FALSE"); }
+  void NotFalse(bool b) { SaysTrue(b); }
+  void Unused() { Number(0); }
+  void Declared(const char*, int, bool, const char*) {}  // the loader refuses what does not fit
+  const std::string& Bytes() const { return out_; }
+
+ private:
+  void Line(std::string_view text) {
+    out_.append(text);
+    out_ += "\r\n";
+  }
+
+  std::string out_;
+};
+
+std::string HeaderFile(const Game& g, const Game& laid) {
+  HeaderWriter h;
+  HeaderFields(g, laid, h);
+  return h.Bytes();
+}
+
+// ---- Record files ----
+
+template <typename R, typename Encode>
+std::string RecordFileBytes(const R* first, int count, std::size_t size, Encode encode) {
+  std::string bytes;
+  std::vector<std::uint8_t> record(size);
+  for (int k = 0; k < count; ++k) {
+    encode(first[k], record.data());
+    bytes.append(reinterpret_cast<const char*>(record.data()), size);
+  }
+  return bytes;
+}
+
+std::string TextFileBytes(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& l : lines) bytes += l + "\r\n";
+  return bytes;
+}
+
+}  // namespace
+
+void LayOutCommands(const GameDescription& d, Game& out) {
+  std::vector<const AuthorCommand*> order;
+  for (const AuthorCommand& c : d.commands) order.push_back(&c);
+  if (!d.keepIndex)
+    std::stable_sort(
+        order.begin(), order.end(),
+        [](const AuthorCommand* a, const AuthorCommand* b) { return a->under < b->under; });
+  out.StartIndex.fill(0);
+  out.EndIndex.fill(-1);
+  int p = 0;
+  for (const AuthorCommand* c : order) {
+    if (p + (c->hasRedirect ? 2 : 1) > kMaxCommands)
+      throw PackError("more than 400 author command records");
+    out.Commands[++p] = c->record;
+    int key = c->under;
+    if (!d.keepIndex && key >= 0 && key < kIndexCount) {
+      if (out.EndIndex[key] < 0) out.StartIndex[key] = static_cast<std::int16_t>(p);
+      out.EndIndex[key] = static_cast<std::int16_t>(p + (c->hasRedirect ? 1 : 0));
+    }
+    if (c->hasRedirect) out.Commands[++p] = c->redirect;
+  }
+  if (d.keepIndex) {
+    out.StartIndex = d.game->StartIndex;
+    out.EndIndex = d.game->EndIndex;
+  }
+  out.CommandCount = static_cast<std::int16_t>(p);
+  out.HasAuthorCommands = p > 0;
+}
+
+std::vector<std::string> LayOutTexts(const GameDescription& d, Game& out) {
+  std::vector<std::string> lines;
+  TextLayout layout(lines);
+  const Game& g = *d.game;
+  out.IntroDescr = layout.Place(d.intro);
+  for (int m = 1; m <= kMaxMessages; ++m) out.MessageDescr[m] = layout.Place(d.messages[m]);
+  for (int r = kFirstRoom; r <= g.MaxRoom; ++r) {
+    const RoomTexts& t = d.roomTexts[r];
+    out.RoomDescr[r] = layout.Place(t.description);
+    out.HelpDescr[r] = layout.Place(t.help);
+    out.SpecialDescr[r] = layout.Place(t.special);
+  }
+  for (int i = 0; i <= g.MaxNoun - kFirstNoun; ++i) {
+    const NounTexts& t = d.nounTexts[i];
+    out.NounDescr[i] = layout.Place(t.description);
+    out.PushDescr[i] = layout.Place(t.push);
+    out.PullDescr[i] = layout.Place(t.pull);
+    out.ReadText[i] = layout.Place(t.read);
+    out.TurnDescr[i] = layout.Place(t.turn);
+    out.PlayDescr[i] = layout.Place(t.play);
+  }
+  for (int i = 0; i <= g.MaxCreature - kFirstCreature; ++i)
+    out.CreatureDescr[i] = layout.Place(d.creatureTexts[i]);
+  return lines;
+}
+
+std::vector<GameFile> PackGame(const GameDescription& d) {
+  const Game& g = *d.game;
+  auto laid = std::make_unique<Game>();
+  LayOutCommands(d, *laid);
+  std::vector<std::string> lines = LayOutTexts(d, *laid);
+
+  std::vector<GameFile> files;
+  files.push_back({".D$$", DescriptionFile(lines)});
+  files.push_back({".DA1", HeaderFile(g, *laid)});
+  files.push_back({".DA2", RecordFileBytes(&g.Rooms[kFirstRoom], g.MaxRoom - kFirstRoom + 1,
+                                           kRoomRecordSize, EncodeRoom)});
+  files.push_back({".DA3", RecordFileBytes(g.Nouns.data(), std::max(0, g.MaxNoun - kFirstNoun + 1),
+                                           kNounRecordSize, EncodeNoun)});
+  files.push_back(
+      {".DA4", RecordFileBytes(g.Creatures.data(), std::max(0, g.MaxCreature - kFirstCreature + 1),
+                               kCreatureRecordSize, EncodeCreature)});
+  files.push_back({".DA5", RecordFileBytes(&laid->Commands[1], laid->CommandCount,
+                                           kCommandRecordSize, EncodeCommand)});
+  if (d.title) {
+    std::vector<std::string> title = *d.title;
+    title.push_back("END OF FILE");
+    files.push_back({".TTL", TextFileBytes(title)});
+  }
+  if (d.instructions) files.push_back({".INS", TextFileBytes(*d.instructions)});
+  return files;
+}
+
+void WriteGameFiles(const std::vector<GameFile>& files, const std::string& dir,
+                    const std::string& name) {
+  std::string base = (dir.empty() ? "." : dir) + "/";
+  std::string upper = name;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  // Every file is written whole before any is put in place, so that a
+  // failure leaves the old game as it was.
+  std::vector<std::unique_ptr<AtomicWriter>> writers;
+  for (const GameFile& f : files) {
+    writers.push_back(std::make_unique<AtomicWriter>());
+    AtomicWriter& out = *writers.back();
+    if (!out.Begin(base + upper + f.extension, Links::Follow)) throw PackError(out.Error());
+    out.Write(f.bytes);
+  }
+  for (auto& out : writers)
+    if (!out->Finish()) throw PackError(out->Error());
+  for (auto& out : writers)
+    if (!out->Commit()) throw PackError(out->Error());
+  for (const char* optional : {".TTL", ".INS"}) {
+    bool written = std::any_of(files.begin(), files.end(),
+                               [&](const GameFile& f) { return f.extension == optional; });
+    if (!written) std::remove((base + upper + optional).c_str());
+  }
+}
+
+}  // namespace plove::toolkit
