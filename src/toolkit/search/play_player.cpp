@@ -171,6 +171,7 @@ void Player::Enter(const StateBytes& state) {
 
 void Player::Back() {
   layout_->RestoreChanged(*g_, entered_, changed_);
+  layout_->Follow(*g_, changed_, shadow_);
   layout_->Resync(*g_, shadow_);
   changed_.clear();
   ResetBetweenLines(*g_);
@@ -182,6 +183,7 @@ Result Player::Play(const std::string& line, const std::string* answer) {
   Game& g = *g_;
   io_.TypeLine(line);
   if (answer) io_.TypeLine(*answer);
+  const std::uint32_t copy = g.Undo.Copy;
   Result r = Result::State;
   try {
     const Played played = PlayTypedLine(g);
@@ -200,8 +202,17 @@ Result Player::Play(const std::string& line, const std::string* answer) {
   } catch (const EndOfInput&) {
     r = g.PlayerDead ? Result::Died : Result::Asked;
   }
-  // What the play changed: Back puts back only those.
-  layout_->ChangedSince(g, shadow_, entered_, changed_);
+  // What the play changed: Back puts back only those. A line of one
+  // sub-command took one undo copy, which lists every record it changed.
+  if (g.Undo.Copy == copy + 1) {
+    edited_.clear();
+    for (const auto& r : g.Undo.Rooms) edited_.push_back(r.Number);
+    for (const auto& n : g.Undo.Nouns) edited_.push_back(n.Number);
+    for (const auto& c : g.Undo.Creatures) edited_.push_back(c.Number);
+    layout_->ChangedIn(g, shadow_, entered_, edited_, changed_);
+  } else {
+    layout_->ChangedSince(g, shadow_, entered_, changed_);
+  }
   return r;
 }
 

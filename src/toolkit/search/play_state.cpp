@@ -7,6 +7,7 @@
 #include "database/places.h"
 #include "database/pstring.h"
 #include "database/saved_state.h"
+#include "database/tokens.h"
 #include "flow/main_loop.h"
 #include "toolkit/checks/command_walk.h"
 
@@ -15,12 +16,13 @@ namespace plove::toolkit::play {
 namespace {
 
 // Codes of the tests that read what a state may otherwise leave out.
-constexpr int kFirstVisit = 3;
-constexpr int kTurnsFrom = 69, kTurnsTo = 71;
-constexpr int kCounterFrom = 72, kCounterTo = 74;
-constexpr int kClockFrom = 94, kClockTo = 100;
-constexpr int kRedirect = 136;
-constexpr int kLoadFrom = 5, kLoadTo = 12;
+constexpr int kFirstVisit = CodeOf(Token::FirstVisit);
+constexpr int kTurnsFrom = CodeOf(Token::TurnsAre), kTurnsTo = CodeOf(Token::TurnsBelow);
+constexpr int kCounterFrom = CodeOf(Token::CounterIs), kCounterTo = CodeOf(Token::CounterBelow);
+constexpr int kClockFrom = CodeOf(Token::HourIs), kClockTo = CodeOf(Token::IsMorning);
+constexpr int kRedirect = CodeOf(Token::Redirect);
+constexpr int kLoadFrom = CodeOf(Token::CarryingSomething),
+              kLoadTo = CodeOf(Token::LoadWeightBelow);
 
 // Beside the saved values, what play reads between two typed lines: the
 // random numbers, the room last described, the first turn, the endings an
@@ -74,12 +76,26 @@ class StateLayout::Mapper {
             word,
             locations_.count(at) > 0,
             left_.count(at) == 0,
-            truth};
+            truth,
+            Owner(p)};
     if (at == bonus_) layout_.bonus_ = static_cast<std::uint32_t>(layout_.fields_.size());
     layout_.fieldAt_.insert(layout_.fieldAt_.end(), n,
                             static_cast<std::uint32_t>(layout_.fields_.size()));
     layout_.fields_.push_back(f);
     layout_.size_ += n;
+  }
+  // The room, noun or creature whose record holds a place, or 0.
+  std::int16_t Owner(const std::uint8_t* p) const {
+    const Game& g = *reinterpret_cast<const Game*>(base_);
+    auto in = [&](const auto& table, int first) -> int {
+      const auto* begin = reinterpret_cast<const std::uint8_t*>(table.data());
+      const auto* end = reinterpret_cast<const std::uint8_t*>(table.data() + table.size());
+      if (p < begin || p >= end) return -1;
+      return first + static_cast<int>((p - begin) / sizeof(*table.data()));
+    };
+    for (int n : {in(g.Rooms, 0), in(g.Nouns, kFirstNoun), in(g.Creatures, kFirstCreature)})
+      if (n >= 0) return static_cast<std::int16_t>(n);
+    return 0;
   }
   const std::uint8_t* base_;
   const std::set<const void*>& left_;
@@ -100,8 +116,12 @@ struct Tested {
 // Actions that only print, and verbs that change nothing themselves: a
 // command of those alone tells the player something and changes nothing.
 bool OnlyPrints(int code) {
-  return (code >= 137 && code <= 138) || code == 147 || (code >= 150 && code <= 151) ||
-         (code >= 153 && code <= 160) || code == 187 || code == 188;
+  auto within = [code](Token first, Token last) {
+    return code >= CodeOf(first) && code <= CodeOf(last);
+  };
+  return within(Token::RandomMessage, Token::ListContents) || code == CodeOf(Token::ShowScore) ||
+         within(Token::ShowInventory, Token::WaitForKey) || within(Token::Pause, Token::Tone) ||
+         code == CodeOf(Token::StopCommand) || code == CodeOf(Token::StopScan);
 }
 bool VerbChangesNothing(int number) {
   const Verb verb = static_cast<Verb>(number);
@@ -112,7 +132,7 @@ bool VerbChangesNothing(int number) {
 bool OnlyTells(const Game& g, const CommandRecord& rec) {
   for (const WalkedToken& w : WalkCommand(g, rec)) {
     if (!IsActionCode(w.code)) continue;
-    if (w.code == 189 && VerbChangesNothing(rec.VerbNumber)) continue;
+    if (w.code == CodeOf(Token::StopVerb) && VerbChangesNothing(rec.VerbNumber)) continue;
     if (!OnlyPrints(w.code)) return false;
   }
   return true;
@@ -235,15 +255,28 @@ StateLayout::StateLayout(Game& g) {
       runs_.push_back({f.inGame, f.at, f.size, i, i});
     }
   }
-  // The values in each block of the game's memory.
+  // The values in each block of the game's memory, and of each object.
   const std::uint32_t blocks = (sizeof(Game) + kBlock - 1) / kBlock;
   std::vector<std::vector<std::uint32_t>> in(blocks);
+  std::vector<bool> gameWide(blocks, false);
+  ownFields_.resize(kLastCreature + 1);
   for (std::uint32_t i = 0; i < fields_.size(); ++i) {
     const Field& f = fields_[i];
     const std::uint32_t bytes = f.word ? sizeof(Word) : f.size;
-    for (std::uint32_t b = f.inGame / kBlock; b <= (f.inGame + bytes - 1) / kBlock; ++b)
+    for (std::uint32_t b = f.inGame / kBlock; b <= (f.inGame + bytes - 1) / kBlock; ++b) {
       in[b].push_back(i);
+      gameWide[b] = gameWide[b] || f.owner == 0;
+    }
+    if (f.owner != 0) ownFields_[f.owner].push_back(i);
   }
+  for (std::uint32_t b = 0; b < blocks; ++b)
+    if (gameWide[b]) {
+      if (!gameSpans_.empty() && gameSpans_.back().second == b &&
+          b - gameSpans_.back().first < kBlocksInSpan)
+        ++gameSpans_.back().second;
+      else
+        gameSpans_.emplace_back(b, b + 1);
+    }
   blockStart_.push_back(0);
   for (std::uint32_t b = 0; b < blocks; ++b) {
     // Runs of at most eight blocks: a change in one looks into no more.
@@ -299,13 +332,14 @@ void StateLayout::Differing(const StateBytes& a, const StateBytes& b, Changes& o
   }
 }
 
-void StateLayout::ChangedSince(const Game& g, Shadow& shadow, const StateBytes& state,
-                               Changes& out) const {
-  out.clear();
-  shadow.blocks.clear();
+// The values in the blocks of the spans that differ from the shadow, the
+// game-wide ones alone or all.
+void StateLayout::ScanSpans(const Game& g, Shadow& shadow, const StateBytes& state,
+                            const std::vector<std::pair<std::uint32_t, std::uint32_t>>& spans,
+                            bool gameWideOnly, Changes& out) const {
   const auto* base = reinterpret_cast<const std::uint8_t*>(&g);
   std::uint8_t now[1 + Word::kCapacity];
-  for (auto [first, last] : spansHeld_) {
+  for (auto [first, last] : spans) {
     // A run of blocks at once, then block by block where it differs.
     const std::uint32_t end = std::min<std::uint32_t>(last * kBlock, sizeof(Game));
     if (std::memcmp(base + first * kBlock, shadow.memory.data() + first * kBlock,
@@ -318,15 +352,39 @@ void StateLayout::ChangedSince(const Game& g, Shadow& shadow, const StateBytes& 
       shadow.blocks.push_back(b);
       for (std::uint32_t k = blockStart_[b]; k < blockStart_[b + 1]; ++k) {
         const std::uint32_t i = blockFields_[k];
-        if (!out.empty() && out.back() == i) continue;  // a value across two blocks
         const Field& f = fields_[i];
+        if (gameWideOnly && f.owner != 0) continue;
         Encode(g, f, now);
         if (std::memcmp(now, state.data() + f.at, f.size) != 0) out.push_back(i);
       }
     }
   }
-  // A value seen in two blocks, with one between them that it alone
-  // fills, is listed once.
+}
+
+void StateLayout::ChangedSince(const Game& g, Shadow& shadow, const StateBytes& state,
+                               Changes& out) const {
+  out.clear();
+  shadow.blocks.clear();
+  ScanSpans(g, shadow, state, spansHeld_, false, out);
+  // A value seen in two blocks is listed once, and the list is in order.
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+void StateLayout::ChangedIn(const Game& g, Shadow& shadow, const StateBytes& state,
+                            const std::vector<int>& objects, Changes& out) const {
+  out.clear();
+  shadow.blocks.clear();
+  ScanSpans(g, shadow, state, gameSpans_, true, out);
+  std::uint8_t now[1 + Word::kCapacity];
+  for (int n : objects) {
+    if (n < 0 || n >= static_cast<int>(ownFields_.size())) continue;
+    for (std::uint32_t i : ownFields_[n]) {
+      const Field& f = fields_[i];
+      Encode(g, f, now);
+      if (std::memcmp(now, state.data() + f.at, f.size) != 0) out.push_back(i);
+    }
+  }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
 }

@@ -50,6 +50,12 @@ class StateLayout {
   // The values that differ between the game now and the state the shadow
   // was taken in: what a command changed.
   void ChangedSince(const Game& g, Shadow& shadow, const StateBytes& state, Changes& out) const;
+  // The same when the game's own record of what it edited tells which
+  // rooms, nouns and creatures a command changed (objects, by number): the
+  // game-wide values are found through the shadow, the records' by
+  // comparing those objects' values alone.
+  void ChangedIn(const Game& g, Shadow& shadow, const StateBytes& state,
+                 const std::vector<int>& objects, Changes& out) const;
   // After the game went back to the shadow's state: its blocks agree again.
   void Resync(const Game& g, Shadow& shadow) const;
   // After values were set: the shadow follows them.
@@ -89,6 +95,7 @@ class StateLayout {
     bool location;         // a Location field, which the place index follows
     bool counts;           // its bytes count when states are compared
     bool truth;            // a bool: 0 or 1
+    std::int16_t owner;    // the room, noun or creature it belongs to; 0: the game
   };
   // Neighbouring values that lie side by side in the game as in the bytes.
   struct Run {
@@ -97,6 +104,9 @@ class StateLayout {
   };
   class Mapper;
   void Encode(const Game& g, const Field& f, std::uint8_t* to) const;
+  void ScanSpans(const Game& g, Shadow& shadow, const StateBytes& state,
+                 const std::vector<std::pair<std::uint32_t, std::uint32_t>>& spans,
+                 bool gameWideOnly, Changes& out) const;
   void RestoreField(Game& g, const Field& f, const StateBytes& bytes) const;
   static void RecordsWritten(Game& g, bool moved);
 
@@ -107,6 +117,8 @@ class StateLayout {
   // The blocks of the game's memory that hold values, in order, and for
   // each block the values in it: blockFields_[blockStart_[b] ...].
   std::vector<std::pair<std::uint32_t, std::uint32_t>> spansHeld_;  // runs of them
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> gameSpans_;  // of game-wide values
+  std::vector<std::vector<std::uint32_t>> ownFields_;               // by object: its values
   std::vector<std::uint32_t> blockStart_, blockFields_;
   std::size_t size_ = 0;
   std::uint32_t bonus_ = 0;  // the bonus score's field
