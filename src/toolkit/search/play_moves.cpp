@@ -6,6 +6,7 @@
 #include "database/directions.h"
 #include "database/light.h"
 #include "database/locations.h"
+#include "database/tokens.h"
 #include "toolkit/checks/check_facts.h"
 #include "toolkit/checks/command_walk.h"
 
@@ -13,9 +14,10 @@ namespace plove::toolkit::play {
 
 namespace {
 
-constexpr int kNumberIs = 64, kNumberAbove = 65, kNumberBelow = 66;
-constexpr int kAskNumber = 161;
-constexpr int kSaysYes = 86, kSaysNo = 87;
+constexpr int kNumberIs = CodeOf(Token::NumberIs), kNumberAbove = CodeOf(Token::NumberAbove),
+              kNumberBelow = CodeOf(Token::NumberBelow);
+constexpr int kAskNumber = CodeOf(Token::AskNumber);
+constexpr int kSaysYes = CodeOf(Token::PlayerSaysYes), kSaysNo = CodeOf(Token::PlayerSaysNo);
 
 // The built-in verbs that talk to files or the terminal rather than the
 // game: an author command under one is left to the player.
@@ -55,10 +57,14 @@ const std::vector<ObjectForm>& ObjectForms() {
 
 // Tokens that read the noun or the object of the typed command.
 bool ReadsNoun(int code) {
-  return (code >= 32 && code <= 54) || code == 82 || code == 89 || code == 183;
+  const Token t = static_cast<Token>(code);
+  return (code >= CodeOf(Token::NounPresent) && code <= CodeOf(Token::NounWeightBelow)) ||
+         t == Token::NounIs || t == Token::NounIsCreature || t == Token::VariableFromNoun;
 }
 bool ReadsObject(int code) {
-  return code == 83 || code == 90 || code == 91 || code == 184;
+  const Token t = static_cast<Token>(code);
+  return t == Token::ObjectIs || t == Token::ObjectIsCreature || t == Token::ObjectPresent ||
+         t == Token::VariableFromObject;
 }
 
 bool NamesWord(std::string_view w) {

@@ -7,6 +7,7 @@
 #include "database/places.h"
 #include "database/pstring.h"
 #include "database/saved_state.h"
+#include "database/tokens.h"
 #include "flow/main_loop.h"
 #include "toolkit/checks/command_walk.h"
 
@@ -15,12 +16,13 @@ namespace plove::toolkit::play {
 namespace {
 
 // Codes of the tests that read what a state may otherwise leave out.
-constexpr int kFirstVisit = 3;
-constexpr int kTurnsFrom = 69, kTurnsTo = 71;
-constexpr int kCounterFrom = 72, kCounterTo = 74;
-constexpr int kClockFrom = 94, kClockTo = 100;
-constexpr int kRedirect = 136;
-constexpr int kLoadFrom = 5, kLoadTo = 12;
+constexpr int kFirstVisit = CodeOf(Token::FirstVisit);
+constexpr int kTurnsFrom = CodeOf(Token::TurnsAre), kTurnsTo = CodeOf(Token::TurnsBelow);
+constexpr int kCounterFrom = CodeOf(Token::CounterIs), kCounterTo = CodeOf(Token::CounterBelow);
+constexpr int kClockFrom = CodeOf(Token::HourIs), kClockTo = CodeOf(Token::IsMorning);
+constexpr int kRedirect = CodeOf(Token::Redirect);
+constexpr int kLoadFrom = CodeOf(Token::CarryingSomething),
+              kLoadTo = CodeOf(Token::LoadWeightBelow);
 
 // Beside the saved values, what play reads between two typed lines: the
 // random numbers, the room last described, the first turn, the endings an
@@ -114,8 +116,12 @@ struct Tested {
 // Actions that only print, and verbs that change nothing themselves: a
 // command of those alone tells the player something and changes nothing.
 bool OnlyPrints(int code) {
-  return (code >= 137 && code <= 138) || code == 147 || (code >= 150 && code <= 151) ||
-         (code >= 153 && code <= 160) || code == 187 || code == 188;
+  auto within = [code](Token first, Token last) {
+    return code >= CodeOf(first) && code <= CodeOf(last);
+  };
+  return within(Token::RandomMessage, Token::ListContents) || code == CodeOf(Token::ShowScore) ||
+         within(Token::ShowInventory, Token::WaitForKey) || within(Token::Pause, Token::Tone) ||
+         code == CodeOf(Token::StopCommand) || code == CodeOf(Token::StopScan);
 }
 bool VerbChangesNothing(int number) {
   const Verb verb = static_cast<Verb>(number);
@@ -126,7 +132,7 @@ bool VerbChangesNothing(int number) {
 bool OnlyTells(const Game& g, const CommandRecord& rec) {
   for (const WalkedToken& w : WalkCommand(g, rec)) {
     if (!IsActionCode(w.code)) continue;
-    if (w.code == 189 && VerbChangesNothing(rec.VerbNumber)) continue;
+    if (w.code == CodeOf(Token::StopVerb) && VerbChangesNothing(rec.VerbNumber)) continue;
     if (!OnlyPrints(w.code)) return false;
   }
   return true;
