@@ -37,13 +37,35 @@ constexpr std::uint32_t kNoParent = std::numeric_limits<std::uint32_t>::max();
 // What a node's moves can do besides leading to another state.
 enum Mark : std::uint8_t { kWins = 1, kDies = 2, kEnds = 4 };
 
+// A growing list kept in blocks of a fixed size: it never copies what it
+// holds to grow, so its peak is what it holds and one block more, where a
+// vector briefly holds its old and its new buffer, twice as large.
+template <typename T>
+class Blocks {
+ public:
+  void push_back(T v) {
+    if (size_ == blocks_.size() * kSize) blocks_.push_back(std::make_unique<T[]>(kSize));
+    blocks_[size_ / kSize][size_ % kSize] = v;
+    ++size_;
+  }
+  T& operator[](std::size_t i) { return blocks_[i / kSize][i % kSize]; }
+  const T& operator[](std::size_t i) const { return blocks_[i / kSize][i % kSize]; }
+  const T& back() const { return (*this)[size_ - 1]; }
+  std::size_t size() const { return size_; }
+
+ private:
+  static constexpr std::size_t kSize = 1 << 16;
+  std::vector<std::unique_ptr<T[]>> blocks_;
+  std::size_t size_ = 0;
+};
+
 // The states found, by their 64-bit fingerprint: an open table of node
 // numbers, the fingerprints themselves kept by the nodes. Two states are
 // taken for one when their fingerprints agree, which for n states happens
 // by chance with a likelihood of about n * n / 2^65.
 class Fingerprints {
  public:
-  long Find(std::uint64_t key, const std::vector<std::uint64_t>& keys) const {
+  long Find(std::uint64_t key, const Blocks<std::uint64_t>& keys) const {
     if (slots_.empty()) return -1;
     for (std::size_t i = key & mask_;; i = (i + 1) & mask_) {
       std::uint32_t s = slots_[i];
@@ -51,7 +73,7 @@ class Fingerprints {
       if (keys[s - 1] == key) return s - 1;
     }
   }
-  void Insert(std::uint64_t key, std::uint32_t node, const std::vector<std::uint64_t>& keys) {
+  void Insert(std::uint64_t key, std::uint32_t node, const Blocks<std::uint64_t>& keys) {
     if ((count_ + 1) * 4 > slots_.size() * 3) Grow(keys);
     Place(key, node);
     ++count_;
@@ -63,7 +85,7 @@ class Fingerprints {
     while (slots_[i] != 0) i = (i + 1) & mask_;
     slots_[i] = node + 1;
   }
-  void Grow(const std::vector<std::uint64_t>& keys) {
+  void Grow(const Blocks<std::uint64_t>& keys) {
     std::vector<std::uint32_t> old;
     old.swap(slots_);
     slots_.assign(old.empty() ? 1024 : old.size() * 2, 0);
@@ -126,8 +148,8 @@ class Searcher {
     bool stopped = false;
     for (std::size_t begin = 0, end = 1; begin < end && !stopped; begin = end, end = keys_.size()) {
       next_.first = end;
-      level_.keys.assign(keys_.begin() + static_cast<long>(begin),
-                         keys_.begin() + static_cast<long>(end));
+      level_.keys.clear();
+      for (std::size_t n = begin; n < end; ++n) level_.keys.push_back(keys_[n]);
       // Each chunk is merged while the next is played: only the merge
       // touches the nodes, and it takes the chunks in order.
       std::vector<Played> played;
@@ -483,14 +505,14 @@ class Searcher {
   std::unique_ptr<Moves> moves_;
   StateBytes root_;
   // The nodes, one entry each: how they were reached and what they are.
-  std::vector<std::uint32_t> parent_;
-  std::vector<std::uint32_t> move_;          // the line that led there << 8 | its answer + 1
+  Blocks<std::uint32_t> parent_;
+  Blocks<std::uint32_t> move_;               // the line that led there << 8 | its answer + 1
   std::vector<std::uint32_t> levels_{0, 1};  // the first node of each level
-  std::vector<std::uint8_t> room_, marks_;
-  std::vector<std::uint64_t> keys_;
+  Blocks<std::uint8_t> room_, marks_;
+  Blocks<std::uint64_t> keys_;
   Fingerprints seen_;
   // The moves between them: node n's lead to edges_[edgeStart_[n] ...].
-  std::vector<std::uint32_t> edgeStart_, edges_;
+  Blocks<std::uint32_t> edgeStart_, edges_;
   Level level_, next_;
   bool full_ = false;  // a new state was left out at the bound
   std::vector<std::string> lines_;
