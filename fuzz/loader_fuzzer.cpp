@@ -2,11 +2,15 @@
 // ReadContainer), written into the scratch directory and loaded through the
 // real start sequence; then a few commands are played. A damaged game must
 // be refused with a GameFileError, anything else must play. (Playing on is
-// the session target's part.)
+// the session target's part.) A game that plays must dump to a description
+// that, read and packed again, gives files that play the same way.
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,7 +18,12 @@
 #include "database/model.h"
 #include "flow/main_loop.h"
 #include "platform/front_ends.h"
+#include "platform/memory_console.h"
+#include "platform/temporaries.h"
 #include "support.h"
+#include "toolkit/description/dumper.h"
+#include "toolkit/description/format.h"
+#include "toolkit/description/packer.h"
 
 namespace {
 
@@ -26,6 +35,55 @@ int devNull = -1;
 bool UsableName(const std::string& name) {
   return !name.empty() && name.size() <= 64 && name != "." && name != ".." &&
          name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+// The commands as a plain screen shows them, from the game at path.
+std::string Transcript(const std::string& path, const std::string& saveDir) {
+  using namespace plove;
+  MemoryConsole screen(true);
+  screen.TypeKeys(kCommands);
+  auto g = std::make_unique<Game>();
+  g->Io = &screen;
+  g->SaveDir = saveDir;
+  g->Opt.Plain = true;
+  g->Opt.HasSeed = true;
+  g->Opt.Seed = 1;
+  try {
+    RunGame(*g, GameArguments{{path}});
+  } catch (const std::exception&) {
+    return screen.Transcript() + "\nstopped";  // the message names the folder
+  }
+  return screen.Transcript();
+}
+
+// The game dumped, written as a description, read again and packed into
+// a folder of its own plays as the game did. A dump or a description the
+// toolkit refuses is not checked here: it says so itself.
+void CheckDumpPlaysTheSame(const std::string& game) {
+  using namespace plove;
+  static TemporaryFolder again("plove-fuzz-again");
+  toolkit::GameDescription dumped, back;
+  std::vector<toolkit::GameFile> files;
+  try {
+    toolkit::DumpGame(game, dumped);
+    toolkit::ReadDescription("dumped.yaml", toolkit::WriteDescription(dumped), back);
+    files = toolkit::PackGame(back);
+  } catch (const std::exception&) {
+    return;
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(again.Path()))
+    std::filesystem::remove(entry.path());
+  toolkit::WriteGameFiles(files, again.Path(), back.name);
+  const std::string before = Transcript(game, fuzz::Scratch());
+  const std::string after = Transcript(again.Path() + "/" + back.name, again.Path());
+  if (before == after) return;
+  std::size_t at = 0;
+  while (at < before.size() && at < after.size() && before[at] == after[at]) ++at;
+  const std::size_t from = at < 200 ? 0 : at - 200;
+  std::string what = "the dumped and packed game plays differently; it played\n" +
+                     before.substr(from, 400) + "\nand after the dump\n" + after.substr(from, 400);
+  std::replace(what.begin(), what.end(), '\0', '.');
+  fuzz::Finding(what);
 }
 
 }  // namespace
@@ -54,11 +112,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   g->Opt.Plain = true;
   g->Opt.HasSeed = true;
   g->Opt.Seed = 1;
+  bool played = true;
   try {
     RunGame(*g, GameArguments{{fuzz::InScratch(game)}});
   } catch (const GameFileError& e) {
     if (std::string_view(e.what()).empty()) fuzz::Finding("a game file refused without a message");
+    played = false;
   }
   close(keyFd);
+  if (played) CheckDumpPlaysTheSame(fuzz::InScratch(game));
   return 0;
 }

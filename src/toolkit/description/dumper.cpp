@@ -145,10 +145,16 @@ class Dumper {
     return std::equal(x, x + kCommandRecordSize, y);
   }
 
-  // The title lines the interpreter shows: those before the first "END OF
-  // FILE" line, and without one all but the last (see ShowTitleFile). The
-  // packer ends the file with that line again, so the game shows the same.
+  // The title's lines without the "END OF FILE" line the packer ends it
+  // with. A file that does not end so (not the packer's) keeps the lines
+  // the interpreter shows of it: those before its first "END OF FILE", and
+  // without one all but the last (see ShowTitleFile); packed, it shows the
+  // same.
   static void KeepShownTitle(std::vector<std::string>& lines) {
+    if (!lines.empty() && lines.back() == "END OF FILE") {
+      lines.pop_back();
+      return;
+    }
     auto end = std::find(lines.begin(), lines.end(), "END OF FILE");
     if (end == lines.end() && !lines.empty()) --end;
     lines.erase(end, lines.end());

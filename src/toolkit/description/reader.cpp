@@ -190,6 +190,12 @@ class Reader {
 
   Text ReadText(const Node& n, std::size_t capacity = kLineCapacity) const {
     std::vector<std::string> lines;
+    // A list holds one line an item, line breaks inside an item kept: only
+    // a damaged game's text has one.
+    if (n.kind == Kind::Sequence) {
+      for (const Node& item : n.items) lines.push_back(TextLine(item, 0, Scalar(item), capacity));
+      return lines;
+    }
     std::string all = Scalar(n);
     if (!all.empty() && all.back() == '\n') all.pop_back();
     bool empty = Scalar(n).empty();

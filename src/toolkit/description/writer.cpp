@@ -1,5 +1,7 @@
 // Writing a game description: everything the game holds, leaving out what
 // equals its default, so a small game stays a short document.
+#include <algorithm>
+
 #include "toolkit/description/fields.h"
 #include "toolkit/description/format.h"
 #include "toolkit/description/text_codec.h"
@@ -19,7 +21,16 @@ Node Str(std::string_view bytes) {
   return Node::Scalar(BytesToUtf8(bytes));
 }
 
+// A text is one scalar, its lines joined by line breaks; a line that holds
+// a line break itself (a damaged game's) makes it a list of lines, so that
+// it packs back to the same description lines.
 Node TextNode(const std::vector<std::string>& lines) {
+  if (std::any_of(lines.begin(), lines.end(),
+                  [](const std::string& l) { return l.find('\n') != std::string::npos; })) {
+    Node list = Node::Sequence(false);
+    for (const std::string& l : lines) list.items.push_back(Str(l));
+    return list;
+  }
   if (lines.size() == 1 && !lines[0].empty()) return Str(lines[0]);
   std::string all;
   for (const std::string& l : lines) all += BytesToUtf8(l) + "\n";

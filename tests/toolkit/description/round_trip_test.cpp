@@ -99,9 +99,25 @@ TEST(RoundTripFixture, ValuesOutOfRangeArePackedBackAsTheyStand) {
                DescriptionError);
 }
 
-// The title dumped is the title the interpreter shows: the lines before
-// the first "END OF FILE", and without one all but the last, which the
-// interpreter never shows; the packer ends it with that line again.
+// A description line holding a line break (a damaged game's: the packer
+// never writes one) is dumped as a list of lines, one an item, and packs
+// back to the same lines rather than to one more.
+TEST(RoundTripFixture, ALineHoldingALineBreakStaysOneLine) {
+  GameDescription d;
+  Read(kFixture, d);
+  d.roomTexts[2].description = std::vector<std::string>{"one\ntwo", "three"};
+  const std::string yaml = WriteDescription(d);
+  GameDescription back;
+  ReadDescription("dumped.yaml", yaml, back);
+  ASSERT_TRUE(back.roomTexts[2].description.has_value()) << yaml;
+  EXPECT_EQ(*back.roomTexts[2].description, (std::vector<std::string>{"one\ntwo", "three"}));
+  EXPECT_EQ(FileDifferences(Packed(back), Packed(d)), "");
+}
+
+// The title dumped is the packer's title without the "END OF FILE" line it
+// adds; of a title file that does not end so, the lines the interpreter
+// shows: those before the first "END OF FILE", and without one all but the
+// last, which it never shows. The packer ends it with that line again.
 TEST(RoundTripFixture, TheTitleDumpedIsTheTitleShown) {
   GameDescription d;
   Read(kFixture, d);
@@ -112,7 +128,8 @@ TEST(RoundTripFixture, TheTitleDumpedIsTheTitleShown) {
   } cases[] = {
       {"A\r\nB\r\nEND OF FILE\r\n", {"A", "B"}},
       {"A\r\nB\r\n", {"A"}},
-      {"A\r\nEND OF FILE\r\nB\r\nEND OF FILE\r\n", {"A"}},
+      {"A\r\nEND OF FILE\r\nB\r\nEND OF FILE\r\n", {"A", "END OF FILE", "B"}},
+      {"A\r\nEND OF FILE\r\nB\r\n", {"A"}},
       {"", {}},
   };
   for (const auto& c : cases) {
