@@ -26,7 +26,7 @@ bool IsFileOfItsOwn(int fd) {
 
 int OpenForAppending(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDWR | kAppendFlags, 0666);
-  // Reading is only for EndsWith: a file that may only be written is
+  // Reading is only for CutEnd: a file that may only be written is
   // appended to as it ends.
   if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_WRONLY | kAppendFlags, 0666);
   if (fd < 0) return -1;
