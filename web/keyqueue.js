@@ -1,11 +1,11 @@
-// The keys for the game: queued until it waits for one, handed over at
-// once when it does. `status.waiting` says whether it waits; `enterAt`
-// is when Enter was pressed, for the answer's time.
+// The keys for one game: queued until it waits for one, handed over at
+// once when it does. `waiting` says whether it waits; `enterAt` is when
+// Enter was pressed, for the answer's time.
 export class KeyQueue {
-  constructor(status) {
-    this.status = status;
+  constructor() {
     this.queue = [];
     this.waiter = null;
+    this.waiting = false;
     this.enterAt = null;
   }
 
@@ -14,7 +14,7 @@ export class KeyQueue {
     if (this.waiter) {
       const wake = this.waiter;
       this.waiter = null;
-      this.status.waiting = false;
+      this.waiting = false;
       wake(key);
     } else {
       this.queue.push(key);
@@ -23,14 +23,7 @@ export class KeyQueue {
 
   next() {
     if (this.queue.length) return Promise.resolve(this.queue.shift());
-    this.status.waiting = true;
+    this.waiting = true;
     return new Promise((resolve) => (this.waiter = resolve));
-  }
-
-  // Drops the keys queued and the game waiting (one left behind).
-  reset() {
-    this.queue = [];
-    this.waiter = null;
-    this.status.waiting = false;
   }
 }

@@ -15,12 +15,13 @@ const kTextSizeKey = 'plove-text-size';
 const kReadableFontPx = 14;
 
 export class Layout {
-  // doc is the document; grid the CellGrid, scrollback the kept rows and
-  // status the page's status object, whose scale and flowing it sets.
-  constructor(doc, grid, scrollback, status) {
+  // doc is the document; grid the CellGrid, keptRows() the scrollback's
+  // rows of the game being played and status the page's status object,
+  // whose scale and flowing it sets.
+  constructor(doc, grid, keptRows, status) {
     this.doc = doc;
     this.grid = grid;
-    this.scrollback = scrollback;
+    this.keptRows = keptRows;
     this.status = status;
     const $ = (id) => doc.getElementById(id);
     this.area = $('play');
@@ -116,7 +117,7 @@ export class Layout {
     const rows = [];
     for (let row = 2; row <= cursorRow; ++row) rows.push(grid.cellsOf(row));
     drawFlow(this.doc, this.flow, {
-      status: grid.cellsOf(1), kept: this.scrollback.rows, window: rows, cursor: !this.status.ended,
+      status: grid.cellsOf(1), kept: this.keptRows(), window: rows, cursor: !this.status.ended,
     });
     this.flow.scrollTop = this.flow.scrollHeight;
   }

@@ -1,28 +1,28 @@
 // The web player's page: runs the interpreter (plove.js, plove.wasm) on
-// the cell grid, one module a game, and ties the page's parts together:
-// the keys (keys.js, keyqueue.js), what is read out (announcer.js), the
-// layout (layout.js, flow.js), the scrollback (scrollback.js), the files
-// kept in the browser (storage.js, store.js), one tab a game (tabs.js),
-// the games (games.js), the bar and its questions.
-import { Announcer } from './announcer.js';
+// the cell grid, one module and one run (run.js) a game, and ties the
+// page's parts together: the keys (keys.js, keyqueue.js), what is read
+// out (announcer.js), the layout (layout.js, flow.js), the scrollback
+// (scrollback.js), the files kept in the browser (storage.js, store.js,
+// filelist.js), one tab a game (tabs.js), the games (games.js), the bar
+// (bar.js) and its questions (questions.js).
+import { setUpBar, showFunctionKeys } from './bar.js';
+import { listFiles } from './filelist.js';
 import {
-  gameFolder, gameOfFiles, kKeptGameExtensions, kScrollbackExtension, keptFolder, kindOfFile,
-  saveFolder,
+  gameFolder, gameOfFiles, kKeptGameExtensions, kScrollbackExtension, keptFolder, saveFolder,
 } from './files.js';
 import {
   fetchGame, firstGame, hasDescription, kDemoPrefix, kRecentGames, notFoundWords, rememberGame,
 } from './games.js';
 import { KeyQueue } from './keyqueue.js';
-import {
-  kFunctionButtons, kMoveButtons, pageKeyOf, readingKeyOf, takesOverBrowserKey,
-} from './keys.js';
+import { pageKeyOf, readingKeyOf, takesOverBrowserKey } from './keys.js';
 import { Layout } from './layout.js';
 import { fetchModule, loadingWords } from './loading.js';
+import { ask, hideElsewhere, listenForLeaving, showElsewhere } from './questions.js';
+import { GameRun } from './run.js';
 import { CellGrid, kCols, kRows, statusParts } from './screen.js';
-import { Scrollback } from './scrollback.js';
 import { tone } from './sound.js';
 import { KeptFiles } from './storage.js';
-import { localStore, openStore, readSetting, writeSetting } from './store.js';
+import { localStore, openStore } from './store.js';
 import { GameTabs } from './tabs.js';
 
 const $ = (id) => document.getElementById(id);
@@ -30,12 +30,22 @@ const grid = new CellGrid(document, $('screen'));
 // What tests and benchmarks read: how many key waits there have been, the
 // time from Enter to the answer on screen, the first screen's time.
 const status = (window.plove = {
-  waits: 0, waiting: false, ended: false, answerMs: [], firstScreenMs: null, flowing: false,
+  waits: 0, answerMs: [], firstScreenMs: null, flowing: false,
+  get waiting() {
+    return liveKeys()?.waiting ?? false;
+  },
+  get ended() {
+    return run?.ended ?? false;
+  },
 });
 
 // ---- Keys ----
 
-const keys = new KeyQueue(status);
+let run = null; // the game being played (a GameRun), from the first on
+const firstKeys = new KeyQueue(); // typed while the page loads: the first game's
+
+// Where a key goes: nowhere while the game is left for another tab.
+const liveKeys = () => (run ? (run.stopped ? null : run.keys) : firstKeys);
 
 // A focused button keeps the keys that press it; every other key of the
 // game's goes to the game, and typing returns from reading back.
@@ -72,7 +82,7 @@ function backToGame() {
 // A key for the game from the keyboard or a button.
 function sendKey(key) {
   scrollBack(-Infinity);
-  keys.push(key);
+  liveKeys()?.push(key);
 }
 
 // Pasted text is typed as it is: each line a command of its own.
@@ -93,26 +103,23 @@ function onTyped(event) {
 
 // ---- The screen and the page's side of the console ----
 
-// What the live region reads for the game being played.
-let speech = new Announcer(grid);
-
-// Called at each key wait: the screen is complete then.
-function onWaitingForKey() {
+// Called at each key wait of the game `mine`: the screen is complete then.
+function onWaitingForKey(mine) {
   status.waits += 1;
   const now = performance.now();
-  if (speech.turns === 0) {
-    scrollback.dropRepeated();
+  if (mine.speech.turns === 0) {
+    mine.scrollback.dropRepeated();
     status.firstScreenMs ??= now;
     $('loading').hidden = true;
     keepSiteOffline();
   }
-  if (keys.enterAt !== null) {
-    status.answerMs.push(now - keys.enterAt);
-    keys.enterAt = null;
+  if (mine.keys.enterAt !== null) {
+    status.answerMs.push(now - mine.keys.enterAt);
+    mine.keys.enterAt = null;
   }
-  announce(speech.turn());
+  announce(mine.speech.turn());
   persist();
-  showFunctionKeys();
+  showFunctionKeys(grid);
   layout.choose();
 }
 
@@ -128,19 +135,19 @@ function speakStatus() {
 
 // ---- Reading back ----
 
-const scrollback = new Scrollback();
-const layout = new Layout(document, grid, scrollback, status);
+const layout = new Layout(document, grid, () => run?.scrollback.rows ?? [], status);
 
 // Moves the view by rows (positive: back, up the text); -Infinity returns
 // to the live screen.
 function scrollBack(rows) {
   if (status.flowing) layout.scrollFlow(rows);
-  else if (scrollback.scroll(rows)) showHistory();
+  else if (run?.scrollback.scroll(rows)) showHistory();
 }
 
 // The view while reading back: the status line, then the 24 rows that end
 // `offset` rows above the bottom of the kept rows and the live screen.
 function showHistory() {
+  const { scrollback } = run;
   const view = $('history');
   const reading = scrollback.offset > 0;
   view.hidden = !reading;
@@ -158,11 +165,11 @@ function showHistory() {
 
 // ---- Messages outside the screen (missing or broken game files) ----
 
-// What the interpreter tells the page beside the screen.
-function told(event) {
+// What the interpreter tells the page beside the screen about `mine`.
+function told(mine, event) {
   if (event === 'resumed') {
-    speech.markResumed();
-    readBackAsBefore();
+    mine.speech.markResumed();
+    readBackAsBefore(mine);
   }
   if (event === 'dropped') {
     showNote('The game kept from your last visit could not be read, so a new game has started.');
@@ -214,15 +221,17 @@ function showLoading(received, total) {
 const compiled = fetchModule('plove.wasm', showLoading);
 const storeReady = openStore();
 const tabs = new GameTabs();
-let current = null; // the game being played: {M, files}
-let session = 0;
-let firstPlay = true;
 
-// The page's side of the console for the game of session `mine`. A game
-// left behind (another was opened while it paused) draws nothing more and
-// waits for ever.
+// Whether the run `mine` is the game being played: one left behind
+// (another was opened while it paused, or another tab took it over) draws
+// nothing more and waits for ever.
+const isLive = (mine) => mine === run && !mine.stopped;
+// The game being played, once its files are open.
+const playing = () => (run && !run.stopped && run.files ? run : null);
+
+// The page's side of the console for the game of the run `mine`.
 function moduleOptions(mine) {
-  const live = () => mine === session;
+  const live = () => isLive(mine);
   return {
     instantiateWasm(imports, done) {
       compiled.then((m) => WebAssembly.instantiate(m, imports).then((i) => done(i, m)))
@@ -235,56 +244,50 @@ function moduleOptions(mine) {
     ploveSetCursor: (col, row, visible) => live() && grid.setCursor(col, row, visible),
     ploveWaitKey: () => {
       if (!live()) return new Promise(() => {});
-      onWaitingForKey();
-      return keys.next();
+      onWaitingForKey(mine);
+      return mine.keys.next();
     },
     ploveSleep: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
     ploveTone: (hertz) => live() && tone(hertz),
-    ploveKeepRow: (chars, attrs) => live() && scrollback.keep(chars, attrs),
-    ploveNewText: (text) => live() && speech.addText(text),
-    ploveTell: (event) => live() && told(event),
+    ploveKeepRow: (chars, attrs) => live() && mine.scrollback.keep(chars, attrs),
+    ploveNewText: (text) => live() && mine.speech.addText(text),
+    ploveTell: (event) => live() && told(mine, event),
   };
 }
 
 // A game: {name, files: [[fileName, Uint8Array]]}. Each game gets a fresh
 // module; one still waiting for a key is left behind.
 async function play(game, { keepMessage = false, steal = false } = {}) {
-  const mine = ++session;
-  current = null;
-  // Keys typed while the page loads are the first game's.
-  if (!firstPlay) keys.reset();
-  firstPlay = false;
+  const mine = new GameRun(game, grid, run ? new KeyQueue() : firstKeys);
+  run = mine;
   tone(0); // a game left behind may have been sounding
-  status.ended = false;
-  speech = new Announcer(grid);
-  scrollback.clear();
   showHistory();
   $('again').hidden = true;
   if (!keepMessage) clearMessage();
   showNote('');
   await tabs.hold(game.name, {
     steal,
-    ask: () => askToTakeOver(game, mine),
-    lost: () => takenOver(game, mine),
+    ask: () => askToTakeOver(mine),
+    lost: () => takenOver(mine),
   });
-  if (mine !== session) return;
-  $('elsewhere').hidden = true;
+  if (!isLive(mine)) return;
+  hideElsewhere();
   const store = await storeReady;
   if (!store.kept) noteNothingKept();
   const M = await createPlove(moduleOptions(mine));
-  if (mine !== session) return;
+  if (!isLive(mine)) return;
   M.FS.mkdir('/games');
   M.FS.mkdir(gameFolder(game.name));
   for (const [name, bytes] of game.files) M.FS.writeFile(`${gameFolder(game.name)}/${name}`, bytes);
   M.FS.mkdir('/saves');
   const files = await KeptFiles.open(M.FS, game.name, store, localStore());
-  if (mine !== session) return;
+  if (!isLive(mine)) return;
   M.FS.mkdir('/kept');
   M.FS.mkdir(keptFolder(game.name));
   files.lend(keptFolder(game.name), keptNames(game));
-  current = { M, files, game };
+  mine.files = files;
   rememberGame(game);
-  listFiles();
+  showFiles(mine);
   listRecentGames();
   document.title = `${game.name} - PLOVE`;
   const path = `${gameFolder(game.name)}/${game.name}`;
@@ -294,15 +297,15 @@ async function play(game, { keepMessage = false, steal = false } = {}) {
   } catch (e) {
     showMessage(`plove: the game stopped: ${e.message || e}`); // a fault of ours
   }
-  if (mine !== session) return;
-  status.ended = true;
+  if (!isLive(mine)) return;
+  mine.ended = true;
   layout.choose(); // the last screen, without the cursor
   files.remove(scrollbackName(game)); // the next visit starts afresh
   await persist();
   grid.setCursor(1, 1, false); // nothing more is typed
   $('again').hidden = false;
   $('again').onclick = () => play(game);
-  announce(speech.end());
+  announce(mine.speech.end());
   $('again').focus();
 }
 
@@ -310,34 +313,23 @@ async function play(game, { keepMessage = false, steal = false } = {}) {
 
 // Another tab plays the game: this one waits until the player takes it
 // over. Resolves then.
-function askToTakeOver(game, mine) {
+function askToTakeOver(mine) {
   return new Promise((resolve) => {
-    if (mine !== session) return;
-    showElsewhere(`${game.name} is open in another tab.`,
-      'Take it over here (the other tab stops), or leave it and go on there.');
-    $('take-over').onclick = () => {
-      $('elsewhere').hidden = true;
-      resolve();
-    };
+    if (!isLive(mine)) return;
+    showElsewhere(`${mine.game.name} is open in another tab.`,
+      'Take it over here (the other tab stops), or leave it and go on there.', () => {
+        hideElsewhere();
+        resolve();
+      });
   });
 }
 
 // Another tab took the game over: this one draws and keeps nothing more.
-function takenOver(game, mine) {
-  if (mine !== session) return;
-  ++session;
-  current = null;
-  keys.reset();
-  showElsewhere(`${game.name} was taken over by another tab.`,
-    'It goes on there. Take it back to play it here.');
-  $('take-over').onclick = () => play(game, { steal: true });
-}
-
-function showElsewhere(title, text) {
-  $('elsewhere-title').textContent = title;
-  $('elsewhere-text').textContent = text;
-  $('elsewhere').hidden = false;
-  $('take-over').focus();
+function takenOver(mine) {
+  if (!isLive(mine)) return;
+  mine.stopped = true;
+  showElsewhere(`${mine.game.name} was taken over by another tab.`,
+    'It goes on there. Take it back to play it here.', () => play(mine.game, { steal: true }));
 }
 
 // Said once: where the browser keeps nothing for the page, the game still
@@ -355,102 +347,52 @@ function noteNothingKept() {
 // Writes what the game changed to the browser's storage, the kept game
 // too; the list follows.
 async function persist() {
-  const c = current;
+  const c = playing();
   if (!c) return;
   c.files.takeBack(keptFolder(c.game.name), keptNames(c.game));
-  if (scrollback.changed && !status.ended) c.files.write(scrollbackName(c.game), scrollback.encode());
-  if ((await c.files.persist()) && c === current) listFiles();
+  if (c.scrollback.changed && !c.ended) c.files.write(scrollbackName(c.game), c.scrollback.encode());
+  if ((await c.files.persist()) && c === playing()) showFiles(c);
 }
 
 const keptNames = (game) => kKeptGameExtensions.map((ext) => game.name + ext);
 const scrollbackName = (game) => game.name + kScrollbackExtension;
 
 // A game resumed reads back as far as it did when it was left.
-function readBackAsBefore() {
-  const name = scrollbackName(current.game);
-  if (current.files.names().includes(name)) scrollback.decode(current.files.read(name), kCols);
+function readBackAsBefore(mine) {
+  const name = scrollbackName(mine.game);
+  if (mine.files.names().includes(name)) mine.scrollback.decode(mine.files.read(name), kCols);
 }
 
 // Starts the game afresh: the kept game is dropped first.
 async function newGame() {
-  const c = current;
+  const c = playing();
   if (!c) return;
-  ++session; // the game being played draws nothing more
-  current = null;
+  c.stopped = true; // the game being played draws nothing more
   for (const name of [...keptNames(c.game), scrollbackName(c.game)]) c.files.remove(name);
   await c.files.persist();
   await play(c.game);
 }
 
-function download(name) {
-  const link = document.createElement('a');
-  const blob = new Blob([current.files.read(name)], { type: 'application/octet-stream' });
-  link.href = URL.createObjectURL(blob);
-  link.download = name;
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-}
-
-function listFiles() {
-  const names = current.files.names().filter(kindOfFile).sort();
-  $('files').replaceChildren(...names.map((name) => {
-    const item = document.createElement('li');
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.textContent = name;
-    button.title = `Download ${name}`;
-    button.onclick = () => download(name);
-    const remove = document.createElement('button');
-    remove.type = 'button';
-    remove.className = 'remove';
-    remove.textContent = '\u00d7';
-    remove.title = `Delete ${name}`;
-    remove.setAttribute('aria-label', `Delete ${name}`);
-    remove.dataset.asks = '';
-    remove.onclick = () => deleteFile(name);
-    item.append(button, ` ${kindOfFile(name)} `, remove);
-    return item;
-  }));
-  $('nofiles').hidden = names.length > 0;
-}
+const showFiles = (mine) => listFiles(mine.files, deleteFile);
 
 async function deleteFile(name) {
-  const c = current;
+  const c = playing();
   const sure = await ask({
     title: `Delete ${name}?`, text: 'It is removed from this browser for good.',
     yes: 'Delete', no: 'Keep it',
-  });
-  if (!sure || c !== current) return;
+  }, backToGame);
+  if (!sure || c !== playing()) return;
   c.files.remove(name);
-  listFiles();
+  showFiles(c);
   await persist();
-}
-
-// ---- Questions ----
-
-// Asks a question in the page's dialog; resolves to whether the player
-// said yes. The keys go back to the game after.
-function ask({ title, text, yes, no }) {
-  const dialog = $('ask');
-  $('ask-title').textContent = title;
-  $('ask-text').textContent = text;
-  $('ask-yes').textContent = yes;
-  $('ask-no').textContent = no;
-  dialog.returnValue = '';
-  dialog.showModal();
-  return new Promise((resolve) => {
-    dialog.addEventListener('close', () => {
-      resolve(dialog.returnValue === 'yes');
-      setTimeout(backToGame); // after the dialog gives the focus back to its button
-    }, { once: true });
-  });
 }
 
 // Save files from elsewhere (the terminal version writes the same files).
 async function uploadSaves(fileList) {
-  if (!current) return;
+  const c = playing();
+  if (!c) return;
   for (const file of fileList) {
-    current.files.write(file.name.toUpperCase(), new Uint8Array(await file.arrayBuffer()));
+    c.files.write(file.name.toUpperCase(), new Uint8Array(await file.arrayBuffer()));
   }
   await persist();
 }
@@ -460,13 +402,13 @@ async function uploadSaves(fileList) {
 // A player's own games, the last played first, and the demo, as buttons.
 async function listRecentGames() {
   const store = await storeReady;
-  const playing = current?.game.name;
-  const own = (await store.games()).filter((g) => g.name !== playing).slice(0, kRecentGames);
+  const shown = playing()?.game.name;
+  const own = (await store.games()).filter((g) => g.name !== shown).slice(0, kRecentGames);
   const buttons = own.map(({ name }) => [name, async () => {
     const kept = await store.game(name);
     if (kept) play({ name: kept.name, files: kept.files });
   }]);
-  if (playing !== 'DEMO') buttons.push(['DEMO', async () => play(await fetchGame(kDemoPrefix))]);
+  if (shown !== 'DEMO') buttons.push(['DEMO', async () => play(await fetchGame(kDemoPrefix))]);
   $('recent').replaceChildren(...buttons.map(([name, open]) => {
     const item = document.createElement('li');
     const button = document.createElement('button');
@@ -494,48 +436,6 @@ async function openPickedFiles(fileList) {
   // Kept for the next visit (a game that cannot start is not).
   if (hasDescription(own)) await (await storeReady).putGame(own).catch(() => {});
   play(own);
-}
-
-// ---- Function keys ----
-
-// The F-keys as buttons, for the COLOR menu on keyboards without them;
-// shown while the menu is open, and whenever the player asks for them.
-let functionKeysWanted = false;
-
-function showFunctionKeys() {
-  const menuOpen = grid.rowText(5).includes('Use function keys F1 - F8');
-  const shown = functionKeysWanted || menuOpen;
-  if ($('fkeys').hidden === !shown) return;
-  $('fkeys').hidden = !shown;
-  $('fkeys-toggle').setAttribute('aria-pressed', String(functionKeysWanted));
-}
-
-function makeKeyButtons(container, buttons, attribute) {
-  const field = $('keyboard');
-  for (const [label, key, name] of buttons) {
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.textContent = label;
-    if (name) button.setAttribute('aria-label', name);
-    button.style.gridArea = label;
-    button.dataset[attribute] = label;
-    button.onclick = () => {
-      sendKey(key);
-      field.focus({ preventScroll: true });
-    };
-    container.append(button);
-  }
-}
-
-// On a touch screen's first visit: where the keyboard comes from.
-const kHintSeenKey = 'plove-keyboard-hint-seen';
-function showKeyboardHint() {
-  if (!matchMedia('(pointer: coarse)').matches || readSetting(kHintSeenKey)) return;
-  $('hint').hidden = false;
-  $('keyboard').addEventListener('focus', () => {
-    $('hint').hidden = true;
-    writeSetting(kHintSeenKey, '1');
-  }, { once: true });
 }
 
 // ---- Reading back by wheel and touch ----
@@ -573,8 +473,7 @@ function setUp() {
   // A tap or click on the game gives the typing field the focus (a
   // phone's keyboard opens only from the tap itself).
   $('play').addEventListener('click', () => field.focus({ preventScroll: true }));
-  makeKeyButtons($('moves'), kMoveButtons, 'move');
-  makeKeyButtons($('fkeys'), kFunctionButtons, 'key');
+  setUpBar({ sendKey, backToGame, grid });
   const picker = (id, use) => $(id).addEventListener('change', async (e) => {
     await use(e.target.files);
     e.target.value = ''; // the same files can be picked again
@@ -585,18 +484,11 @@ function setUp() {
   $('open-button').addEventListener('click', () => $('open').click());
   $('upload-button').addEventListener('click', () => $('upload').click());
   $('again').addEventListener('click', () => field.focus());
-  // After a button the keys are the game's again; a button that opens a
-  // question keeps the focus there.
-  for (const id of ['bar', 'moves', 'fkeys']) {
-    $(id).addEventListener('click', (e) => {
-      if (e.target.closest('button') && !e.target.closest('[data-asks]')) backToGame();
-    });
-  }
   $('new-game').addEventListener('click', async () => {
     const sure = await ask({
       title: 'Start a new game?', text: 'The game in progress is lost, unless you saved it.',
       yes: 'Start a new game', no: 'Keep playing',
-    });
+    }, backToGame);
     if (sure) newGame();
   });
   $('play-demo').addEventListener('click', async () => {
@@ -604,31 +496,10 @@ function setUp() {
     window.history.replaceState(null, '', location.pathname); // the address no longer asks for the game
     play(await fetchGame(kDemoPrefix));
   });
-  $('leave').addEventListener('click', () => {
-    $('elsewhere-text').textContent = 'It goes on in the other tab. Take it over to play it here.';
-    $('take-over').focus();
-  });
-  $('menu-button').addEventListener('click', () => {
-    const open = $('bar').classList.toggle('open');
-    $('menu-button').setAttribute('aria-expanded', String(open));
-    if (open) $('new-game').focus();
-  });
-  // A control chosen from the menu folds it again (the text size stays open
-  // for another step).
-  $('more').addEventListener('click', (e) => {
-    const button = e.target.closest('button');
-    if (!button || button.closest('.group')) return;
-    $('bar').classList.remove('open');
-    $('menu-button').setAttribute('aria-expanded', 'false');
-  });
-  showKeyboardHint();
+  listenForLeaving();
   $('speak-status').addEventListener('click', speakStatus);
   $('smaller').addEventListener('click', () => layout.stepTextSize(-1));
   $('larger').addEventListener('click', () => layout.stepTextSize(1));
-  $('fkeys-toggle').addEventListener('click', () => {
-    functionKeysWanted = !functionKeysWanted;
-    showFunctionKeys();
-  });
   listenForDrops();
   listenForReadingBack();
   // Whatever changes the space around the screen (the file list wrapping,
