@@ -4,7 +4,8 @@
 // out (announcer.js), the layout (layout.js, flow.js), the scrollback
 // (scrollback.js), the files kept in the browser (storage.js, store.js,
 // filelist.js), one tab a game (tabs.js), the games (games.js), the bar
-// (bar.js) and its questions (questions.js).
+// (bar.js) and its questions (questions.js), the wheel, touch and drops
+// (pointer.js).
 import { setUpBar, showFunctionKeys } from './bar.js';
 import { listFiles } from './filelist.js';
 import {
@@ -18,6 +19,7 @@ import { pageKeyOf, readingKeyOf, takesOverBrowserKey } from './keys.js';
 import { Layout } from './layout.js';
 import { fetchModule, loadingWords } from './loading.js';
 import { ask, hideElsewhere, listenForLeaving, showElsewhere } from './questions.js';
+import { listenForDrops, listenForReadingBack } from './pointer.js';
 import { GameRun } from './run.js';
 import { CellGrid, kCols, kRows, statusParts } from './screen.js';
 import { tone } from './sound.js';
@@ -438,30 +440,6 @@ async function openPickedFiles(fileList) {
   play(own);
 }
 
-// ---- Reading back by wheel and touch ----
-
-function listenForReadingBack() {
-  const area = $('play');
-  area.addEventListener('wheel', (e) => {
-    if (status.flowing) return; // the reading layout scrolls by itself
-    e.preventDefault();
-    const rows = e.deltaMode === 1 ? e.deltaY : e.deltaY / layout.rowHeightOnScreen();
-    scrollBack(-Math.sign(rows) * Math.max(1, Math.round(Math.abs(rows))));
-  }, { passive: false });
-  let touchY = null;
-  area.addEventListener('touchstart', (e) => {
-    touchY = e.touches.length === 1 && !status.flowing ? e.touches[0].clientY : null;
-  }, { passive: true });
-  area.addEventListener('touchmove', (e) => {
-    if (touchY === null) return;
-    const rows = Math.trunc((e.touches[0].clientY - touchY) / layout.rowHeightOnScreen());
-    if (!rows) return;
-    e.preventDefault();
-    touchY += rows * layout.rowHeightOnScreen();
-    scrollBack(rows);
-  }, { passive: false });
-}
-
 // ---- Setting up ----
 
 function setUp() {
@@ -500,8 +478,8 @@ function setUp() {
   $('speak-status').addEventListener('click', speakStatus);
   $('smaller').addEventListener('click', () => layout.stepTextSize(-1));
   $('larger').addEventListener('click', () => layout.stepTextSize(1));
-  listenForDrops();
-  listenForReadingBack();
+  listenForDrops(openPickedFiles);
+  listenForReadingBack({ layout, status, scrollBack });
   // Whatever changes the space around the screen (the file list wrapping,
   // a phone's keyboard, turning the phone, zoom) fits it again.
   new ResizeObserver(() => layout.fit()).observe($('play'));
@@ -523,31 +501,6 @@ function setUp() {
   };
   layOut();
   document.fonts?.ready.then(layOut);
-}
-
-// Files dragged over the page show where they go; dropped, they open.
-function listenForDrops() {
-  let over = 0; // entered elements not yet left
-  const show = (shown) => {
-    $('drop').hidden = !shown;
-  };
-  const carriesFiles = (e) => [...(e.dataTransfer?.types || [])].includes('Files');
-  document.addEventListener('dragenter', (e) => {
-    if (!carriesFiles(e)) return;
-    ++over;
-    show(true);
-  });
-  document.addEventListener('dragleave', () => {
-    over = Math.max(0, over - 1);
-    if (!over) show(false);
-  });
-  document.addEventListener('dragover', (e) => e.preventDefault());
-  document.addEventListener('drop', (e) => {
-    e.preventDefault();
-    over = 0;
-    show(false);
-    if (e.dataTransfer?.files.length) openPickedFiles(e.dataTransfer.files);
-  });
 }
 
 setUp();
