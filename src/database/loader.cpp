@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,11 +50,41 @@ bool OpenDescriptionRecords(Game& g) {
   return g.DescrFile.OpenIgnoringCase(GameDirectory(g), GameFileName(g, ".D$$"), kTextLineSize);
 }
 
+// Counts the lines of a header as HeaderFields reads them.
+struct HeaderLineCounter {
+  std::uint64_t lines = 0;
+  void Number(std::int16_t&) { ++lines; }
+  void Byte(std::uint8_t&) { ++lines; }
+  void Text(StoredLine&) { ++lines; }
+  void Descr(DescrRef&) { lines += 2; }
+  void SaysTrue(bool&) { ++lines; }
+  void NotFalse(bool&) { ++lines; }
+  void Unused() { ++lines; }
+  void Declared(const char*, int, bool, const char*) {}
+};
+
+// The largest header the format allows: the one of a game with every room,
+// noun, creature and the author commands, each line as long as a line
+// can be, and an end mark.
+std::uint64_t LargestHeader() {
+  static const std::uint64_t kLargest = [] {
+    auto g = std::make_unique<Game>();
+    g->MaxRoom = kLastRoom;
+    g->MaxNoun = kLastNoun;
+    g->MaxCreature = kLastCreature;
+    g->HasAuthorCommands = true;
+    HeaderLineCounter counter;
+    HeaderFields(*g, *g, counter);
+    return counter.lines * kLongestLocalLine + 1;
+  }();
+  return kLargest;
+}
+
 // The header file, read line by line; every fault names the file and line.
 class HeaderReader {
  public:
   explicit HeaderReader(const Game& g) {
-    const bool read = OpenGameFile(g, ".DA1", file_);
+    const bool read = OpenGameFile(g, ".DA1", file_, LargestHeader());
     name_ = BaseName(file_.Path());
     if (!read) throw Unreadable(file_.Path());
   }
@@ -300,7 +332,40 @@ void OpenDescriptionFile(Game& g) {
   if (!OpenDescriptionRecords(g)) throw Unreadable(g.DescrFile.Path());
 }
 
+// Finds the first text of the header whose lines run past the end of the
+// description file.
+struct TextPastTheEnd {
+  std::int32_t records = 0;
+  std::optional<DescrRef> found;
+  void Number(std::int16_t&) {}
+  void Byte(std::uint8_t&) {}
+  void Text(StoredLine&) {}
+  void Descr(DescrRef& d) {
+    if (!found && d.Start > 0 && d.Lines > 0 && d.Start + d.Lines - 1 >= records) found = d;
+  }
+  void SaysTrue(bool&) {}
+  void NotFalse(bool&) {}
+  void Unused() {}
+  void Declared(const char*, int, bool, const char*) {}
+};
+
+// A text that runs past the end of the description file (a file cut
+// short) would stop the game when it is shown, and lose the player's
+// turns since the last save: the game is refused at once.
+void CheckTextsLieInTheFile(Game& g) {
+  TextPastTheEnd search;
+  search.records = g.DescrFile.Count();
+  HeaderFields(g, g, search);
+  if (!search.found) return;
+  throw DescriptionLinePastTheEnd(g, std::max<std::int32_t>(search.found->Start, search.records));
+}
+
 }  // namespace
+
+GameFileError DescriptionLinePastTheEnd(const Game& g, std::int32_t line) {
+  return GameFileError(g.DescrFile.Path() + ": description line " + std::to_string(line) +
+                       " lies past the end of the file");
+}
 
 std::string GameFilePath(const Game& g, std::string_view extension) {
   return FindFileIgnoringCase(GameDirectory(g), GameFileName(g, extension));
@@ -310,8 +375,8 @@ std::string LocalFilePath(const Game& g, std::string_view name) {
   return FindFileIgnoringCase(LocalDirectory(g), std::string(name), Links::Refuse);
 }
 
-bool OpenGameFile(const Game& g, std::string_view extension, TextFile& file) {
-  return file.OpenIgnoringCase(GameDirectory(g), GameFileName(g, extension));
+bool OpenGameFile(const Game& g, std::string_view extension, TextFile& file, std::uint64_t most) {
+  return file.OpenIgnoringCase(GameDirectory(g), GameFileName(g, extension), Links::Follow, most);
 }
 
 bool OpenLocalFile(const Game& g, std::string_view name, TextFile& file, std::uint64_t most) {
@@ -400,6 +465,7 @@ void LoadGame(Game& g, CommandsRead commands) {
   ReadHeader(g);
   ReadRecordFiles(g, commands);
   OpenDescriptionFile(g);
+  CheckTextsLieInTheFile(g);
   ForgetWordIndex(g);
   ForgetPlaces(g);
 }

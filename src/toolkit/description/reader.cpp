@@ -149,12 +149,23 @@ class Reader {
   // A text kept as one line of a line-based game file (the header): a line
   // break, a carriage return or the end-of-file mark would end it early and
   // shift every line after it.
+  // A damaged game's carriage return inside it is kept as {raw: TEXT}; one
+  // at its end would still be lost when the header is read.
   std::string OneLine(const Node& n, std::size_t capacity) const {
-    std::string bytes = Bytes(n, capacity);
-    std::size_t bad = bytes.find_first_of("\n\r\x1a");
-    if (bad != std::string::npos)
-      FailAt(n.line, n.column, "a line break or an end-of-file mark inside a one-line text");
+    const Node* raw = RawText(n);
+    std::string bytes = Bytes(raw ? *raw : n, capacity);
+    const Node& at = raw ? *raw : n;
+    if (bytes.find_first_of(raw ? "\n\x1a" : "\n\r\x1a") != std::string::npos)
+      FailAt(at.line, at.column, "a line break or an end-of-file mark inside a one-line text");
+    if (!bytes.empty() && bytes.back() == '\r')
+      FailAt(at.line, at.column, "a carriage return at the end of a one-line text");
     return bytes;
+  }
+
+  static const Node* RawText(const Node& n) {
+    if (n.kind != Kind::Mapping || n.pairs.size() != 1 || n.pairs[0].first.value != kRawText)
+      return nullptr;
+    return &n.pairs[0].second;
   }
 
   // A word list: a list of words (stored with a blank before and after
@@ -248,7 +259,9 @@ class Reader {
     ExpectMapping(h, "the header");
     Each(h, [&](const std::string& key, const Node& v) {
       if (key == "start_room") {
-        g_.StartRoom = static_cast<std::int16_t>(Int(v, kFirstRoom, kLastRoom));
+        startRoomRaw_ = Scalar(v).starts_with(kRawNumber);
+        g_.StartRoom = static_cast<std::int16_t>(startRoomRaw_ ? RawNumber(v, -32768, 32767)
+                                                               : Int(v, kFirstRoom, kLastRoom));
         startRoomNode_ = &v;
       } else if (key == "treasure_room") {
         g_.TreasureRoom = static_cast<std::int16_t>(Int(v, -32768, 32767));
@@ -663,7 +676,7 @@ class Reader {
     g_.MaxCreature = Highest(givenCreatures_, kFirstCreature, maxCreature_, 0, kLastCreature, 0);
     if (g_.MaxCreature > 0 && g_.MaxCreature < kFirstCreature)
       Fail(*maxCreature_, "max_creature is 0 or a creature number 300..399");
-    if (g_.StartRoom > g_.MaxRoom)
+    if (g_.StartRoom > g_.MaxRoom && !startRoomRaw_)
       Fail(startRoomNode_ ? *startRoomNode_ : doc_.root,
            "the start room " + std::to_string(g_.StartRoom) + " is not a room of the game");
 
@@ -711,6 +724,7 @@ class Reader {
   const Node* maxCreature_ = nullptr;
   const Node* startRoomNode_ = nullptr;
   bool redirectNumberGiven_ = false;
+  bool startRoomRaw_ = false;
 };
 
 }  // namespace

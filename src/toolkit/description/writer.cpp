@@ -37,6 +37,16 @@ Node TextNode(const std::vector<std::string>& lines) {
   return Node::Scalar(all, lines.empty() ? Node::Style::Quoted : Node::Style::Literal);
 }
 
+// A one-line text of the header. A carriage return inside it (a damaged
+// game's: the packer refuses one an author writes) is kept by writing the
+// text after "raw", which the packer takes as it stands.
+Node OneLineNode(std::string_view bytes) {
+  if (bytes.find('\r') == std::string_view::npos) return Str(bytes);
+  Node raw = Node::Mapping(true);
+  raw.Add(std::string(kRawText), Str(bytes));
+  return raw;
+}
+
 void AddText(Node& map, const char* key, const Text& t) {
   if (t) map.Add(key, TextNode(*t));
 }
@@ -60,7 +70,8 @@ Node WordListNode(std::string_view list) {
   std::string canonical;
   for (const std::string& w : words) canonical += " " + w;
   if (!canonical.empty()) canonical += " ";
-  if (canonical != list || words.empty()) return Str(list);
+  if (canonical != list || words.empty() || list.find('\r') != std::string_view::npos)
+    return OneLineNode(list);
   Node seq = Node::Sequence(true);
   for (const std::string& w : words) seq.items.push_back(Str(w));
   return seq;
@@ -131,7 +142,12 @@ class Writer {
     auto num = [&](const char* key, long v, long def) {
       if (v != def) h.Add(key, Number(v));
     };
-    num("start_room", g_.StartRoom, kFirstRoom);
+    // A start room that is no room of the game (a damaged header's: the
+    // player starts nowhere) is written "raw N".
+    if (g_.StartRoom < kFirstRoom || g_.StartRoom > g_.MaxRoom)
+      h.Add("start_room", Node::Scalar(std::string(kRawNumber) + std::to_string(g_.StartRoom)));
+    else
+      num("start_room", g_.StartRoom, kFirstRoom);
     num("treasure_room", g_.TreasureRoom, 0);
     num("max_score", g_.MaxScore, 0);
     num("status_mode", g_.StatusMode, 1);
@@ -172,8 +188,8 @@ class Writer {
     for (int q = 1; q <= kMaxQuestions; ++q) {
       if (g_.Questions[q] == "NONE" && g_.Answers[q].empty()) continue;
       Node m = Node::Mapping();
-      m.Add("question", Str(g_.Questions[q].view()));
-      m.Add("answer", Str(g_.Answers[q].view()));
+      m.Add("question", OneLineNode(g_.Questions[q].view()));
+      m.Add("answer", OneLineNode(g_.Answers[q].view()));
       qs.Add(std::to_string(q), m);
     }
     return qs;
@@ -279,7 +295,7 @@ class Writer {
     for (const AuthorCommand& c : d_.commands) {
       Node m = Node::Mapping();
       AddWords(m, c.record, c.under, c.under);
-      Node tokens = TokenList(c.record);
+      Node tokens = TokenList(c.record, c.hasRedirect);
       if (!tokens.items.empty()) m.Add("tokens", tokens);
       if (c.hasRedirect) {
         Node r = Node::Mapping();
@@ -292,8 +308,10 @@ class Writer {
   }
 
   // The token words by name; words that do not read as tokens with their
-  // parameters are written as they are, after "raw".
-  static Node TokenList(const CommandRecord& rec) {
+  // parameters are written as they are, after "raw". So is a redirect
+  // token with no redirect record after it (a damaged command file's),
+  // which the packer takes only so.
+  static Node TokenList(const CommandRecord& rec, bool hasRedirect) {
     Node list = Node::Sequence(true);
     int last = 0;
     for (int k = 1; k <= kTokenWords; ++k)
@@ -312,7 +330,8 @@ class Writer {
       }
       const TokenSpec* t = TokenByCode(w);
       int params = t ? TokenArgCount(w) : 0;
-      if (!t || k + params > kTokenWords) return RawTokens(rec, last);
+      if (!t || k + params > kTokenWords || (w == CodeOf(Token::Redirect) && !hasRedirect))
+        return RawTokens(rec, last);
       item += t->name;
       for (int p = 1; p <= params; ++p) item += ' ' + std::to_string(rec.Tokens[k + p]);
       list.items.push_back(Node::Scalar(item));
