@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <iterator>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -332,40 +331,7 @@ void OpenDescriptionFile(Game& g) {
   if (!OpenDescriptionRecords(g)) throw Unreadable(g.DescrFile.Path());
 }
 
-// Finds the first text of the header whose lines run past the end of the
-// description file.
-struct TextPastTheEnd {
-  std::int32_t records = 0;
-  std::optional<DescrRef> found;
-  void Number(std::int16_t&) {}
-  void Byte(std::uint8_t&) {}
-  void Text(StoredLine&) {}
-  void Descr(DescrRef& d) {
-    if (!found && d.Start > 0 && d.Lines > 0 && d.Start + d.Lines - 1 >= records) found = d;
-  }
-  void SaysTrue(bool&) {}
-  void NotFalse(bool&) {}
-  void Unused() {}
-  void Declared(const char*, int, bool, const char*) {}
-};
-
-// A text that runs past the end of the description file (a file cut
-// short) would stop the game when it is shown, and lose the player's
-// turns since the last save: the game is refused at once.
-void CheckTextsLieInTheFile(Game& g) {
-  TextPastTheEnd search;
-  search.records = g.DescrFile.Count();
-  HeaderFields(g, g, search);
-  if (!search.found) return;
-  throw DescriptionLinePastTheEnd(g, std::max<std::int32_t>(search.found->Start, search.records));
-}
-
 }  // namespace
-
-GameFileError DescriptionLinePastTheEnd(const Game& g, std::int32_t line) {
-  return GameFileError(g.DescrFile.Path() + ": description line " + std::to_string(line) +
-                       " lies past the end of the file");
-}
 
 std::string GameFilePath(const Game& g, std::string_view extension) {
   return FindFileIgnoringCase(GameDirectory(g), GameFileName(g, extension));
@@ -465,7 +431,6 @@ void LoadGame(Game& g, CommandsRead commands) {
   ReadHeader(g);
   ReadRecordFiles(g, commands);
   OpenDescriptionFile(g);
-  CheckTextsLieInTheFile(g);
   ForgetWordIndex(g);
   ForgetPlaces(g);
 }

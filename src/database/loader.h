@@ -24,14 +24,10 @@ std::string GameFilePath(const Game& g, std::string_view extension);
 // 255-character string and its line end. A file longer than its lines
 // allow is damaged, and not read.
 constexpr std::uint64_t kLongestLocalLine = 255 + 2;
-// A title or instructions file holds more than a player would page
-// through (some 13 000 lines of 80 characters): a larger one is damaged,
+// A title or instructions file larger than this holds more than a player
+// would page through (some 13 000 lines of 80 characters): it is damaged,
 // and is not read into memory.
 constexpr std::uint64_t kLargestShownFile = 1 << 20;
-
-// The error for a text whose line `line` lies past the end of the
-// description file.
-GameFileError DescriptionLinePastTheEnd(const Game& g, std::int32_t line);
 
 // The path of a file PLOVE keeps beside the player (save, colour, script);
 // a symbolic link is not one of them.

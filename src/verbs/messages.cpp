@@ -162,7 +162,10 @@ void PrintMessage(Game& g, MessageKind kind, int n) {
     TextRecord record;
     for (int k = 0; k < ref->Lines; ++k) {
       std::int32_t index = static_cast<std::int32_t>(ref->Start) + k;
-      if (!g.DescrFile.Read(index, record.data())) throw DescriptionLinePastTheEnd(g, index);
+      if (!g.DescrFile.Read(index, record.data())) {
+        throw GameFileError(g.DescrFile.Path() + ": description line " + std::to_string(index) +
+                            " lies past the end of the file");
+      }
       Line line = DecodedText(g, index, record);
       SubstituteLine(g, line);
       if (kind == MessageKind::Quote) {

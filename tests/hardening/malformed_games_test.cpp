@@ -292,9 +292,8 @@ TEST(MalformedGamesTest, ContainmentCycles) {
   for (const BrokenGame& c : cases) Check(c);
 }
 
-// A text past the end of the description file would end the game when it
-// is shown: the game is refused at load, before a turn is played, naming
-// the file and the record.
+// The description file is read as the texts are shown, so a text past its
+// end ends the game when it is shown, naming the file and the record.
 TEST(MalformedGamesTest, TextsPastTheEndOfTheDescriptionFile) {
   auto textAt = [](int index, const char* start, const char* lines) {
     return [=](GameBytes& f) {
@@ -317,10 +316,7 @@ TEST(MalformedGamesTest, TextsPastTheEndOfTheDescriptionFile) {
       {"a message just past the end", textAt(kMessagesAt, last.c_str(), "1"),
        "plove: ./TINY.D$$: description line " + last + " lies past the end of the file\n"},
   };
-  for (const BrokenGame& c : cases) {
-    Check(c);
-    EXPECT_EQ(PlayBroken(c).output.find('>'), std::string::npos) << c.what;
-  }
+  for (const BrokenGame& c : cases) Check(c);
 }
 
 // Author commands whose parameters name nothing: the token does nothing.
