@@ -37,11 +37,15 @@ Node TextNode(const std::vector<std::string>& lines) {
   return Node::Scalar(all, lines.empty() ? Node::Style::Quoted : Node::Style::Literal);
 }
 
-// A one-line text of the header. A carriage return inside it (a damaged
-// game's: the packer refuses one an author writes) is kept by writing the
-// text after "raw", which the packer takes as it stands.
+// A one-line text. A carriage return, a line break or an end mark in it
+// (a damaged game's: the packer refuses one an author writes) is kept by
+// writing the text as {raw: TEXT}, which the packer takes as it stands.
+bool NeedsRaw(std::string_view bytes) {
+  return bytes.find_first_of("\r\n\x1a") != std::string_view::npos;
+}
+
 Node OneLineNode(std::string_view bytes) {
-  if (bytes.find('\r') == std::string_view::npos) return Str(bytes);
+  if (!NeedsRaw(bytes)) return Str(bytes);
   Node raw = Node::Mapping(true);
   raw.Add(std::string(kRawText), Str(bytes));
   return raw;
@@ -70,8 +74,9 @@ Node WordListNode(std::string_view list) {
   std::string canonical;
   for (const std::string& w : words) canonical += " " + w;
   if (!canonical.empty()) canonical += " ";
-  if (canonical != list || words.empty() || list.find('\r') != std::string_view::npos)
-    return OneLineNode(list);
+  const bool wordsFit = std::all_of(
+      words.begin(), words.end(), [](const std::string& w) { return w.size() <= Word::kCapacity; });
+  if (canonical != list || words.empty() || !wordsFit || NeedsRaw(list)) return OneLineNode(list);
   Node seq = Node::Sequence(true);
   for (const std::string& w : words) seq.items.push_back(Str(w));
   return seq;
@@ -308,11 +313,13 @@ class Writer {
   }
 
   // The token words by name; words that do not read as tokens with their
-  // parameters are written as they are, after "raw". So is a redirect
-  // token with no redirect record after it (a damaged command file's),
-  // which the packer takes only so.
+  // parameters are written as they are, after "raw". So are the words of a
+  // damaged command file's command whose redirect token and redirect
+  // record do not go together (one without the other), which the packer
+  // takes only so.
   static Node TokenList(const CommandRecord& rec, bool hasRedirect) {
     Node list = Node::Sequence(true);
+    bool namesRedirect = false;
     int last = 0;
     for (int k = 1; k <= kTokenWords; ++k)
       if (rec.Tokens[k] != 0) last = k;
@@ -332,12 +339,13 @@ class Writer {
       int params = t ? TokenArgCount(w) : 0;
       if (!t || k + params > kTokenWords || (w == CodeOf(Token::Redirect) && !hasRedirect))
         return RawTokens(rec, last);
+      namesRedirect = namesRedirect || w == CodeOf(Token::Redirect);
       item += t->name;
       for (int p = 1; p <= params; ++p) item += ' ' + std::to_string(rec.Tokens[k + p]);
       list.items.push_back(Node::Scalar(item));
       k += params + 1;
     }
-    return list;
+    return hasRedirect && !namesRedirect ? RawTokens(rec, last) : list;
   }
 
   static Node RawTokens(const CommandRecord& rec, int last) {
