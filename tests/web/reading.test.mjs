@@ -185,6 +185,20 @@ test('the screen follows browser zoom and the text size, which is remembered', a
   await page.close();
 });
 
+test('what was on the screen when the game clears the window can be read back', async () => {
+  const page = await freshPage();
+  await typeLine(page, 'look');
+  await typeLine(page, 'color'); // the menu clears the whole screen first
+  assert.doesNotMatch(await screenText(page), /PLOVE adventure interpreter|>look/);
+  await page.keyboard.down('Shift');
+  for (let i = 0; i < 5 && !(await historyText(page))?.includes('PLOVE adventure'); ++i) {
+    await page.keyboard.press('PageUp');
+  }
+  await page.keyboard.up('Shift');
+  assert.match(await historyText(page), /PLOVE adventure interpreter/);
+  await page.close();
+});
+
 test('the COLOR menu shows F1-F8 as buttons, which work', async () => {
   const page = await phonePage();
   assert.equal(await page.$eval('#fkeys', (e) => e.hidden), true);
