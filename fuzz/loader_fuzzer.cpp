@@ -57,8 +57,10 @@ std::string Transcript(const std::string& path, const std::string& saveDir) {
 }
 
 // The game dumped, written as a description, read again and packed into
-// a folder of its own plays as the game did. A dump or a description the
-// toolkit refuses is not checked here: it says so itself.
+// a folder of its own plays as the game did: every dump of a game the
+// interpreter plays is a description the toolkit takes. What the dumper
+// itself refuses (a text that runs past the end of the description file,
+// which no description can express) it says so, and is not checked.
 void CheckDumpPlaysTheSame(const std::string& game) {
   using namespace plove;
   static TemporaryFolder again("plove-fuzz-again");
@@ -68,8 +70,11 @@ void CheckDumpPlaysTheSame(const std::string& game) {
     toolkit::DumpGame(game, dumped);
     toolkit::ReadDescription("dumped.yaml", toolkit::WriteDescription(dumped), back);
     files = toolkit::PackGame(back);
-  } catch (const std::exception&) {
+  } catch (const toolkit::DumpError&) {
     return;
+  } catch (const std::exception& e) {
+    fuzz::Finding(std::string("a game the interpreter plays does not dump and pack back: ") +
+                  e.what());
   }
   for (const auto& entry : std::filesystem::directory_iterator(again.Path()))
     std::filesystem::remove(entry.path());
@@ -120,6 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     played = false;
   }
   close(keyFd);
-  if (played) CheckDumpPlaysTheSame(fuzz::InScratch(game));
+  // A game whose description file is missing only gets the missing-game
+  // message: there is nothing to dump.
+  if (played && GameFilesPresent(fuzz::InScratch(game)))
+    CheckDumpPlaysTheSame(fuzz::InScratch(game));
   return 0;
 }

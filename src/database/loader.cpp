@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -48,11 +49,41 @@ bool OpenDescriptionRecords(Game& g) {
   return g.DescrFile.OpenIgnoringCase(GameDirectory(g), GameFileName(g, ".D$$"), kTextLineSize);
 }
 
+// Counts the lines of a header as HeaderFields reads them.
+struct HeaderLineCounter {
+  std::uint64_t lines = 0;
+  void Number(std::int16_t&) { ++lines; }
+  void Byte(std::uint8_t&) { ++lines; }
+  void Text(StoredLine&) { ++lines; }
+  void Descr(DescrRef&) { lines += 2; }
+  void SaysTrue(bool&) { ++lines; }
+  void NotFalse(bool&) { ++lines; }
+  void Unused() { ++lines; }
+  void Declared(const char*, int, bool, const char*) {}
+};
+
+// The largest header the format allows: the one of a game with every room,
+// noun, creature and the author commands, each line as long as a line
+// can be, and an end mark.
+std::uint64_t LargestHeader() {
+  static const std::uint64_t kLargest = [] {
+    auto g = std::make_unique<Game>();
+    g->MaxRoom = kLastRoom;
+    g->MaxNoun = kLastNoun;
+    g->MaxCreature = kLastCreature;
+    g->HasAuthorCommands = true;
+    HeaderLineCounter counter;
+    HeaderFields(*g, *g, counter);
+    return counter.lines * kLongestLocalLine + 1;
+  }();
+  return kLargest;
+}
+
 // The header file, read line by line; every fault names the file and line.
 class HeaderReader {
  public:
   explicit HeaderReader(const Game& g) {
-    const bool read = OpenGameFile(g, ".DA1", file_);
+    const bool read = OpenGameFile(g, ".DA1", file_, LargestHeader());
     name_ = BaseName(file_.Path());
     if (!read) throw Unreadable(file_.Path());
   }
@@ -310,8 +341,8 @@ std::string LocalFilePath(const Game& g, std::string_view name) {
   return FindFileIgnoringCase(LocalDirectory(g), std::string(name), Links::Refuse);
 }
 
-bool OpenGameFile(const Game& g, std::string_view extension, TextFile& file) {
-  return file.OpenIgnoringCase(GameDirectory(g), GameFileName(g, extension));
+bool OpenGameFile(const Game& g, std::string_view extension, TextFile& file, std::uint64_t most) {
+  return file.OpenIgnoringCase(GameDirectory(g), GameFileName(g, extension), Links::Follow, most);
 }
 
 bool OpenLocalFile(const Game& g, std::string_view name, TextFile& file, std::uint64_t most) {

@@ -20,17 +20,22 @@ struct GameFileError : std::runtime_error {
 // found whatever the case of its name.
 std::string GameFilePath(const Game& g, std::string_view extension);
 // The longest line a file PLOVE keeps beside the player (a save, the
-// colours) has as a DOS program wrote it: a 255-character string and its
-// line end. A file longer than its lines allow is damaged, and not read.
+// colours) or the game's header has as a DOS program wrote it: a
+// 255-character string and its line end. A file longer than its lines
+// allow is damaged, and not read.
 constexpr std::uint64_t kLongestLocalLine = 255 + 2;
+// A title or instructions file larger than this holds more than a player
+// would page through (some 13 000 lines of 80 characters): it is damaged,
+// and is not read into memory.
+constexpr std::uint64_t kLargestShownFile = 1 << 20;
 
 // The path of a file PLOVE keeps beside the player (save, colour, script);
 // a symbolic link is not one of them.
 std::string LocalFilePath(const Game& g, std::string_view name);
 // The same files opened and read, looked for as the paths are; the file's
 // Path() says which was read (or the name looked for when none was). A
-// local file larger than most bytes is not read.
-bool OpenGameFile(const Game& g, std::string_view extension, TextFile& file);
+// file larger than most bytes is not read.
+bool OpenGameFile(const Game& g, std::string_view extension, TextFile& file, std::uint64_t most);
 bool OpenLocalFile(const Game& g, std::string_view name, TextFile& file, std::uint64_t most);
 
 // Takes the game argument (which may hold a directory): sets GameName and

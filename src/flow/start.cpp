@@ -35,8 +35,8 @@ void ClearScreen(Game& g) {
 // shown, as the file is expected to end with that line.
 void ShowTitleFile(Game& g) {
   TextFile title;
-  if (!OpenGameFile(g, ".TTL", title))
-    return;  // refuses a missing file or one that is not ordinary
+  if (!OpenGameFile(g, ".TTL", title, kLargestShownFile))
+    return;  // refuses a missing file, one that is not ordinary, or a damaged one
   std::string line;
   while (title.ReadLine(line)) {
     if (line == "END OF FILE" || title.AtEnd()) break;

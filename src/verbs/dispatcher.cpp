@@ -204,16 +204,12 @@ VerbOutcome DoStandardVerb(Game& g, std::string_view verb, std::string_view noun
   return VerbOutcome::Done;
 }
 
-// More instructions than a player would page through (some 13 000 lines of
-// 80 characters): a larger file is damaged, and is not read into memory.
-constexpr std::uint64_t kLargestInstructions = 1 << 20;
-
 void ShowInstructions(Game& g) {
   RefundTurn(g);
   const std::string path = GameFilePath(g, ".INS");
   if (!FileExists(path)) return;
   TextFile file;
-  if (!file.Open(path, Links::Follow, kLargestInstructions)) {
+  if (!file.Open(path, Links::Follow, kLargestShownFile)) {
     PrintLine(g, {"Sorry, the instructions file is damaged."});
     return;
   }

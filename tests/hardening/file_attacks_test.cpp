@@ -134,6 +134,20 @@ TEST_F(FileAttacksTest, HugeInstructionsAreDamaged) {
   ExpectSaid(run, ">look\nHall");
 }
 
+// Neither is the title nor the header read past the largest file their
+// format allows: a larger title is not shown, a larger header refuses the
+// game as a header that cannot be read does.
+TEST_F(FileAttacksTest, HugeTitlesAndHeadersAreDamaged) {
+  game_.Dir().Write("TINY.TTL", "The Tiny Title\r\nEND OF FILE\r\n");
+  ExpectSaid(PlayToTheEnd("look\n"), "The Tiny Title");
+  ProgramRun run = PlayToTheEnd("look\n", "truncate -s 200G TINY.TTL && ");
+  ExpectSaid(run, "The Tiny Title", 0);
+  ExpectSaid(run, ">look\nHall");
+  run = game_.Play("look\nquit\ny\n", "", "truncate -s 200G TINY.DA1 && ");
+  EXPECT_EQ(run.errors, "plove: TINY.DA1: the file is missing or cannot be read\n");
+  EXPECT_EQ(run.exitCode, 1);
+}
+
 // A file-size limit makes a write fail as a full disk does, instead of
 // ending the game with SIGXFSZ: the save and the transcript say so once,
 // no temporary file is left, and the game plays on.

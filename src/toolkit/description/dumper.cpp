@@ -30,6 +30,7 @@ class Dumper {
     d_.title = ReadTextFile(".TTL");
     if (d_.title) KeepShownTitle(*d_.title);
     d_.instructions = ReadTextFile(".INS");
+    if (d_.instructions) KeepShownLines(*d_.instructions);
   }
 
  private:
@@ -158,6 +159,12 @@ class Dumper {
     auto end = std::find(lines.begin(), lines.end(), "END OF FILE");
     if (end == lines.end() && !lines.empty()) --end;
     lines.erase(end, lines.end());
+  }
+
+  // INSTRUCTIONS shows a line no longer than a screen line; a damaged
+  // file's longer line is kept as it is shown.
+  static void KeepShownLines(std::vector<std::string>& lines) {
+    for (std::string& line : lines) line = Line(line).str();
   }
 
   Text ReadTextFile(std::string_view extension) const {

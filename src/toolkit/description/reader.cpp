@@ -43,9 +43,10 @@ class Reader {
       } else if (key == "intro") {
         d_.intro = ReadText(v);
       } else if (key == "title") {
-        d_.title = ReadText(v, 255);
+        // The title shows its lines whole, however long.
+        d_.title = ReadText(v, std::string::npos, LinesIn::TextFile);
       } else if (key == "instructions") {
-        d_.instructions = ReadText(v);
+        d_.instructions = ReadText(v, kLineCapacity, LinesIn::TextFile);
       } else if (key == "verbs") {
         ReadVerbs(v);
       } else if (key == "questions") {
@@ -148,19 +149,32 @@ class Reader {
 
   // A text kept as one line of a line-based game file (the header): a line
   // break, a carriage return or the end-of-file mark would end it early and
-  // shift every line after it.
-  std::string OneLine(const Node& n, std::size_t capacity) const {
-    std::string bytes = Bytes(n, capacity);
-    std::size_t bad = bytes.find_first_of("\n\r\x1a");
-    if (bad != std::string::npos)
-      FailAt(n.line, n.column, "a line break or an end-of-file mark inside a one-line text");
+  // shift every line after it. A damaged game's text is kept as {raw: TEXT}:
+  // in the header a carriage return inside it is kept (one at its end
+  // would be lost when the header is read); in a record, any byte.
+  enum class Kept { InHeader, InRecord };
+  std::string OneLine(const Node& n, std::size_t capacity, Kept kept = Kept::InHeader) const {
+    const Node* raw = RawText(n);
+    const Node& at = raw ? *raw : n;
+    std::string bytes = Bytes(at, capacity);
+    if (raw && kept == Kept::InRecord) return bytes;
+    if (bytes.find_first_of(raw ? "\n\x1a" : "\n\r\x1a") != std::string::npos)
+      FailAt(at.line, at.column, "a line break or an end-of-file mark inside a one-line text");
+    if (!bytes.empty() && bytes.back() == '\r')
+      FailAt(at.line, at.column, "a carriage return at the end of a one-line text");
     return bytes;
+  }
+
+  static const Node* RawText(const Node& n) {
+    if (n.kind != Kind::Mapping || n.pairs.size() != 1 || n.pairs[0].first.value != kRawText)
+      return nullptr;
+    return &n.pairs[0].second;
   }
 
   // A word list: a list of words (stored with a blank before and after
   // each) or one text taken as it is.
-  std::string WordList(const Node& n) const {
-    if (n.kind != Kind::Sequence) return OneLine(n, kLineCapacity);
+  std::string WordList(const Node& n, Kept kept = Kept::InHeader) const {
+    if (n.kind != Kind::Sequence) return OneLine(n, kLineCapacity, kept);
     std::string list;
     for (const Node& w : n.items) list += ' ' + OneLine(w, Word::kCapacity);
     if (!list.empty()) list += " ";
@@ -188,12 +202,18 @@ class Reader {
     }
   }
 
-  Text ReadText(const Node& n, std::size_t capacity = kLineCapacity) const {
+  // Where a text's lines are kept: the description file stores each line
+  // coded, a text file (title, instructions) as it stands.
+  enum class LinesIn { DescriptionFile, TextFile };
+
+  Text ReadText(const Node& n, std::size_t capacity = kLineCapacity,
+                LinesIn in = LinesIn::DescriptionFile) const {
     std::vector<std::string> lines;
     // A list holds one line an item, line breaks inside an item kept: only
     // a damaged game's text has one.
     if (n.kind == Kind::Sequence) {
-      for (const Node& item : n.items) lines.push_back(TextLine(item, 0, Scalar(item), capacity));
+      for (const Node& item : n.items)
+        lines.push_back(TextLine(item, 0, Scalar(item), capacity, in));
       return lines;
     }
     std::string all = Scalar(n);
@@ -203,7 +223,7 @@ class Reader {
     for (std::size_t k = 0; !empty && from <= all.size(); ++k) {
       std::size_t nl = all.find('\n', from);
       if (nl == std::string::npos) nl = all.size();
-      lines.push_back(TextLine(n, k, all.substr(from, nl - from), capacity));
+      lines.push_back(TextLine(n, k, all.substr(from, nl - from), capacity, in));
       from = nl + 1;
     }
     return lines;
@@ -211,8 +231,8 @@ class Reader {
 
   // One line as bytes. A character that the description file would store
   // as a blank (its code plus its position is 32 modulo 256) cannot be kept.
-  std::string TextLine(const Node& n, std::size_t k, const std::string& utf8,
-                       std::size_t capacity) const {
+  std::string TextLine(const Node& n, std::size_t k, const std::string& utf8, std::size_t capacity,
+                       LinesIn in) const {
     int line = 0, column = 0;
     LinePlace(n, k, line, column);
     std::string bytes;
@@ -222,7 +242,7 @@ class Reader {
     if (bytes.size() > capacity)
       FailAt(line, column + static_cast<int>(capacity),
              "text line longer than " + std::to_string(capacity) + " characters");
-    for (std::size_t i = 0; capacity == kLineCapacity && i < bytes.size(); ++i) {
+    for (std::size_t i = 0; in == LinesIn::DescriptionFile && i < bytes.size(); ++i) {
       auto c = static_cast<unsigned char>(bytes[i]);
       if (c != ' ' && (c + i + 1) % 256 == ' ')
         FailAt(line, column + static_cast<int>(i),
@@ -248,7 +268,9 @@ class Reader {
     ExpectMapping(h, "the header");
     Each(h, [&](const std::string& key, const Node& v) {
       if (key == "start_room") {
-        g_.StartRoom = static_cast<std::int16_t>(Int(v, kFirstRoom, kLastRoom));
+        startRoomRaw_ = Scalar(v).starts_with(kRawNumber);
+        g_.StartRoom = static_cast<std::int16_t>(startRoomRaw_ ? RawNumber(v, -32768, 32767)
+                                                               : Int(v, kFirstRoom, kLastRoom));
         startRoomNode_ = &v;
       } else if (key == "treasure_room") {
         g_.TreasureRoom = static_cast<std::int16_t>(Int(v, -32768, 32767));
@@ -378,7 +400,8 @@ class Reader {
                 field = static_cast<T>(Int(v, std::max<long>(f.min, std::numeric_limits<T>::min()),
                                            std::min<long>(f.max, std::numeric_limits<T>::max())));
             } else {
-              Put(field, f.use == FieldUse::WordList ? WordList(v) : Bytes(v, T::kCapacity));
+              Put(field, f.use == FieldUse::WordList ? WordList(v, Kept::InRecord)
+                                                     : Bytes(v, T::kCapacity));
             }
           },
           f.member);
@@ -501,8 +524,9 @@ class Reader {
       if (redirect) {
         ExpectMapping(*redirect, "a redirect");
         cmd.hasRedirect = true;
-        ReadCommandWords(*redirect, cmd.redirect, cmd.redirectUnder,
-                         [](const std::string&, const Node&) { return false; });
+        ReadCommandWords(
+            *redirect, cmd.redirect, cmd.redirectUnder,
+            [](const std::string&, const Node&) { return false; }, Filing::RedirectTarget);
         if (!redirectNumberGiven_)
           cmd.redirect.VerbNumber = Wrap16(kRedirectBase + cmd.redirectUnder);
         if (!namedRedirect && !raw) Fail(*redirect, "a redirect entry needs the redirect token");
@@ -516,10 +540,16 @@ class Reader {
     }
   }
 
+  // A command is filed under an index entry; a redirect target's record
+  // names its entry by its verb number, which a damaged file may set to
+  // any number, so its "raw N" may be any entry that number gives.
+  enum class Filing { Command, RedirectTarget };
+
   // The words of a command or a redirect target: verb, noun, object, under
   // and verb_number; other keys go to more(key, value).
   template <typename F>
-  void ReadCommandWords(const Node& c, CommandRecord& rec, int& under, F more) {
+  void ReadCommandWords(const Node& c, CommandRecord& rec, int& under, F more,
+                        Filing filing = Filing::Command) {
     rec.Noun = "ANY";
     rec.Object = "ANY";
     const Node* underNode = nullptr;
@@ -543,17 +573,20 @@ class Reader {
       return true;
     });
     if (!hasVerb) Fail(c, "a command needs a \"verb\"");
-    under = underNode ? Under(*underNode) : VerbNumber(rec.Verb);
+    under = underNode ? Under(*underNode, filing) : VerbNumber(rec.Verb);
     redirectNumberGiven_ = numberNode != nullptr;
     rec.VerbNumber = numberNode ? static_cast<std::int16_t>(Int(*numberNode, -32768, 32767))
                                 : static_cast<std::int16_t>(under);
   }
 
-  int Under(const Node& v) const {
+  int Under(const Node& v, Filing filing) const {
     const std::string& s = Scalar(v);
     if (s == "ANYONE") return ADDRESSEE_ANYONE;
     if (s == "EVERYONE") return ADDRESSEE_EVERYONE;
-    if (s.starts_with(kRawNumber)) return static_cast<int>(RawNumber(v, 0, kIndexCount - 1));
+    if (s.starts_with(kRawNumber))
+      return static_cast<int>(filing == Filing::Command
+                                  ? RawNumber(v, 0, kIndexCount - 1)
+                                  : RawNumber(v, -32768 - kRedirectBase, 32767 - kRedirectBase));
     long n = 0;
     if (ParseWhole(s, n)) {
       n = Int(v, 0, kLastCreature);
@@ -663,7 +696,7 @@ class Reader {
     g_.MaxCreature = Highest(givenCreatures_, kFirstCreature, maxCreature_, 0, kLastCreature, 0);
     if (g_.MaxCreature > 0 && g_.MaxCreature < kFirstCreature)
       Fail(*maxCreature_, "max_creature is 0 or a creature number 300..399");
-    if (g_.StartRoom > g_.MaxRoom)
+    if (g_.StartRoom > g_.MaxRoom && !startRoomRaw_)
       Fail(startRoomNode_ ? *startRoomNode_ : doc_.root,
            "the start room " + std::to_string(g_.StartRoom) + " is not a room of the game");
 
@@ -711,6 +744,7 @@ class Reader {
   const Node* maxCreature_ = nullptr;
   const Node* startRoomNode_ = nullptr;
   bool redirectNumberGiven_ = false;
+  bool startRoomRaw_ = false;
 };
 
 }  // namespace

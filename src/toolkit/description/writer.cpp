@@ -37,6 +37,20 @@ Node TextNode(const std::vector<std::string>& lines) {
   return Node::Scalar(all, lines.empty() ? Node::Style::Quoted : Node::Style::Literal);
 }
 
+// A one-line text. A carriage return, a line break or an end mark in it
+// (a damaged game's: the packer refuses one an author writes) is kept by
+// writing the text as {raw: TEXT}, which the packer takes as it stands.
+bool NeedsRaw(std::string_view bytes) {
+  return bytes.find_first_of("\r\n\x1a") != std::string_view::npos;
+}
+
+Node OneLineNode(std::string_view bytes) {
+  if (!NeedsRaw(bytes)) return Str(bytes);
+  Node raw = Node::Mapping(true);
+  raw.Add(std::string(kRawText), Str(bytes));
+  return raw;
+}
+
 void AddText(Node& map, const char* key, const Text& t) {
   if (t) map.Add(key, TextNode(*t));
 }
@@ -60,7 +74,9 @@ Node WordListNode(std::string_view list) {
   std::string canonical;
   for (const std::string& w : words) canonical += " " + w;
   if (!canonical.empty()) canonical += " ";
-  if (canonical != list || words.empty()) return Str(list);
+  const bool wordsFit = std::all_of(
+      words.begin(), words.end(), [](const std::string& w) { return w.size() <= Word::kCapacity; });
+  if (canonical != list || words.empty() || !wordsFit || NeedsRaw(list)) return OneLineNode(list);
   Node seq = Node::Sequence(true);
   for (const std::string& w : words) seq.items.push_back(Str(w));
   return seq;
@@ -131,7 +147,12 @@ class Writer {
     auto num = [&](const char* key, long v, long def) {
       if (v != def) h.Add(key, Number(v));
     };
-    num("start_room", g_.StartRoom, kFirstRoom);
+    // A start room that is no room of the game (a damaged header's: the
+    // player starts nowhere) is written "raw N".
+    if (g_.StartRoom < kFirstRoom || g_.StartRoom > g_.MaxRoom)
+      h.Add("start_room", Node::Scalar(std::string(kRawNumber) + std::to_string(g_.StartRoom)));
+    else
+      num("start_room", g_.StartRoom, kFirstRoom);
     num("treasure_room", g_.TreasureRoom, 0);
     num("max_score", g_.MaxScore, 0);
     num("status_mode", g_.StatusMode, 1);
@@ -172,8 +193,8 @@ class Writer {
     for (int q = 1; q <= kMaxQuestions; ++q) {
       if (g_.Questions[q] == "NONE" && g_.Answers[q].empty()) continue;
       Node m = Node::Mapping();
-      m.Add("question", Str(g_.Questions[q].view()));
-      m.Add("answer", Str(g_.Answers[q].view()));
+      m.Add("question", OneLineNode(g_.Questions[q].view()));
+      m.Add("answer", OneLineNode(g_.Answers[q].view()));
       qs.Add(std::to_string(q), m);
     }
     return qs;
@@ -279,7 +300,7 @@ class Writer {
     for (const AuthorCommand& c : d_.commands) {
       Node m = Node::Mapping();
       AddWords(m, c.record, c.under, c.under);
-      Node tokens = TokenList(c.record);
+      Node tokens = TokenList(c.record, c.hasRedirect);
       if (!tokens.items.empty()) m.Add("tokens", tokens);
       if (c.hasRedirect) {
         Node r = Node::Mapping();
@@ -292,9 +313,13 @@ class Writer {
   }
 
   // The token words by name; words that do not read as tokens with their
-  // parameters are written as they are, after "raw".
-  static Node TokenList(const CommandRecord& rec) {
+  // parameters are written as they are, after "raw". So are the words of a
+  // damaged command file's command whose redirect token and redirect
+  // record do not go together (one without the other), which the packer
+  // takes only so.
+  static Node TokenList(const CommandRecord& rec, bool hasRedirect) {
     Node list = Node::Sequence(true);
+    bool namesRedirect = false;
     int last = 0;
     for (int k = 1; k <= kTokenWords; ++k)
       if (rec.Tokens[k] != 0) last = k;
@@ -312,13 +337,15 @@ class Writer {
       }
       const TokenSpec* t = TokenByCode(w);
       int params = t ? TokenArgCount(w) : 0;
-      if (!t || k + params > kTokenWords) return RawTokens(rec, last);
+      if (!t || k + params > kTokenWords || (w == CodeOf(Token::Redirect) && !hasRedirect))
+        return RawTokens(rec, last);
+      namesRedirect = namesRedirect || w == CodeOf(Token::Redirect);
       item += t->name;
       for (int p = 1; p <= params; ++p) item += ' ' + std::to_string(rec.Tokens[k + p]);
       list.items.push_back(Node::Scalar(item));
       k += params + 1;
     }
-    return list;
+    return hasRedirect && !namesRedirect ? RawTokens(rec, last) : list;
   }
 
   static Node RawTokens(const CommandRecord& rec, int last) {

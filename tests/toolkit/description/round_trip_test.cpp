@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -10,6 +11,7 @@
 
 #include "database/loader.h"
 #include "toolkit/description/fields.h"
+#include "toolkit/description/tokens.h"
 #include "toolkit/toolkit_support.h"
 
 namespace plove::toolkit::testing {
@@ -141,6 +143,97 @@ TEST(RoundTripFixture, TheTitleDumpedIsTheTitleShown) {
     ASSERT_TRUE(dumped.title.has_value()) << c.file;
     EXPECT_EQ(*dumped.title, c.shown) << c.file;
   }
+}
+
+// Damage to the header, the records and the command file that the
+// interpreter plays on with dumps to a description that packs back to the
+// same files: a redirect token with no redirect record after it, or a
+// redirect record after a command that holds the code only as a
+// parameter, or one that names no index entry, a carriage return inside a header text,
+// any byte in a record's word list, a start room that is no room, an
+// instructions line the description file could not code, a long title.
+TEST(RoundTripFixture, DamagedHeadersAndCommandsThatLoadPackBackTheSame) {
+  const std::string redirect = std::to_string(CodeOf(Token::Redirect));
+  const std::string lone = std::string(kFixture) + "  - {verb: LOOK, tokens: [raw " + redirect +
+                           " " + redirect + " 0 7]}\n";
+  std::string tokenAsParameter = kFixture;
+  tokenAsParameter.replace(tokenAsParameter.find("tokens: [redirect]"), 18,
+                           "tokens: [raw 157 " + redirect + "]");
+  std::string farTarget = kFixture;
+  farTarget.replace(farTarget.find("under: GET}"), 11, "under: GET, verb_number: 12298}");
+  auto edited = [](std::string from, std::string to, const char* file = ".DA1") {
+    return [=](std::map<std::string, std::string>& files) {
+      std::string& bytes = files.at(file);
+      const std::size_t at = bytes.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      bytes.replace(at, from.size(), to);
+    };
+  };
+  const struct {
+    const char* what;
+    std::string yaml;
+    std::function<void(std::map<std::string, std::string>&)> damage;
+  } cases[] = {
+      {"a redirect token alone", lone, [](std::map<std::string, std::string>&) {}},
+      {"a redirect to no index entry", farTarget, [](std::map<std::string, std::string>&) {}},
+      {"a redirect record after a redirect code that is a parameter", tokenAsParameter,
+       [](std::map<std::string, std::string>&) {}},
+      {"a carriage return in a question", kFixture, edited("Why? \r\n", "Wh\ry? \r\n")},
+      {"a carriage return in a verb's words", kFixture, edited(" GRAB ", " GR\rAB ")},
+      {"a carriage return in an odd word list", kFixture, edited(" ODD ", " O\rDD ")},
+      {"a line break in a noun's words", kFixture, edited(" LAMP LIGHT ", " LA\nP LIGHT ", ".DA3")},
+      {"a word too long for a word", kFixture,
+       edited("\f LAMP LIGHT " + std::string(12, '\0'), "\x18 LAMPLAMPLAMPLAMPLAMPLIG", ".DA3")},
+      {"an end mark in a noun's words", kFixture,
+       edited(" LAMP LIGHT ", " LA\x1aP LIGHT ", ".DA3")},
+      {"a character the description file cannot code, in the instructions", kFixture,
+       edited("Read me.", "\x1fRead me.", ".INS")},
+      {"a title line longer than any other", kFixture,
+       edited("  Title", "  Title" + std::string(300, 'x'), ".TTL")},
+      {"a start room above the last", kFixture, edited("3\r\n2\r\n", "150\r\n2\r\n")},
+      {"a start room below the first", kFixture, edited("3\r\n2\r\n", "-3\r\n2\r\n")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameDescription d;
+    Read(c.yaml, d);
+    std::map<std::string, std::string> files = Packed(d);
+    c.damage(files);
+    TempDir dir;
+    for (const auto& [extension, bytes] : files) dir.Write("FIX" + extension, bytes);
+    auto game = std::make_unique<Game>();
+    game->GameDir = dir.Path();
+    game->GameName = "FIX";
+    ASSERT_NO_THROW(LoadGame(*game));
+    GameDescription dumped, back;
+    DumpGame(dir.File("FIX"), dumped);
+    const std::string yaml = WriteDescription(dumped);
+    ASSERT_NO_THROW(ReadDescription("dumped.yaml", yaml, back)) << yaml;
+    EXPECT_EQ(FileDifferences(Packed(back), files), "");
+  }
+  // An instructions line longer than the screen's is dumped as it is shown.
+  {
+    GameDescription d, dumped;
+    Read(kFixture, d);
+    std::map<std::string, std::string> files = Packed(d);
+    files[".INS"] = std::string(100, 'x') + "\r\nEND OF FILE\r\n";
+    TempDir dir;
+    for (const auto& [extension, bytes] : files) dir.Write("FIX" + extension, bytes);
+    DumpGame(dir.File("FIX"), dumped);
+    ASSERT_TRUE(dumped.instructions.has_value());
+    EXPECT_EQ(*dumped.instructions,
+              (std::vector<std::string>{std::string(80, 'x'), "END OF FILE"}));
+  }
+  // An author's carriage return is still refused; one ending a text could
+  // not be kept by the header even so.
+  GameDescription back;
+  for (const char* q : {"'A\rB'", "{raw: \"AB\\r\"}", "{raw: \"A\\nB\"}"})
+    EXPECT_THROW(
+        ReadDescription("q.yaml",
+                        std::string("game: G\nquestions: {1: {question: ") + q + ", answer: X}}\n",
+                        back),
+        DescriptionError)
+        << q;
 }
 
 // A game the interpreter loads, its room, noun and creature files changed
