@@ -1,10 +1,16 @@
 // The one writer of whole files: what it does with the things a path can
 // name besides an ordinary file it may write (a link, a device, a FIFO, a
 // read-only file, nothing at all).
+#include "platform/atomic_writer.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -13,7 +19,6 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/atomic_writer.h"
 #include "platform/file_bytes.h"
 #include "platform/folders.h"
 #include "platform/front_ends.h"
@@ -149,6 +154,55 @@ TEST(AtomicWriterTest, ASignalMidWriteLeavesNoTemporaryFile) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
     EXPECT_EQ(Names(dir), std::vector<std::string>{});
   }
+}
+
+// The same in the full screen: a signal that ends the game mid-write
+// leaves no temporary file, and the terminal as the shell had it.
+TEST(AtomicWriterTest, ASignalMidWriteInTheFullScreenLeavesNoFileAndRestoresTheTerminal) {
+  TempDir dir;
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  int master = -1, terminal = -1;
+  if (::openpty(&master, &terminal, nullptr, nullptr, &size) != 0)
+    GTEST_SKIP() << "this machine has no pseudo-terminals";
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::close(master);
+    ::setsid();
+    ::ioctl(terminal, TIOCSCTTY, 0);
+    ::dup2(terminal, 0);
+    ::dup2(terminal, 1);
+    ::setenv("TERM", "xterm", 1);
+    std::string whyNot;
+    std::unique_ptr<Console> console = MakeTerminalConsole(whyNot);
+    if (console == nullptr) ::_exit(3);
+    termios modes{};
+    if (::tcgetattr(0, &modes) != 0 || (modes.c_lflag & ICANON) != 0) ::_exit(5);  // not raw
+    AtomicWriter out;
+    if (!out.Begin(dir.File("G.SAV"))) ::_exit(6);
+    out.Write(std::string(100000, 'x'));
+    std::raise(SIGTERM);
+    ::_exit(4);
+  }
+  // The screen is read as it is drawn, so that drawing never blocks.
+  int status = 0;
+  for (int tries = 0; ::waitpid(pid, &status, WNOHANG) == 0; ++tries) {
+    ASSERT_LT(tries, 2000) << "the game did not end";
+    char screen[4096];
+    pollfd p{master, POLLIN, 10};
+    if (::poll(&p, 1, 10) > 0 && ::read(master, screen, sizeof screen) <= 0) break;
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "no full screen here";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << status;
+  EXPECT_EQ(Names(dir), std::vector<std::string>{});
+  termios modes{};
+  ASSERT_EQ(::tcgetattr(terminal, &modes), 0);
+  EXPECT_NE(modes.c_lflag & ICANON, 0u);
+  EXPECT_NE(modes.c_lflag & ECHO, 0u);
+  ::close(master);
+  ::close(terminal);
 }
 
 // A missing directory is told as such, and nothing is made.

@@ -45,8 +45,9 @@ bool InFieldRange(const Field<R>& f, long v) {
 // interpreter loads has a description that packs back to the same files.
 constexpr std::string_view kRawNumber = "raw ";
 
-// A one-line text holding a carriage return, which only a damaged game
-// holds, is written as {raw: TEXT} and packed as it stands.
+// A one-line text holding a carriage return, a line break or an end mark,
+// which only a damaged game holds, is written as {raw: TEXT} and packed as
+// it stands.
 constexpr std::string_view kRawText = "raw";
 
 std::span<const Field<RoomRecord>> RoomFields();
