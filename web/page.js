@@ -5,7 +5,8 @@
 // (scrollback.js), the files kept in the browser (storage.js, store.js,
 // filelist.js), one tab a game (tabs.js), the games (games.js), the bar
 // (bar.js) and its questions (questions.js), the wheel, touch and drops
-// (pointer.js).
+// (pointer.js), the view read back (history.js), the messages beside the
+// screen (messages.js).
 import { setUpBar, showFunctionKeys } from './bar.js';
 import { listFiles } from './filelist.js';
 import {
@@ -17,7 +18,9 @@ import {
 import { KeyQueue } from './keyqueue.js';
 import { pageKeyOf, readingKeyOf, takesOverBrowserKey } from './keys.js';
 import { Layout } from './layout.js';
+import { showHistory } from './history.js';
 import { fetchModule, loadingWords } from './loading.js';
+import { clearMessage, showMessage, showNote } from './messages.js';
 import { ask, hideElsewhere, listenForLeaving, showElsewhere } from './questions.js';
 import { listenForDrops, listenForReadingBack } from './pointer.js';
 import { GameRun } from './run.js';
@@ -143,26 +146,7 @@ const layout = new Layout(document, grid, () => run?.scrollback.rows ?? [], stat
 // to the live screen.
 function scrollBack(rows) {
   if (status.flowing) layout.scrollFlow(rows);
-  else if (run?.scrollback.scroll(rows)) showHistory();
-}
-
-// The view while reading back: the status line, then the 24 rows that end
-// `offset` rows above the bottom of the kept rows and the live screen.
-function showHistory() {
-  const { scrollback } = run;
-  const view = $('history');
-  const reading = scrollback.offset > 0;
-  view.hidden = !reading;
-  $('reading').hidden = !reading;
-  if (!reading) {
-    view.replaceChildren();
-    return;
-  }
-  const kept = scrollback.rows.slice(-(scrollback.offset + kRows - 1))
-    .map(({ chars, attrs }) => grid.rowElement(chars, attrs));
-  const all = kept.concat(grid.rows.slice(1).map((r) => r.cloneNode(true)));
-  const end = all.length - scrollback.offset;
-  view.replaceChildren(grid.rows[0].cloneNode(true), ...all.slice(Math.max(0, end - (kRows - 1)), end));
+  else if (run?.scrollback.scroll(rows)) showHistory(grid, run.scrollback);
 }
 
 // ---- Messages outside the screen (missing or broken game files) ----
@@ -176,23 +160,6 @@ function told(mine, event) {
   if (event === 'dropped') {
     showNote('The game kept from your last visit could not be read, so a new game has started.');
   }
-}
-
-function showNote(text) {
-  $('note').textContent = text;
-  $('note').hidden = !text;
-}
-
-function showMessage(line) {
-  const box = $('message');
-  if (!box.textContent && !line.trim()) return; // the blank line the terminal starts with
-  box.hidden = false;
-  box.textContent += (box.textContent ? '\n' : '') + line;
-}
-
-function clearMessage() {
-  $('message').textContent = '';
-  $('message').hidden = true;
 }
 
 // ---- The interpreter ----
@@ -263,7 +230,7 @@ async function play(game, { keepMessage = false, steal = false } = {}) {
   const mine = new GameRun(game, grid, run ? new KeyQueue() : firstKeys);
   run = mine;
   tone(0); // a game left behind may have been sounding
-  showHistory();
+  showHistory(grid, mine.scrollback);
   $('again').hidden = true;
   if (!keepMessage) clearMessage();
   showNote('');
