@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
+#include "platform/stream_console.h"
 
 namespace plove {
 
-class PlainConsole : public Console {
+class PlainConsole : public StreamConsole {
  public:
   // utf8: typed bytes are UTF-8, and each character is taken as the PC's
   // (one it lacks is dropped); otherwise each byte is the PC's character.
@@ -29,15 +29,6 @@ class PlainConsole : public Console {
   void Put(std::uint8_t ch, Colour c) override;
   void PutText(std::string_view text, Colour c) override;
   void EndLine() override;
-  void SetWindow(int, int, int, int) override {}
-  void GoTo(int, int) override {}
-  int CursorCol() const override { return 1; }
-  int CursorRow() const override { return 1; }
-  void ClearWindow(Colour) override {}
-  void ClearToEndOfRow(Colour) override {}
-  void ShowCursor(bool) override {}
-  void DrawText(int, int, std::string_view, Colour) override {}
-  void ClearRect(int, int, int, int, Colour) override {}
   // Any line end is one key 13; xterm key sequences are extended keys; a
   // NUL is dropped.
   // What was written goes out before waiting for more input.
@@ -45,10 +36,6 @@ class PlainConsole : public Console {
   int ReadKeyOrEnd() override;
   std::string_view TypedAhead() const override;
   void TakeTypedAhead(std::size_t n) override;
-  void Tone(int) override {}
-  void Silence() override {}
-  void Pause(int) override {}
-  bool IsPlain() const override { return true; }
   bool EchoesTyping() const override { return echoes_; }
   // Writes out what was written, unless more input is already waiting: it
   // all goes out before the next wait for input, in fewer writes.

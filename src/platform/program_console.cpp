@@ -53,7 +53,7 @@ std::string ProgramConsole::Reply() const {
 std::string ProgramConsole::RowText(int row) const {
   std::string cp437(kScreenCols, ' ');
   for (int col = 1; col <= kScreenCols; ++col)
-    cp437[col - 1] = static_cast<char>(screen_.At(col, row).ch);
+    cp437[col - 1] = static_cast<char>(buffer_.At(col, row).ch);
   cp437.erase(cp437.find_last_not_of(' ') + 1);
   std::string out;
   AppendCp437AsUtf8(out, cp437);
@@ -62,7 +62,7 @@ std::string ProgramConsole::RowText(int row) const {
 
 void ProgramConsole::Put(std::uint8_t ch, Colour c) {
   if (ch != 13) text_ += static_cast<char>(ch);
-  screen_.Put(ch, c);
+  buffer_.Put(ch, c);
 }
 
 void ProgramConsole::PutText(std::string_view text, Colour c) {
@@ -71,7 +71,7 @@ void ProgramConsole::PutText(std::string_view text, Colour c) {
 
 void ProgramConsole::EndLine() {
   text_ += '\n';
-  screen_.EndLine();
+  buffer_.EndLine();
 }
 
 void ProgramConsole::NoteRead() const {

@@ -8,15 +8,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
-#include "platform/screen_buffer.h"
+#include "platform/screen_console.h"
 
 namespace plove {
 
 // What the game read when no key was left.
 enum class InputWanted { Nothing, Line, Key };
 
-class ProgramConsole : public Console {
+class ProgramConsole : public ScreenConsole {
  public:
   // Drops every key and all the text written so far; the screen stays.
   void Clear();
@@ -34,26 +33,11 @@ class ProgramConsole : public Console {
 
   // A screen row (1..25) as UTF-8, without trailing blanks.
   std::string RowText(int row) const;
-  const ScreenBuffer& Screen() const { return screen_; }
+  const ScreenBuffer& Screen() const { return buffer_; }
 
   void Put(std::uint8_t ch, Colour c) override;
   void PutText(std::string_view text, Colour c) override;
   void EndLine() override;
-  void SetWindow(int left, int top, int right, int bottom) override {
-    screen_.SetWindow(left, top, right, bottom);
-  }
-  void GoTo(int col, int row) override { screen_.GoTo(col, row); }
-  int CursorCol() const override { return screen_.CursorCol(); }
-  int CursorRow() const override { return screen_.CursorRow(); }
-  void ClearWindow(Colour c) override { screen_.ClearWindow(c); }
-  void ClearToEndOfRow(Colour c) override { screen_.ClearToEndOfRow(c); }
-  void ShowCursor(bool visible) override { screen_.ShowCursor(visible); }
-  void DrawText(int col, int row, std::string_view text, Colour c) override {
-    screen_.DrawText(col, row, text, c);
-  }
-  void ClearRect(int left, int top, int right, int bottom, Colour c) override {
-    screen_.ClearRect(left, top, right, bottom, c);
-  }
   int ReadKey() override;
   int ReadKeyOrEnd() override;
   std::string_view TypedAhead() const override;
@@ -74,7 +58,6 @@ class ProgramConsole : public Console {
   mutable std::size_t markedText_ = 0;         // the text's length when it was read
   std::string text_;                           // code page 437 bytes, '\n' line ends
   InputWanted wanted_ = InputWanted::Nothing;
-  ScreenBuffer screen_;
 };
 
 }  // namespace plove

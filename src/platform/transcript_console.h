@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
+#include "platform/stream_console.h"
 
 namespace plove {
 
-class TranscriptConsole : public Console {
+class TranscriptConsole : public StreamConsole {
  public:
   // Scripted keys: ReadKey pops them, and throws EndOfInput when none are
   // left.
@@ -31,20 +31,7 @@ class TranscriptConsole : public Console {
   }
   void PutText(std::string_view text, Colour) override;
   void EndLine() override { transcript_ += '\n'; }
-  void SetWindow(int, int, int, int) override {}
-  void GoTo(int, int) override {}
-  int CursorCol() const override { return 1; }
-  int CursorRow() const override { return 1; }
-  void ClearWindow(Colour) override {}
-  void ClearToEndOfRow(Colour) override {}
-  void ShowCursor(bool) override {}
-  void DrawText(int, int, std::string_view, Colour) override {}
-  void ClearRect(int, int, int, int, Colour) override {}
   int ReadKey() override;
-  void Tone(int) override {}
-  void Silence() override {}
-  void Pause(int) override {}
-  bool IsPlain() const override { return true; }
 
  private:
   std::deque<int> keys_;
