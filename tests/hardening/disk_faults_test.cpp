@@ -28,14 +28,6 @@ std::size_t Count(const std::string& text, const std::string& part) {
   return n;
 }
 
-std::vector<std::string> FilesIn(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir))
-    names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 class DiskFaultsTest : public ::testing::Test {
  protected:
   DiskFaultsTest() : game_(PackYaml(kTinyYaml), "TINY") {}

@@ -27,14 +27,6 @@ constexpr const char* kF1 = "\033[11~";
 constexpr const char* kF7 = "\033[18~";
 constexpr const char* kF8 = "\033[19~";
 
-std::vector<std::string> FilesIn(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir))
-    names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 class FileAttacksTest : public ::testing::Test {
  protected:
   FileAttacksTest() : game_(PackYaml(kTinyYaml), "TINY") {}

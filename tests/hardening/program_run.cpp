@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "database/records.h"
 #include "toolkit/description/format.h"
@@ -107,6 +109,14 @@ ProgramRun GameDir::Play(const std::string& input, const std::string& args,
   run.output = dir_.Read(".stdout");
   run.errors = dir_.Read(".stderr");
   return run;
+}
+
+std::vector<std::string> FilesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace plove::hardening

@@ -31,6 +31,9 @@ void EditCommand(GameBytes& files, int index, const std::function<void(CommandRe
 std::vector<std::string> HeaderLines(const GameBytes& files);
 void SetHeaderLines(GameBytes& files, const std::vector<std::string>& lines);
 
+// The names of the files in dir, sorted: what a run left behind.
+std::vector<std::string> FilesIn(const std::string& dir);
+
 struct ProgramRun {
   int exitCode = -1;
   std::string output, errors;

@@ -65,12 +65,6 @@ std::vector<std::string> IncludeFaults(const fs::path& root, int& filesRead) {
   return faults;
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& l : lines) all += l + "\n";
-  return all;
-}
-
 TEST(IncludesTest, EveryIncludePointsToTheSameFloorOrALowerOne) {
   int filesRead = 0;
   const std::vector<std::string> faults = IncludeFaults(PLOVE_SOURCE_DIR, filesRead);
@@ -82,8 +76,7 @@ TEST(IncludesTest, NamesTheFileAndLineOfEachFault) {
   testing::TempDir dir;
   const fs::path root = dir.Path();
   auto write = [&](const std::string& file, const std::string& text) {
-    fs::create_directories((root / file).parent_path());
-    std::ofstream(root / file) << text;
+    WriteSourceFile(root, file, text);
   };
   write("src/console/window.cpp",
         "#include \"console/window.h\"\n"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace plove {
 
@@ -26,6 +27,21 @@ int ForEachSourceLine(const std::filesystem::path& root, Visit visit) {
     for (int line = 1; std::getline(in, text); ++line) visit(file, line, text);
   }
   return filesRead;
+}
+
+// Writes a made-up source file under root, making its folders, for the tests
+// that show a layout test's faults on a tree of their own.
+inline void WriteSourceFile(const std::filesystem::path& root, const std::string& file,
+                            const std::string& text) {
+  std::filesystem::create_directories((root / file).parent_path());
+  std::ofstream(root / file) << text;
+}
+
+// The lines of a list of faults, one a line, for a test's failure message.
+inline std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& l : lines) all += l + "\n";
+  return all;
 }
 
 }  // namespace plove

@@ -81,12 +81,6 @@ std::vector<std::string> PartFaults(const fs::path& root, int& filesRead) {
   return faults;
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& l : lines) all += l + "\n";
-  return all;
-}
-
 TEST(ToolkitPartsTest, EveryToolkitFileSitsInAPartAndIncludesOnlyWhatItStandsOn) {
   int filesRead = 0;
   const std::vector<std::string> faults = PartFaults(PLOVE_SOURCE_DIR, filesRead);
@@ -98,8 +92,7 @@ TEST(ToolkitPartsTest, NamesTheFileAndLineOfEachFault) {
   testing::TempDir dir;
   const fs::path root = dir.Path();
   auto write = [&](const std::string& file, const std::string& text) {
-    fs::create_directories((root / file).parent_path());
-    std::ofstream(root / file) << text;
+    WriteSourceFile(root, file, text);
   };
   write("src/toolkit/description/packer.cpp",
         "#include \"toolkit/description/packer.h\"\n"
