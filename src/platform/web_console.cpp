@@ -15,8 +15,8 @@
 #include "platform/front_ends.h"
 #include "platform/screen_console.h"
 
-// The page's side of the console (web/page.js installs these functions on
-// the module as ploveDrawRow and the rest).
+// The page's side of the console (web/interpreter.js installs these functions
+// on the module as ploveDrawRow and the rest).
 
 // One row: 80 characters as UTF-16 code units and 80 PC attribute bytes
 // (foreground in bits 0..3, background in 4..6, blinking in bit 7).
