@@ -691,7 +691,7 @@ class Reader {
   // ---- What follows from the rest ----
 
   void Complete() {
-    g_.MaxRoom = Highest(givenRooms_, 0, maxRoom_, 1, kLastRoom, kFirstRoom - 1);
+    g_.MaxRoom = Highest(givenRooms_, 0, maxRoom_, 0, kLastRoom, kFirstRoom - 1);
     g_.MaxNoun = Highest(givenNouns_, kFirstNoun, maxNoun_, 0, kLastNoun, kFirstNoun - 1);
     g_.MaxCreature = Highest(givenCreatures_, kFirstCreature, maxCreature_, 0, kLastCreature, 0);
     if (g_.MaxCreature > 0 && g_.MaxCreature < kFirstCreature)

@@ -236,6 +236,21 @@ TEST(RoundTripFixture, DamagedHeadersAndCommandsThatLoadPackBackTheSame) {
         << q;
 }
 
+// A game of no rooms at all (its start room is none either) is one the
+// interpreter loads; its dump packs back to the same files.
+TEST(RoundTripFixture, AGameWithNoRoomsPacksBackTheSame) {
+  GameDescription d, dumped, back;
+  Read("game: FIX\nheader: {start_room: raw 20, max_room: 0}\n", d);
+  const std::map<std::string, std::string> files = Packed(d);
+  EXPECT_EQ(files.at(".DA2"), "");
+  TempDir dir;
+  for (const auto& [extension, bytes] : files) dir.Write("FIX" + extension, bytes);
+  DumpGame(dir.File("FIX"), dumped);
+  const std::string yaml = WriteDescription(dumped);
+  ASSERT_NO_THROW(ReadDescription("dumped.yaml", yaml, back)) << yaml;
+  EXPECT_EQ(FileDifferences(Packed(back), files), "");
+}
+
 // A game the interpreter loads, its room, noun and creature files changed
 // byte by byte, dumps to a description that packs back to the files the
 // dump read.
