@@ -35,6 +35,7 @@ class Dumper {
 
  private:
   void CopyHeader() {
+    RefuseHeaderNoDescriptionKeeps();
     out_.StartRoom = g_.StartRoom;
     out_.TreasureRoom = g_.TreasureRoom;
     out_.MaxScore = g_.MaxScore;
@@ -52,6 +53,26 @@ class Dumper {
     out_.Questions = g_.Questions;
     out_.Answers = g_.Answers;
     out_.VerbSynonyms = g_.VerbSynonyms;
+  }
+
+  // What a damaged header may hold that no description can say: counts of
+  // rooms, nouns or creatures outside every range they have, and a question
+  // or answer that ends in a carriage return (a header line's end would
+  // take it). The interpreter plays on with them; a dump says why it stops.
+  void RefuseHeaderNoDescriptionKeeps() const {
+    const std::string header = GameFilePath(g_, ".DA1");
+    const bool creaturesKept = g_.MaxCreature == 0 || (g_.MaxCreature >= kFirstCreature &&
+                                                       g_.MaxCreature <= kLastCreature);
+    if (g_.MaxRoom < 0 || g_.MaxRoom > kLastRoom || g_.MaxNoun < 0 || g_.MaxNoun > kLastNoun ||
+        !creaturesKept)
+      throw DumpError(header + ": the counts of rooms, nouns and creatures (" +
+                      std::to_string(g_.MaxRoom) + ", " + std::to_string(g_.MaxNoun) + ", " +
+                      std::to_string(g_.MaxCreature) + ") are outside what a description can say");
+    for (int q = 1; q <= kMaxQuestions; ++q)
+      for (const auto* text : {&g_.Questions[q], &g_.Answers[q]})
+        if (text->view().ends_with('\r'))
+          throw DumpError(header + ": question " + std::to_string(q) +
+                          " ends in a carriage return, which no description can keep");
   }
 
   void CopyRecords() {

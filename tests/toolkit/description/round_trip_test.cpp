@@ -236,6 +236,27 @@ TEST(RoundTripFixture, DamagedHeadersAndCommandsThatLoadPackBackTheSame) {
         << q;
 }
 
+// A question the header's line cut short just after a carriage return is
+// one the interpreter plays with, and no description can keep: the dump
+// says so instead of writing what would not pack back.
+TEST(RoundTripFixture, AQuestionEndingInACarriageReturnIsNotDumped) {
+  GameDescription d, dumped;
+  Read(kFixture, d);
+  std::map<std::string, std::string> files = Packed(d);
+  std::string& header = files.at(".DA1");
+  const std::size_t at = header.find("Why? \r\n");
+  ASSERT_NE(at, std::string::npos);
+  header.replace(at, 7, "Why?" + std::string(75, 'x') + "\rcut off\r\n");
+  TempDir dir;
+  for (const auto& [extension, bytes] : files) dir.Write("FIX" + extension, bytes);
+  auto game = std::make_unique<Game>();
+  game->GameDir = dir.Path();
+  game->GameName = "FIX";
+  ASSERT_NO_THROW(LoadGame(*game));
+  ASSERT_TRUE(game->Questions[3].view().ends_with('\r'));
+  EXPECT_THROW(DumpGame(dir.File("FIX"), dumped), DumpError);
+}
+
 // A game of no rooms at all (its start room is none either) is one the
 // interpreter loads; its dump packs back to the same files.
 TEST(RoundTripFixture, AGameWithNoRoomsPacksBackTheSame) {
