@@ -16,8 +16,8 @@ std::vector<Finding> CheckGame(const GameDescription& d) {
   for (auto find : {check::FindExitsToNowhere, check::FindUnreachable, check::FindMissingNumbers,
                     check::FindUnusedState, check::FindBadQuestions, check::FindDeadCommands,
                     check::FindScoreMismatch, check::FindNoWayToWin, check::FindBadSubstitutions,
-                    check::FindLightTestsThatNeverChange, check::FindTreasureRoomNowhere,
-                    check::FindPlayTraps})
+                    check::FindTextsPastTheEnd, check::FindLightTestsThatNeverChange,
+                    check::FindTreasureRoomNowhere, check::FindPlayTraps})
     find(facts, out);
   return out;
 }

@@ -237,6 +237,7 @@ bool Facts::IsBlankObject(int n) const {
 
 bool IsEmpty(const Text& t) {
   if (!t) return true;
+  if (t->pastTheEnd > 0) return false;  // it stops the game: said on its own
   return std::all_of(t->begin(), t->end(), [](const std::string& line) {
     return line.find_first_not_of(' ') == std::string::npos;
   });

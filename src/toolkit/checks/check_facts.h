@@ -89,6 +89,7 @@ void FindDeadCommands(const Facts& f, std::vector<Finding>& out);
 void FindScoreMismatch(const Facts& f, std::vector<Finding>& out);
 void FindNoWayToWin(const Facts& f, std::vector<Finding>& out);
 void FindBadSubstitutions(const Facts& f, std::vector<Finding>& out);
+void FindTextsPastTheEnd(const Facts& f, std::vector<Finding>& out);
 void FindLightTestsThatNeverChange(const Facts& f, std::vector<Finding>& out);
 void FindTreasureRoomNowhere(const Facts& f, std::vector<Finding>& out);
 void FindPlayTraps(const Facts& f, std::vector<Finding>& out);

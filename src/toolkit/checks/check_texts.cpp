@@ -1,6 +1,7 @@
-// Substitutions in the author's texts that name nothing the game has: a
-// counter or variable past 25 prints 0, and an unknown $WORD$ stops the
-// substitution of the rest of its line.
+// Mistakes in the author's texts: substitutions that name nothing the game
+// has (a counter or variable past 25 prints 0, and an unknown $WORD$ stops
+// the substitution of the rest of its line), and a damaged game's texts that
+// run past the end of its description file.
 #include <cctype>
 
 #include "toolkit/checks/check_facts.h"
@@ -75,6 +76,20 @@ void FindBadSubstitutions(const Facts& f, std::vector<Finding>& out) {
       WordMistakes(line, mistakes);
     }
     for (std::string& m : mistakes) out.push_back({p, std::move(m)});
+  });
+}
+
+// A damaged game's text that claims lines its description file does not
+// hold: the game shows those it has, then stops with an error.
+void FindTextsPastTheEnd(const Facts& f, std::vector<Finding>& out) {
+  EachText(f, [&](const Text& t, const Place& p) {
+    if (!t || t->pastTheEnd == 0) return;
+    const std::string lines =
+        t->pastTheEnd == 1 ? "1 line" : std::to_string(t->pastTheEnd) + " lines";
+    const std::string text = p.field.empty() ? "the text" : "the " + p.field + " text";
+    out.push_back({p, text + " runs " + lines +
+                          " past the end of the description file: showing it stops the game "
+                          "with an error"});
   });
 }
 

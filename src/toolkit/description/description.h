@@ -4,17 +4,29 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/model.h"
 
 namespace plove::toolkit {
 
-// An author text: its lines (code page 437 bytes); nullopt = no text.
-using Text = std::optional<std::vector<std::string>>;
+// An author text's lines (code page 437 bytes). A damaged game's text may
+// claim lines that lie past the end of its description file: the game shows
+// those it has and stops at the first missing one, so they are kept as a
+// count.
+struct TextLines : std::vector<std::string> {
+  TextLines() = default;
+  TextLines(std::vector<std::string> lines) : vector(std::move(lines)) {}  // NOLINT: implicit
+  TextLines(std::initializer_list<std::string> lines) : vector(lines) {}
+  int pastTheEnd = 0;
+};
+// An author text; nullopt = no text.
+using Text = std::optional<TextLines>;
 
 struct RoomTexts {
   Text description, help, special;

@@ -82,14 +82,17 @@ class Dumper {
       out_.Creatures.Unjournaled()[i] = g_.Creatures[i];
   }
 
+  // The lines the game shows for a text; those past the end of the file,
+  // where it stops, are counted.
   Text Lines(const DescrRef& ref) {
     if (ref.Start <= 0) return std::nullopt;
-    std::vector<std::string> lines;
+    TextLines lines;
     std::uint8_t record[kTextLineSize];
     for (int k = 0; k < ref.Lines; ++k) {
-      if (!g_.DescrFile.Read(ref.Start + k, record))
-        throw DumpError(g_.DescrFile.Path() + ": a text runs past the end of the file (record " +
-                        std::to_string(ref.Start + k) + ")");
+      if (!g_.DescrFile.Read(ref.Start + k, record)) {
+        lines.pastTheEnd = ref.Lines - k;
+        break;
+      }
       std::size_t length = std::min<std::size_t>(record[0], Line::kCapacity);
       lines.push_back(
           DecodeLine(std::string_view(reinterpret_cast<const char*>(record + 1), length)).str());

@@ -49,6 +49,10 @@ constexpr std::string_view kRawNumber = "raw ";
 // which only a damaged game holds, is written as {raw: TEXT} and packed as
 // it stands.
 constexpr std::string_view kRawText = "raw";
+// A damaged game's text that runs past the end of the description file:
+// {lines: TEXT, past_the_end: K}.
+constexpr std::string_view kTextLines = "lines";
+constexpr std::string_view kTextPastTheEnd = "past_the_end";
 
 std::span<const Field<RoomRecord>> RoomFields();
 std::span<const Field<NounRecord>> NounFields();

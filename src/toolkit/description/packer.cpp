@@ -15,22 +15,66 @@ namespace {
 
 // ---- Texts ----
 
+// The texts one after another. A text that runs past the end of the file
+// (a damaged game's) is laid out last, with the lines it has as the file's
+// last lines; the others of its kind must end with the same lines, as they
+// did in the game they come from, since only one file end can follow them.
 class TextLayout {
  public:
   explicit TextLayout(std::vector<std::string>& lines) : lines_(lines) { lines_.assign(1, ""); }
 
-  DescrRef Place(const Text& t) {
-    DescrRef ref;
-    if (!t) return ref;
-    if (lines_.size() + t->size() > 32767) throw PackError("the texts take more than 32767 lines");
-    ref.Start = static_cast<std::int16_t>(lines_.size());
+  void Place(const Text& t, DescrRef& ref) {
+    ref = {};
+    if (!t) return;
+    if (t->pastTheEnd > 0) {
+      pastTheEnd_.push_back({&*t, &ref});
+      return;
+    }
+    ref.Start = Append(*t);
     ref.Lines = static_cast<std::int16_t>(t->size());
-    lines_.insert(lines_.end(), t->begin(), t->end());
-    return ref;
+  }
+
+  // Lays out the texts that run past the end, after all the others.
+  void Finish() {
+    if (pastTheEnd_.empty()) return;
+    const TextLines* last = std::max_element(pastTheEnd_.begin(), pastTheEnd_.end(),
+                                             [](const Pending& a, const Pending& b) {
+                                               return a.text->size() < b.text->size();
+                                             })
+                                ->text;
+    for (const Pending& p : pastTheEnd_)
+      if (!std::equal(p.text->begin(), p.text->end(),
+                      last->end() - static_cast<std::ptrdiff_t>(p.text->size())))
+        throw PackError(
+            "the texts that run past the end of the description file do not end with the same "
+            "lines, so no file can end after each of them");
+    const std::int16_t start = Append(*last);
+    const std::int32_t end = start + static_cast<std::int32_t>(last->size());
+    for (const Pending& p : pastTheEnd_) {
+      const std::int32_t lines = static_cast<std::int32_t>(p.text->size()) + p.text->pastTheEnd;
+      if (lines > 32767) throw PackError("a text runs more than 32767 lines");
+      p.ref->Start = static_cast<std::int16_t>(end - static_cast<std::int32_t>(p.text->size()));
+      p.ref->Lines = static_cast<std::int16_t>(lines);
+    }
   }
 
  private:
+  struct Pending {
+    const TextLines* text;
+    DescrRef* ref;
+  };
+
+  // The line the first of lines is put at.
+  std::int16_t Append(const std::vector<std::string>& lines) {
+    if (lines_.size() + lines.size() > 32767)
+      throw PackError("the texts take more than 32767 lines");
+    const auto start = static_cast<std::int16_t>(lines_.size());
+    lines_.insert(lines_.end(), lines.begin(), lines.end());
+    return start;
+  }
+
   std::vector<std::string>& lines_;
+  std::vector<Pending> pastTheEnd_;
 };
 
 std::string DescriptionFile(const std::vector<std::string>& lines) {
@@ -132,25 +176,26 @@ std::vector<std::string> LayOutTexts(const GameDescription& d, Game& out) {
   std::vector<std::string> lines;
   TextLayout layout(lines);
   const Game& g = *d.game;
-  out.IntroDescr = layout.Place(d.intro);
-  for (int m = 1; m <= kMaxMessages; ++m) out.MessageDescr[m] = layout.Place(d.messages[m]);
+  layout.Place(d.intro, out.IntroDescr);
+  for (int m = 1; m <= kMaxMessages; ++m) layout.Place(d.messages[m], out.MessageDescr[m]);
   for (int r = kFirstRoom; r <= g.MaxRoom; ++r) {
     const RoomTexts& t = d.roomTexts[r];
-    out.RoomDescr[r] = layout.Place(t.description);
-    out.HelpDescr[r] = layout.Place(t.help);
-    out.SpecialDescr[r] = layout.Place(t.special);
+    layout.Place(t.description, out.RoomDescr[r]);
+    layout.Place(t.help, out.HelpDescr[r]);
+    layout.Place(t.special, out.SpecialDescr[r]);
   }
   for (int i = 0; i <= g.MaxNoun - kFirstNoun; ++i) {
     const NounTexts& t = d.nounTexts[i];
-    out.NounDescr[i] = layout.Place(t.description);
-    out.PushDescr[i] = layout.Place(t.push);
-    out.PullDescr[i] = layout.Place(t.pull);
-    out.ReadText[i] = layout.Place(t.read);
-    out.TurnDescr[i] = layout.Place(t.turn);
-    out.PlayDescr[i] = layout.Place(t.play);
+    layout.Place(t.description, out.NounDescr[i]);
+    layout.Place(t.push, out.PushDescr[i]);
+    layout.Place(t.pull, out.PullDescr[i]);
+    layout.Place(t.read, out.ReadText[i]);
+    layout.Place(t.turn, out.TurnDescr[i]);
+    layout.Place(t.play, out.PlayDescr[i]);
   }
   for (int i = 0; i <= g.MaxCreature - kFirstCreature; ++i)
-    out.CreatureDescr[i] = layout.Place(d.creatureTexts[i]);
+    layout.Place(d.creatureTexts[i], out.CreatureDescr[i]);
+  layout.Finish();
   return lines;
 }
 

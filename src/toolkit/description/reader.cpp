@@ -208,6 +208,31 @@ class Reader {
 
   Text ReadText(const Node& n, std::size_t capacity = kLineCapacity,
                 LinesIn in = LinesIn::DescriptionFile) const {
+    if (n.kind == Kind::Mapping && in == LinesIn::DescriptionFile) return TextPastTheEnd(n);
+    return ReadLines(n, capacity, in);
+  }
+
+  // A damaged game's text that runs past the end of the description file:
+  // {lines: TEXT, past_the_end: K}, the lines the file holds and the count
+  // of those it does not.
+  Text TextPastTheEnd(const Node& n) const {
+    TextLines text;
+    const Node* count = nullptr;
+    Each(n, [&](const std::string& key, const Node& v) {
+      if (key == kTextLines)
+        text = ReadLines(v, kLineCapacity, LinesIn::DescriptionFile);
+      else if (key == kTextPastTheEnd)
+        count = &v;
+      else
+        return false;
+      return true;
+    });
+    if (!count) Fail(n, "a text given as a mapping needs \"" + std::string(kTextPastTheEnd) + "\"");
+    text.pastTheEnd = static_cast<int>(Int(*count, 1, 32767));
+    return text;
+  }
+
+  TextLines ReadLines(const Node& n, std::size_t capacity, LinesIn in) const {
     std::vector<std::string> lines;
     // A list holds one line an item, line breaks inside an item kept: only
     // a damaged game's text has one.

@@ -51,8 +51,19 @@ Node OneLineNode(std::string_view bytes) {
   return raw;
 }
 
+// A text that runs past the end of a damaged game's description file is
+// {lines: TEXT, past_the_end: K}, so that it packs back to a text that
+// stops the game at the same line.
 void AddText(Node& map, const char* key, const Text& t) {
-  if (t) map.Add(key, TextNode(*t));
+  if (!t) return;
+  if (t->pastTheEnd == 0) {
+    map.Add(key, TextNode(*t));
+    return;
+  }
+  Node past = Node::Mapping(t->empty());
+  if (!t->empty()) past.Add(std::string(kTextLines), TextNode(*t));
+  past.Add(std::string(kTextPastTheEnd), Number(t->pastTheEnd));
+  map.Add(key, std::move(past));
 }
 
 std::vector<std::string> Words(std::string_view list) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "database/light.h"
+#include "database/loader.h"
 #include "database/locations.h"
 #include "database/turns.h"
 #include "flow/main_loop.h"
@@ -201,6 +202,13 @@ Result Player::Play(const std::string& line, const std::string* answer) {
       r = Result::Nothing;
   } catch (const EndOfInput&) {
     r = g.PlayerDead ? Result::Died : Result::Asked;
+  } catch (const GameFileError& e) {
+    // The error names the file in the game's folder, which may be the
+    // search's own: the finding names the game.
+    r = Result::Broken;
+    failure_ = e.what();
+    const std::string folder = g.SaveDir + "/";
+    if (failure_.starts_with(folder)) failure_.erase(0, folder.size());
   }
   // What the play changed: Back puts back only those. A line of one
   // sub-command took one undo copy, which lists every record it changed.

@@ -18,7 +18,9 @@
 
 namespace plove::toolkit::play {
 
-enum class Result : std::uint8_t { State, Won, Died, Ended, Farmed, Asked, Nothing };
+// Broken: the game stopped on a file it could not read (a damaged game's
+// text past the end of its description file).
+enum class Result : std::uint8_t { State, Won, Died, Ended, Broken, Farmed, Asked, Nothing };
 
 // What the states a player reached showed: the rooms, the things, the
 // texts. Each worker keeps its own, and the search joins them.
@@ -79,6 +81,8 @@ class Player {
   // What killed the player in the last play: a message's number and its
   // first line, or the game's own last words with number 0.
   std::pair<int, std::string> Killer() const;
+  // Why the last play broke off, when it did.
+  const std::string& Failure() const { return failure_; }
 
  private:
   std::unique_ptr<Game> g_;
@@ -89,7 +93,8 @@ class Player {
   StateBytes entered_;            // the state the game was set to last
   StateLayout::Changes changed_;  // from the state entered, by the last play
   StateLayout::Shadow shadow_;    // the game's memory in the state entered
-  std::vector<int> edited_;       // the objects the last play edited
+  std::string failure_;
+  std::vector<int> edited_;  // the objects the last play edited
   std::vector<Recognised> messagesLeft_, questionsLeft_;
   Sightings seen_;
 };

@@ -173,10 +173,15 @@ void ReportUnseen(const GameDescription& d, const Outcome& o, std::vector<Findin
                            "flag " + std::to_string(t.p1) + " is never set"));
 }
 
-// The deaths the player can reach and the ends without a win, each by its
-// shortest way.
+// The deaths the player can reach, the ends without a win and the errors
+// that stop the game, each by its shortest way.
 void ReportEndings(const GameDescription& d, const Outcome& o, std::vector<Finding>& out) {
   const Game& g = *d.game;
+  for (const Failure& f : o.failures)
+    out.push_back(Warn({K::Room, f.room, "", 0},
+                       "the game stops with an error in " + Room(g, f.room) + " (\"" + f.error +
+                           "\"); the shortest way there is " +
+                           Count(static_cast<long>(f.way.size()), "line") + ": " + Spelt(f.way)));
   if (!o.endings.empty())
     out.push_back(
         Note({K::Game, 0, "", 0}, "the game can end without a win; the shortest way there is " +

@@ -108,7 +108,7 @@ struct Step {
   // A new state's difference from the start, in its node's list.
   std::uint32_t changesAt = 0, changesCount = 0;
   int killer = 0;     // the message that killed, or 0
-  std::string words;  // what killed, to quote
+  std::string words;  // what killed, or why the game broke off, to quote
 };
 
 // What the commands from one state came to, their states' differences
@@ -322,6 +322,7 @@ class Searcher {
       s.line = line;
     }
     if (r == Result::Died) std::tie(s.killer, s.words) = p.Killer();
+    if (r == Result::Broken) s.words = p.Failure();
     played.steps.push_back(std::move(s));
   }
 
@@ -351,6 +352,11 @@ class Searcher {
       case Result::Ended:
         marks_[n] |= kEnds;
         if (out_.endings.size() < 5) out_.endings.push_back(WayTo(n, &s.line, s.answer));
+        return;
+      case Result::Broken:
+        marks_[n] |= kEnds;
+        if (failures_.insert(s.words).second)
+          out_.failures.push_back({s.room, s.words, WayTo(n, &s.line, s.answer)});
         return;
       case Result::Farmed:
         if (farmed_.insert(s.line).second)
@@ -517,7 +523,7 @@ class Searcher {
   bool full_ = false;  // a new state was left out at the bound
   std::vector<std::string> lines_;
   std::unordered_map<std::string, int> lineNumbers_;
-  std::set<std::string> deathCauses_, farmed_;
+  std::set<std::string> deathCauses_, farmed_, failures_;
   Clock::time_point start_;
   Outcome out_;
 };

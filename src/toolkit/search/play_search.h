@@ -36,6 +36,13 @@ struct Death {
   Way way;
 };
 
+// A play that stopped the game on a file it could not read.
+struct Failure {
+  int room = 0;
+  std::string error;
+  Way way;
+};
+
 // A command that gives points again and again, changing nothing else.
 struct Farm {
   int room = 0;
@@ -83,9 +90,10 @@ struct Outcome {
   int bestScore = 0;
   std::set<int> roomsEntered, nounsSeen, nounsTaken, creaturesMet, flagsSet;
   std::set<int> messagesShown, questionsAsked;
-  std::vector<Death> deaths;  // the shortest way to each death, one for each cause
-  std::set<int> lastRooms;    // where the player stood in the deepest states
-  std::vector<Way> endings;   // the shortest ways that end the game without a win
+  std::vector<Death> deaths;      // the shortest way to each death, one for each cause
+  std::set<int> lastRooms;        // where the player stood in the deepest states
+  std::vector<Way> endings;       // the shortest ways that end the game without a win
+  std::vector<Failure> failures;  // the shortest way to each error that stops the game
   std::vector<Farm> farms;
   // When won and exhausted: where the game turns unwinnable, by command
   // and room, the shortest way to each first; and how many states lie on
