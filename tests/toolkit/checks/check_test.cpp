@@ -260,6 +260,13 @@ INSTANTIATE_TEST_SUITE_P(
             {"6:3: warning: $THING$ is no substitution ($ADJECTIVE$, $NOUN$, $OBJECT$, "
              "$PREPOSITION$, $VERB$, $NAME$): it and the rest of its line print as written"},
             Winnable("messages:\n  1: '$Noun$ falls. It costs $5.'\n" + kCommand + "message 1]\n")},
+        Case{"a damaged game's text that runs past the end of its description file",
+             Game("  2: {name: Hall, description: {lines: A hall., past_the_end: 2}, exits: "
+                  "{north: 3}}\n" +
+                  kGarden),
+             {"3:32: warning: the description text runs 2 lines past the end of the description "
+              "file: showing it stops the game with an error"},
+             Winnable()},
         Case{"room_is_dark in rooms that all need light, to mean that no lamp is lit",
              Game(kDarkGarden,
                   "commands:\n  - verb: LOOK\n    tokens: [player_in_room 3, room_is_dark, "

@@ -121,6 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "5:17: a line break or an end-of-file mark inside a one-line text"},
         Mistake{"carriage return in a verb's synonyms", kGame + "verbs:\n  GET: [\"GR\\rAB\"]\n",
                 "5:9: a line break or an end-of-file mark inside a one-line text"},
+        Mistake{"a text past the end with no count", kGame + "intro: {lines: Hello}\n",
+                "4:8: a text given as a mapping needs \"past_the_end\""},
+        Mistake{"a text past the end by no lines", kGame + "intro: {past_the_end: 0}\n",
+                "4:23: number 0 out of range 1..32767"},
+        Mistake{"a text past the end with another key",
+                kGame + "intro: {past_the_end: 1, line: x}\n", "4:26: unknown field \"line\""},
+        Mistake{"a title past the end", kGame + "title: {past_the_end: 1}\n",
+                "4:8: expected a single value"},
         // Deep enough to use up the stack if it were followed.
         Mistake{"nesting without end", kGame + "nouns: " + std::string(100000, '[') + "\n",
                 "4:71: nested more than 64 levels deep"}));

@@ -10,6 +10,8 @@
 #include <set>
 
 #include "database/loader.h"
+#include "flow/main_loop.h"
+#include "platform/memory_console.h"
 #include "toolkit/description/fields.h"
 #include "toolkit/description/tokens.h"
 #include "toolkit/toolkit_support.h"
@@ -18,6 +20,25 @@ namespace plove::toolkit::testing {
 namespace {
 
 using plove::testing::TempDir;
+
+// What the game in dir shows for a few commands, and whether it stopped
+// on a file it could not read.
+std::string Played(const TempDir& dir, const std::string& name) {
+  MemoryConsole screen(true);
+  screen.TypeKeys("look\rread coin\rlook\r");
+  auto g = std::make_unique<Game>();
+  g->Io = &screen;
+  g->SaveDir = dir.Path();
+  g->Opt.Plain = true;
+  g->Opt.HasSeed = true;
+  g->Opt.Seed = 1;
+  try {
+    RunGame(*g, GameArguments{{dir.File(name)}});
+  } catch (const GameFileError&) {
+    return screen.Transcript() + "\n(stopped)";
+  }
+  return screen.Transcript();
+}
 
 // Packs d into dir and dumps it back.
 void PackAndDump(const GameDescription& d, const TempDir& dir, GameDescription& back) {
@@ -114,6 +135,80 @@ TEST(RoundTripFixture, ALineHoldingALineBreakStaysOneLine) {
   ASSERT_TRUE(back.roomTexts[2].description.has_value()) << yaml;
   EXPECT_EQ(*back.roomTexts[2].description, (std::vector<std::string>{"one\ntwo", "three"}));
   EXPECT_EQ(FileDifferences(Packed(back), Packed(d)), "");
+}
+
+// A damaged description file that ends before the texts do: the game shows
+// the lines it has and stops at the first missing one. The dump keeps the
+// lines and counts the rest, and packs back to files that show the same
+// and stop at the same place; a dump of those is the same dump.
+TEST(RoundTripFixture, TextsPastTheEndOfTheDescriptionFileStopTheGameAlike) {
+  GameDescription d;
+  Read(kFixture, d);
+  const std::map<std::string, std::string> packed = Packed(d);
+  const std::size_t record = kTextLineSize;
+  const struct {
+    const char* what;
+    std::size_t size;  // the description file's, in bytes
+    bool stops;        // at the start, showing the intro
+  } cases[] = {
+      {"cut inside the intro", 2 * record, true},
+      {"cut inside a record", 3 * record + 40, true},
+      {"cut before the first text", record, true},
+      {"emptied", 0, true},
+      {"cut after the intro and a message", 6 * record, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::map<std::string, std::string> files = packed;
+    files[".D$$"].resize(c.size);
+    TempDir dir, again;
+    for (const auto& [extension, bytes] : files) dir.Write("FIX" + extension, bytes);
+    GameDescription dumped, back, redumped;
+    DumpGame(dir.File("FIX"), dumped);
+    const std::string yaml = WriteDescription(dumped);
+    EXPECT_NE(yaml.find("past_the_end"), std::string::npos) << yaml;
+    ASSERT_NO_THROW(ReadDescription("dumped.yaml", yaml, back)) << yaml;
+    WriteGameFiles(PackGame(back), again.Path(), "FIX");
+    const std::string before = Played(dir, "FIX");
+    EXPECT_EQ(before.ends_with("(stopped)"), c.stops) << before;
+    EXPECT_EQ(Played(again, "FIX"), before);
+    DumpGame(again.File("FIX"), redumped);
+    EXPECT_EQ(FirstDifference(WriteDescription(redumped), yaml), "");
+  }
+}
+
+// Texts past the end pack with the lines they have as the file's last
+// ones, so those lines must end alike: a description whose texts do not
+// is refused rather than packed to a game that shows something else.
+TEST(RoundTripFixture, TextsPastTheEndMustEndAlike) {
+  GameDescription d;
+  Read(kFixture, d);
+  d.intro = std::vector<std::string>{"one", "two"};
+  d.intro->pastTheEnd = 3;
+  d.messages[1] = std::vector<std::string>{"two"};
+  d.messages[1]->pastTheEnd = 1;
+  d.messages[17] = TextLines{};
+  d.messages[17]->pastTheEnd = 30000;
+  auto laid = std::make_unique<Game>();
+  const std::vector<std::string> lines = LayOutTexts(d, *laid);
+  ASSERT_GE(lines.size(), 3u);
+  const auto end = static_cast<std::int16_t>(lines.size());
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
+            (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(laid->IntroDescr.Start, end - 2);
+  EXPECT_EQ(laid->IntroDescr.Lines, 5);
+  EXPECT_EQ(laid->MessageDescr[1].Start, end - 1);
+  EXPECT_EQ(laid->MessageDescr[1].Lines, 2);
+  EXPECT_EQ(laid->MessageDescr[17].Start, end);
+  EXPECT_EQ(laid->MessageDescr[17].Lines, 30000);
+
+  d.messages[1] = std::vector<std::string>{"three"};
+  d.messages[1]->pastTheEnd = 1;
+  EXPECT_THROW(PackGame(d), PackError);
+  d.messages[1]->assign({"two"});
+  d.messages[17]->assign({"one", "two"});
+  d.messages[17]->pastTheEnd = 32766;
+  EXPECT_THROW(PackGame(d), PackError);  // more lines than a text can have
 }
 
 // The title dumped is the packer's title without the "END OF FILE" line it

@@ -284,6 +284,18 @@ std::string Opens(const std::string& verb, const std::string& words, const std::
 INSTANTIATE_TEST_SUITE_P(
     Play, Tells,
     ::testing::Values(
+        // A damaged game's text past the end of its description file stops
+        // the game where it is shown; the search tells where, and goes on.
+        Told{"a text past the end of the description file",
+             "game: T\nrooms:\n  2: {name: Hall, description: A hall., exits: {north: 3, "
+             "south: 4}}\n  3: {name: Cellar, description: {past_the_end: 1}}\n  4: {name: "
+             "Garden, description: Green., wins_game: true}\n",
+             {"1:7: note: in play, the game is won in 1 command: SOUTH",
+              "1:7: note: in play, only a death or an end makes the game unwinnable (polite): no "
+              "move leaves the player playing on where no win is left",
+              "4:3: warning: in play, the game stops with an error in room 3 (Cellar) (\"T.D$$: "
+              "description line 3 lies past the end of the file\"); the shortest way there is 1 "
+              "line: NORTH"}},
         // Every form a player types with an object, built-in verbs and the
         // author's alike.
         Told{"SHOW ... TO a creature",
