@@ -57,10 +57,9 @@ std::string Transcript(const std::string& path, const std::string& saveDir) {
 }
 
 // The game dumped, written as a description, read again and packed into
-// a folder of its own plays as the game did: every dump of a game the
-// interpreter plays is a description the toolkit takes. What the dumper
-// itself refuses (a text that runs past the end of the description file,
-// which no description can express) it says so, and is not checked.
+// a folder of its own plays as the game did: every game the interpreter
+// plays dumps to a description the toolkit takes, but for the headers
+// the dumper refuses with its reason.
 void CheckDumpPlaysTheSame(const std::string& game) {
   using namespace plove;
   static TemporaryFolder again("plove-fuzz-again");
@@ -71,7 +70,7 @@ void CheckDumpPlaysTheSame(const std::string& game) {
     toolkit::ReadDescription("dumped.yaml", toolkit::WriteDescription(dumped), back);
     files = toolkit::PackGame(back);
   } catch (const toolkit::DumpError&) {
-    return;
+    return;  // a header no description can say: the dump tells why
   } catch (const std::exception& e) {
     fuzz::Finding(std::string("a game the interpreter plays does not dump and pack back: ") +
                   e.what());

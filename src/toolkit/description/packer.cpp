@@ -15,10 +15,10 @@ namespace {
 
 // ---- Texts ----
 
-// The texts one after another. A text that runs past the end of the file
-// (a damaged game's) is laid out last, with the lines it has as the file's
-// last lines; the others of its kind must end with the same lines, as they
-// did in the game they come from, since only one file end can follow them.
+// The texts one after another. Those that run past the end of the file
+// (a damaged game's) are laid out last, the lines they have as the file's
+// last lines: only one file end can follow them all, so their lines must
+// end alike, as they do in any game they come from.
 class TextLayout {
  public:
   explicit TextLayout(std::vector<std::string>& lines) : lines_(lines) { lines_.assign(1, ""); }

@@ -93,8 +93,8 @@ class Player {
   StateBytes entered_;            // the state the game was set to last
   StateLayout::Changes changed_;  // from the state entered, by the last play
   StateLayout::Shadow shadow_;    // the game's memory in the state entered
-  std::string failure_;
-  std::vector<int> edited_;  // the objects the last play edited
+  std::vector<int> edited_;       // the objects the last play edited
+  std::string failure_;           // why the last play broke off
   std::vector<Recognised> messagesLeft_, questionsLeft_;
   Sightings seen_;
 };
