@@ -58,8 +58,7 @@ std::string Transcript(const std::string& path, const std::string& saveDir) {
 
 // The game dumped, written as a description, read again and packed into
 // a folder of its own plays as the game did: every game the interpreter
-// plays dumps to a description the toolkit takes, but for the headers
-// the dumper refuses with its reason.
+// plays dumps to a description the toolkit takes.
 void CheckDumpPlaysTheSame(const std::string& game) {
   using namespace plove;
   static TemporaryFolder again("plove-fuzz-again");
@@ -69,8 +68,6 @@ void CheckDumpPlaysTheSame(const std::string& game) {
     toolkit::DumpGame(game, dumped);
     toolkit::ReadDescription("dumped.yaml", toolkit::WriteDescription(dumped), back);
     files = toolkit::PackGame(back);
-  } catch (const toolkit::DumpError&) {
-    return;  // a header no description can say: the dump tells why
   } catch (const std::exception& e) {
     fuzz::Finding(std::string("a game the interpreter plays does not dump and pack back: ") +
                   e.what());

@@ -27,15 +27,14 @@ class Dumper {
     out_.Texts.Adopt(g_.Texts);  // the copied records point at them
     CopyTexts();
     CopyCommands();
-    d_.title = ReadTextFile(".TTL");
+    d_.title = ReadTitle();
     if (d_.title) KeepShownTitle(*d_.title);
-    d_.instructions = ReadTextFile(".INS");
+    d_.instructions = ReadInstructions();
     if (d_.instructions) KeepShownLines(*d_.instructions);
   }
 
  private:
   void CopyHeader() {
-    RefuseHeaderNoDescriptionKeeps();
     out_.StartRoom = g_.StartRoom;
     out_.TreasureRoom = g_.TreasureRoom;
     out_.MaxScore = g_.MaxScore;
@@ -53,26 +52,6 @@ class Dumper {
     out_.Questions = g_.Questions;
     out_.Answers = g_.Answers;
     out_.VerbSynonyms = g_.VerbSynonyms;
-  }
-
-  // What a damaged header may hold that no description can say: counts of
-  // rooms, nouns or creatures outside every range they have, and a question
-  // or answer that ends in a carriage return (a header line's end would
-  // take it). The interpreter plays on with them; a dump says why it stops.
-  void RefuseHeaderNoDescriptionKeeps() const {
-    const std::string header = GameFilePath(g_, ".DA1");
-    const bool creaturesKept = g_.MaxCreature == 0 || (g_.MaxCreature >= kFirstCreature &&
-                                                       g_.MaxCreature <= kLastCreature);
-    if (g_.MaxRoom < 0 || g_.MaxRoom > kLastRoom || g_.MaxNoun < 0 || g_.MaxNoun > kLastNoun ||
-        !creaturesKept)
-      throw DumpError(header + ": the counts of rooms, nouns and creatures (" +
-                      std::to_string(g_.MaxRoom) + ", " + std::to_string(g_.MaxNoun) + ", " +
-                      std::to_string(g_.MaxCreature) + ") are outside what a description can say");
-    for (int q = 1; q <= kMaxQuestions; ++q)
-      for (const auto* text : {&g_.Questions[q], &g_.Answers[q]})
-        if (text->view().ends_with('\r'))
-          throw DumpError(header + ": question " + std::to_string(q) +
-                          " ends in a carriage return, which no description can keep");
   }
 
   void CopyRecords() {
@@ -191,11 +170,29 @@ class Dumper {
     for (std::string& line : lines) line = Line(line).str();
   }
 
-  Text ReadTextFile(std::string_view extension) const {
-    std::string path = GameFilePath(g_, extension);
+  // The title as the interpreter reads it (ShowTitleFile): a file that
+  // cannot be read or is larger than it reads shows nothing, as no title.
+  Text ReadTitle() const {
+    TextFile file;
+    if (!OpenGameFile(g_, ".TTL", file, kLargestShownFile)) return std::nullopt;
+    return AllLines(file);
+  }
+
+  // The instructions as INSTRUCTIONS reads them. A file it calls damaged
+  // (larger than it reads) has no description: the dump says why.
+  Text ReadInstructions() const {
+    const std::string path = GameFilePath(g_, ".INS");
     if (!FileExists(path)) return std::nullopt;
     TextFile file;
-    if (!file.Open(path)) throw DumpError(path + ": cannot be read");
+    if (!file.Open(path, Links::Follow, kLargestShownFile))
+      throw DumpError(path + ": cannot be read, or is larger than the " +
+                      std::to_string(kLargestShownFile) +
+                      " bytes the interpreter reads of instructions (INSTRUCTIONS says the file "
+                      "is damaged, which no description can say)");
+    return AllLines(file);
+  }
+
+  static std::vector<std::string> AllLines(TextFile& file) {
     std::vector<std::string> lines;
     for (std::string line; file.ReadLine(line);) lines.push_back(line);
     return lines;

@@ -96,7 +96,19 @@ class HeaderWriter {
  public:
   void Number(long v) { Line(std::to_string(v)); }
   void Byte(std::uint8_t v) { Number(v); }
-  void Text(const plove::StoredLine& v) { Line(v.view()); }
+  // The loader takes every carriage return off a line's end, then cuts the
+  // text at its field's capacity: a text that fills the field and ends in
+  // one (a damaged header's) keeps it by a byte after it that the cut drops.
+  void Text(const plove::StoredLine& v) {
+    if (!v.view().ends_with('\r')) {
+      Line(v.view());
+      return;
+    }
+    if (v.size() < plove::StoredLine::kCapacity)
+      throw PackError("a header text ending in a carriage return that does not fill its " +
+                      std::to_string(plove::StoredLine::kCapacity) + " characters");
+    Line(std::string(v.view()) + kDroppedByTheCut);
+  }
   void Descr(const DescrRef& r) {
     Number(r.Start);
     Number(r.Lines);
@@ -108,6 +120,8 @@ class HeaderWriter {
   const std::string& Bytes() const { return out_; }
 
  private:
+  static constexpr char kDroppedByTheCut = '.';
+
   void Line(std::string_view text) {
     out_.append(text);
     out_ += "\r\n";

@@ -150,8 +150,10 @@ class Reader {
   // A text kept as one line of a line-based game file (the header): a line
   // break, a carriage return or the end-of-file mark would end it early and
   // shift every line after it. A damaged game's text is kept as {raw: TEXT}:
-  // in the header a carriage return inside it is kept (one at its end
-  // would be lost when the header is read); in a record, any byte.
+  // in the header a carriage return inside it is kept, and one at its end
+  // when the text fills the line's 80 characters (the packer's byte after
+  // it keeps it from the line end, and the loader's cut at 80 drops that
+  // byte); in a record, any byte.
   enum class Kept { InHeader, InRecord };
   std::string OneLine(const Node& n, std::size_t capacity, Kept kept = Kept::InHeader) const {
     const Node* raw = RawText(n);
@@ -160,8 +162,10 @@ class Reader {
     if (raw && kept == Kept::InRecord) return bytes;
     if (bytes.find_first_of(raw ? "\n\x1a" : "\n\r\x1a") != std::string::npos)
       FailAt(at.line, at.column, "a line break or an end-of-file mark inside a one-line text");
-    if (!bytes.empty() && bytes.back() == '\r')
-      FailAt(at.line, at.column, "a carriage return at the end of a one-line text");
+    if (bytes.ends_with('\r') && bytes.size() < kLineCapacity)
+      FailAt(at.line, at.column,
+             "a carriage return at the end of a one-line text shorter than 80 characters (the "
+             "header's line end would take it)");
     return bytes;
   }
 
@@ -744,7 +748,9 @@ class Reader {
   }
 
   // The highest object number: the one given by the header when there is
-  // one (not below any object given), else the highest object given.
+  // one (not below any object given), else the highest object given. A
+  // damaged header's count below 0 (the game has none of the kind, and the
+  // interpreter plays so) is given as "raw N".
   template <std::size_t N>
   std::int16_t Highest(const std::array<std::set<std::string>, N>& given, int offset,
                        const Node* declared, long min, long max, int none) const {
@@ -752,7 +758,8 @@ class Reader {
     for (std::size_t i = 0; i < N; ++i)
       if (!given[i].empty()) highest = static_cast<int>(i) + offset;
     if (!declared) return static_cast<std::int16_t>(highest);
-    long v = Int(*declared, min, max);
+    long v = Scalar(*declared).starts_with(kRawNumber) ? RawNumber(*declared, -32768, max)
+                                                       : Int(*declared, min, max);
     if (highest != none && v < highest)
       Fail(*declared, "lower than the highest object given (" + std::to_string(highest) + ")");
     return static_cast<std::int16_t>(v);

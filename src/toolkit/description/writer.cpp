@@ -14,6 +14,11 @@ namespace {
 Node Number(long v) {
   return Node::Scalar(std::to_string(v), Node::Style::Plain);
 }
+// A number outside its key's range (a damaged game's), which the packer
+// takes as it stands.
+Node Raw(long v) {
+  return Node::Scalar(std::string(kRawNumber) + std::to_string(v));
+}
 Node Boolean(bool b) {
   return Node::Scalar(b ? "true" : "false", Node::Style::Plain);
 }
@@ -110,9 +115,7 @@ void AddFields(Node& map, std::span<const Field<R>> fields, const R& r, const R&
           if constexpr (std::is_same_v<T, bool>)
             map.Add(f.name, Boolean(value));
           else if constexpr (std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::uint8_t>)
-            map.Add(f.name, InFieldRange(f, value)
-                                ? Number(value)
-                                : Node::Scalar(std::string(kRawNumber) + std::to_string(value)));
+            map.Add(f.name, InFieldRange(f, value) ? Number(value) : Raw(value));
           else
             map.Add(f.name,
                     f.use == FieldUse::WordList ? WordListNode(value.view()) : Str(value.view()));
@@ -161,7 +164,7 @@ class Writer {
     // A start room that is no room of the game (a damaged header's: the
     // player starts nowhere) is written "raw N".
     if (g_.StartRoom < kFirstRoom || g_.StartRoom > g_.MaxRoom)
-      h.Add("start_room", Node::Scalar(std::string(kRawNumber) + std::to_string(g_.StartRoom)));
+      h.Add("start_room", Raw(g_.StartRoom));
     else
       num("start_room", g_.StartRoom, kFirstRoom);
     num("treasure_room", g_.TreasureRoom, 0);
@@ -174,13 +177,21 @@ class Writer {
     num("minutes_per_turn", g_.MaxMinutesPerTurn, 0);
     num("carried_count", g_.CarriedCount, counts_.carried);
     num("worn_count", g_.WornCount, counts_.worn);
-    num("max_room", g_.MaxRoom,
-        highestRoom_ =
-            Highest(kFirstRoom, g_.MaxRoom, kFirstRoom - 1, [&](int n) { return RoomNode(n); }));
-    num("max_noun", g_.MaxNoun,
-        Highest(kFirstNoun, g_.MaxNoun, kFirstNoun - 1, [&](int n) { return NounNode(n); }));
-    num("max_creature", g_.MaxCreature,
-        Highest(kFirstCreature, g_.MaxCreature, 0, [&](int n) { return CreatureNode(n); }));
+    // A count below 0 (a damaged header's: the game has none of the kind,
+    // and plays so) is written "raw N".
+    auto count = [&](const char* key, long v, long def) {
+      if (v < 0)
+        h.Add(key, Raw(v));
+      else
+        num(key, v, def);
+    };
+    count("max_room", g_.MaxRoom,
+          highestRoom_ =
+              Highest(kFirstRoom, g_.MaxRoom, kFirstRoom - 1, [&](int n) { return RoomNode(n); }));
+    count("max_noun", g_.MaxNoun,
+          Highest(kFirstNoun, g_.MaxNoun, kFirstNoun - 1, [&](int n) { return NounNode(n); }));
+    count("max_creature", g_.MaxCreature,
+          Highest(kFirstCreature, g_.MaxCreature, 0, [&](int n) { return CreatureNode(n); }));
     return h;
   }
 
@@ -295,7 +306,7 @@ class Writer {
     if (under == ADDRESSEE_EVERYONE) return Node::Scalar("EVERYONE");
     if (under >= 0 && under <= LastVerbIndex) return Node::Scalar(VerbName(under));
     if (under >= kFirstCreature && under <= kLastCreature) return Number(under);
-    return Node::Scalar(std::string(kRawNumber) + std::to_string(under));  // a damaged index
+    return Raw(under);  // a damaged index
   }
 
   static void AddWords(Node& m, const CommandRecord& rec, int under, long usualNumber) {

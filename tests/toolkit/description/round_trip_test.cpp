@@ -40,6 +40,16 @@ std::string Played(const TempDir& dir, const std::string& name) {
   return screen.Transcript();
 }
 
+// The game of files, written into dir as FIX and loaded.
+std::unique_ptr<Game> Loaded(const std::map<std::string, std::string>& files, const TempDir& dir) {
+  for (const auto& [extension, bytes] : files) dir.Write("FIX" + extension, bytes);
+  auto game = std::make_unique<Game>();
+  game->GameDir = dir.Path();
+  game->GameName = "FIX";
+  LoadGame(*game);
+  return game;
+}
+
 // Packs d into dir and dumps it back.
 void PackAndDump(const GameDescription& d, const TempDir& dir, GameDescription& back) {
   WriteGameFiles(PackGame(d), dir.Path(), d.name);
@@ -246,7 +256,10 @@ TEST(RoundTripFixture, TheTitleDumpedIsTheTitleShown) {
 // redirect record after a command that holds the code only as a
 // parameter, or one that names no index entry, a carriage return inside a header text,
 // any byte in a record's word list, a start room that is no room, an
-// instructions line the description file could not code, a long title.
+// instructions line the description file could not code, a long title, a
+// count of rooms, nouns or creatures below 0 (the game has none of the
+// kind; where a count is compared, as a location that is a room when it is
+// at most the rooms' count, only the same count plays the same).
 TEST(RoundTripFixture, DamagedHeadersAndCommandsThatLoadPackBackTheSame) {
   const std::string redirect = std::to_string(CodeOf(Token::Redirect));
   const std::string lone = std::string(kFixture) + "  - {verb: LOOK, tokens: [raw " + redirect +
@@ -264,6 +277,17 @@ TEST(RoundTripFixture, DamagedHeadersAndCommandsThatLoadPackBackTheSame) {
       bytes.replace(at, from.size(), to);
     };
   };
+  // The header's line 6 counts the rooms, 7 the nouns, 8 the creatures.
+  auto counted = [](int line, std::string count) {
+    return [=](std::map<std::string, std::string>& files) {
+      std::string& header = files.at(".DA1");
+      std::size_t at = 0;
+      for (int l = 1; l < line; ++l) at = header.find('\n', at) + 1;
+      header.replace(at, header.find('\r', at) - at, count);
+    };
+  };
+  const std::string noRooms = "game: FIX\nheader: {start_room: raw 20, max_room: 0}\n";
+  const std::string aRoom = "game: FIX\nrooms: {2: {name: Hall}}\n";
   const struct {
     const char* what;
     std::string yaml;
@@ -287,6 +311,13 @@ TEST(RoundTripFixture, DamagedHeadersAndCommandsThatLoadPackBackTheSame) {
        edited("  Title", "  Title" + std::string(300, 'x'), ".TTL")},
       {"a start room above the last", kFixture, edited("3\r\n2\r\n", "150\r\n2\r\n")},
       {"a start room below the first", kFixture, edited("3\r\n2\r\n", "-3\r\n2\r\n")},
+      {"rooms counted below 0",
+       noRooms + "nouns: {200: {name: BOX}}\ncreatures: {300: {name: ELF}}\n", counted(6, "-1")},
+      {"nouns counted below 0", aRoom + "creatures: {300: {name: ELF, location: 2}}\n",
+       counted(7, "-1")},
+      {"creatures counted below 0", aRoom + "nouns: {200: {name: BOX, location: 2}}\n",
+       counted(8, "-5")},
+      {"the lowest count there is", noRooms, counted(6, "-32768")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -331,25 +362,53 @@ TEST(RoundTripFixture, DamagedHeadersAndCommandsThatLoadPackBackTheSame) {
         << q;
 }
 
-// A question the header's line cut short just after a carriage return is
-// one the interpreter plays with, and no description can keep: the dump
-// says so instead of writing what would not pack back.
-TEST(RoundTripFixture, AQuestionEndingInACarriageReturnIsNotDumped) {
-  GameDescription d, dumped;
+// A header text the header's line cut at its 80 characters just after a
+// carriage return (a damaged line, longer than any the packer writes) keeps
+// that carriage return in the game the interpreter plays. It dumps as
+// {raw: TEXT} and packs back to a line that loads to the same text: the
+// packer writes a byte after it for the loader's cut to drop.
+TEST(RoundTripFixture, AHeaderTextCutJustAfterACarriageReturnPacksBackTheSame) {
+  const struct {
+    const char* what;
+    std::string line, damaged;
+    std::function<const StoredLine&(const Game&)> text;
+  } cases[] = {
+      {"a question", "Why? ", "Why?" + std::string(75, 'x') + "\rcut off",
+       [](const Game& g) -> const StoredLine& { return g.Questions[3]; }},
+      {"an answer", "BECAUSE", "BECAUSE" + std::string(72, ' ') + "\r\r\r.",
+       [](const Game& g) -> const StoredLine& { return g.Answers[3]; }},
+      {"a verb's words", " GRAB SNATCH ", " GRAB SNATCH" + std::string(67, ' ') + "\r\rX",
+       [](const Game& g) -> const StoredLine& { return g.VerbSynonyms[VerbNumber("GET")]; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameDescription d, dumped, back, again;
+    Read(kFixture, d);
+    std::map<std::string, std::string> files = Packed(d);
+    std::string& header = files.at(".DA1");
+    const std::size_t at = header.find("\n" + c.line + "\r\n");
+    ASSERT_NE(at, std::string::npos);
+    header.replace(at + 1, c.line.size(), c.damaged);
+    TempDir dir, packed;
+    std::unique_ptr<Game> damaged;
+    ASSERT_NO_THROW(damaged = Loaded(files, dir));
+    ASSERT_EQ(c.text(*damaged).size(), StoredLine::kCapacity);
+    ASSERT_TRUE(c.text(*damaged).view().ends_with('\r'));
+
+    DumpGame(dir.File("FIX"), dumped);
+    const std::string yaml = WriteDescription(dumped);
+    ASSERT_NO_THROW(ReadDescription("dumped.yaml", yaml, back)) << yaml;
+    std::unique_ptr<Game> loaded;
+    ASSERT_NO_THROW(loaded = Loaded(Packed(back), packed));
+    EXPECT_EQ(c.text(*loaded).view(), c.text(*damaged).view());
+    DumpGame(packed.File("FIX"), again);
+    EXPECT_EQ(FirstDifference(WriteDescription(again), yaml), "");
+  }
+  // A shorter one would lose its carriage return to the header's line end.
+  GameDescription d;
   Read(kFixture, d);
-  std::map<std::string, std::string> files = Packed(d);
-  std::string& header = files.at(".DA1");
-  const std::size_t at = header.find("Why? \r\n");
-  ASSERT_NE(at, std::string::npos);
-  header.replace(at, 7, "Why?" + std::string(75, 'x') + "\rcut off\r\n");
-  TempDir dir;
-  for (const auto& [extension, bytes] : files) dir.Write("FIX" + extension, bytes);
-  auto game = std::make_unique<Game>();
-  game->GameDir = dir.Path();
-  game->GameName = "FIX";
-  ASSERT_NO_THROW(LoadGame(*game));
-  ASSERT_TRUE(game->Questions[3].view().ends_with('\r'));
-  EXPECT_THROW(DumpGame(dir.File("FIX"), dumped), DumpError);
+  d.game->Texts.Set(d.game->Answers[3], "AB\r");
+  EXPECT_THROW(PackGame(d), PackError);
 }
 
 // A game of no rooms at all (its start room is none either) is one the

@@ -97,6 +97,41 @@ TEST_F(ToolCommandLines, AnInputThatCannotBeReadIsNamedWithTheReason) {
   }
 }
 
+// The title and the instructions are read as the interpreter reads them,
+// never further than it does. A title larger than it shows is no title, as
+// to the interpreter: the game packed from the dump plays the same. The
+// instructions, which INSTRUCTIONS would call damaged, are refused with the
+// file and the limit, and no description is written.
+TEST_F(ToolCommandLines, HugeTitlesAndInstructionsAreReadAsTheInterpreterReadsThem) {
+  const std::string play =
+      "printf 'instructions\\nlook\\nquit\\ny\\n' | " PLOVE_BINARY " --plain --seed 1 ";
+  dir.Write("G.TTL", "The Title\r\nEND OF FILE\r\n");
+  dir.Write("G.INS", "Read me.\r\n");
+  ASSERT_EQ(Run("truncate -s 200G G.TTL").status, 0);
+  Ran r = Run(Dump() + " G g.yaml && mkdir again && " + Pack() + " g.yaml again");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(dir.Read("g.yaml").find("title"), std::string::npos) << dir.Read("g.yaml");
+  EXPECT_NE(dir.Read("g.yaml").find("Read me."), std::string::npos) << dir.Read("g.yaml");
+  EXPECT_FALSE(dir.Exists("again/G.TTL"));
+  const Ran played = Run(play + "G");
+  EXPECT_NE(played.out.find(">look\nHall"), std::string::npos) << played.out;
+  EXPECT_EQ(Run(play + "again/G").out, played.out);
+
+  ASSERT_EQ(Run("truncate -s 200G G.INS").status, 0);
+  EXPECT_NE(Run(play + "G").out.find("Sorry, the instructions file is damaged."),
+            std::string::npos);
+  for (const std::string out : {"", " huge.yaml"}) {
+    r = Run(Dump() + " G" + out);
+    EXPECT_EQ(r.status, 1) << out;
+    EXPECT_EQ(r.err,
+              "plove-dump: ./G.INS: cannot be read, or is larger than the 1048576 bytes the "
+              "interpreter reads of instructions (INSTRUCTIONS says the file is damaged, which "
+              "no description can say)\n");
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_FALSE(dir.Exists("huge.yaml"));
+}
+
 // "-" is standard input for a description and standard output for what is
 // written; a mistake read from standard input is placed in "<stdin>".
 TEST_F(ToolCommandLines, ADashIsStandardInputOrOutput) {
