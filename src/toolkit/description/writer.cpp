@@ -59,16 +59,16 @@ Node OneLineNode(std::string_view bytes) {
 // A text that runs past the end of a damaged game's description file is
 // {lines: TEXT, past_the_end: K}, so that it packs back to a text that
 // stops the game at the same line.
+Node TextValue(const TextLines& t) {
+  if (t.pastTheEnd == 0) return TextNode(t);
+  Node past = Node::Mapping(t.empty());
+  if (!t.empty()) past.Add(std::string(kTextLines), TextNode(t));
+  past.Add(std::string(kTextPastTheEnd), Number(t.pastTheEnd));
+  return past;
+}
+
 void AddText(Node& map, const char* key, const Text& t) {
-  if (!t) return;
-  if (t->pastTheEnd == 0) {
-    map.Add(key, TextNode(*t));
-    return;
-  }
-  Node past = Node::Mapping(t->empty());
-  if (!t->empty()) past.Add(std::string(kTextLines), TextNode(*t));
-  past.Add(std::string(kTextPastTheEnd), Number(t->pastTheEnd));
-  map.Add(key, std::move(past));
+  if (t) map.Add(key, TextValue(*t));
 }
 
 std::vector<std::string> Words(std::string_view list) {
@@ -225,7 +225,7 @@ class Writer {
   Node Messages() {
     Node ms = Node::Mapping();
     for (int m = 1; m <= kMaxMessages; ++m)
-      if (d_.messages[m]) ms.Add(std::to_string(m), TextNode(*d_.messages[m]));
+      if (d_.messages[m]) ms.Add(std::to_string(m), TextValue(*d_.messages[m]));
     return ms;
   }
 

@@ -178,6 +178,7 @@ TEST(RoundTripFixture, TextsPastTheEndOfTheDescriptionFileStopTheGameAlike) {
     const std::string yaml = WriteDescription(dumped);
     EXPECT_NE(yaml.find("past_the_end"), std::string::npos) << yaml;
     ASSERT_NO_THROW(ReadDescription("dumped.yaml", yaml, back)) << yaml;
+    EXPECT_EQ(FileDifferences(Packed(back), Packed(dumped)), "") << yaml;
     WriteGameFiles(PackGame(back), again.Path(), "FIX");
     const std::string before = Played(dir, "FIX");
     EXPECT_EQ(before.ends_with("(stopped)"), c.stops) << before;
