@@ -10,7 +10,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include "database/loader.h"
 #include "platform/command_line.h"
+#include "toolkit/search/play_player.h"
 #include "toolkit/search/play_report.h"
 
 namespace plove::toolkit {
@@ -45,6 +47,14 @@ void WriteWay(const std::string& file, const play::Way& way) {
   std::string text;
   for (const std::string& line : way) text += line + "\n";
   WriteOutput(file, text);
+}
+
+// A game that stops with an error as it starts (its intro past the end of
+// a damaged description file) has nothing to play.
+std::vector<Finding> StoppedAtTheStart(const GameFileError& e) {
+  return {Finding{{Place::Kind::Game, 0, "", 0},
+                  "in play, the game stops with an error as it starts (\"" +
+                      play::WithoutFolder(e.what()) + "\"), so nothing can be played"}};
 }
 
 std::vector<Finding> Reported(const GameDescription& d, const play::Outcome& o,
@@ -110,16 +120,25 @@ void SetPlayOption(std::string_view option, const std::string& value, PlayReques
 
 std::vector<Finding> PlayDescription(const GameDescription& d, const PlayRequest& r) {
   ProgressLine line;
-  play::Outcome o =
-      play::SearchDescription(d, r.limits, [&](const play::Progress& p) { line.Show(p); });
-  return Reported(d, o, r, false);
+  try {
+    play::Outcome o =
+        play::SearchDescription(d, r.limits, [&](const play::Progress& p) { line.Show(p); });
+    return Reported(d, o, r, false);
+  } catch (const GameFileError& e) {
+    return StoppedAtTheStart(e);
+  }
 }
 
 std::vector<Finding> PlayCompiled(const std::string& path, const GameDescription& d,
                                   const PlayRequest& r) {
   ProgressLine line;
-  play::Outcome o = play::Search(path, d, r.limits, [&](const play::Progress& p) { line.Show(p); });
-  return Reported(d, o, r, true);
+  try {
+    play::Outcome o =
+        play::Search(path, d, r.limits, [&](const play::Progress& p) { line.Show(p); });
+    return Reported(d, o, r, true);
+  } catch (const GameFileError& e) {
+    return StoppedAtTheStart(e);
+  }
 }
 
 }  // namespace plove::toolkit

@@ -133,6 +133,13 @@ Texts::Texts(const GameDescription& d, const Game& g) : messageLines(kMaxMessage
   }
 }
 
+std::string WithoutFolder(std::string error) {
+  const std::size_t colon = error.find(": ");
+  const std::size_t slash = colon == std::string::npos ? colon : error.rfind('/', colon);
+  if (slash != std::string::npos) error.erase(0, slash + 1);
+  return error;
+}
+
 Player::Player(const std::string& path, std::uint32_t seed, const Texts& texts)
     : g_(std::make_unique<Game>()),
       texts_(texts),
@@ -203,12 +210,8 @@ Result Player::Play(const std::string& line, const std::string* answer) {
   } catch (const EndOfInput&) {
     r = g.PlayerDead ? Result::Died : Result::Asked;
   } catch (const GameFileError& e) {
-    // The error names the file in the game's folder, which may be the
-    // search's own: the finding names the game.
     r = Result::Broken;
-    failure_ = e.what();
-    const std::string folder = g.SaveDir + "/";
-    if (failure_.starts_with(folder)) failure_.erase(0, folder.size());
+    failure_ = WithoutFolder(e.what());
   }
   // What the play changed: Back puts back only those. A line of one
   // sub-command took one undo copy, which lists every record it changed.

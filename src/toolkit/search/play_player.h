@@ -47,6 +47,10 @@ struct Texts {
   std::set<int> killing;                  // printed by a command that kills the player
 };
 
+// A game file's error without the file's folder, which may be the
+// search's own: "GAME.D$$: description line 9 lies past the end of the file".
+std::string WithoutFolder(std::string error);
+
 class Player {
  public:
   Player(const std::string& path, std::uint32_t seed, const Texts& texts);

@@ -218,6 +218,25 @@ TEST_F(CheckTool, PlayTellsAnUnwinnableGameAndTakesItsBounds) {
   }
 }
 
+// A damaged game whose intro runs past the end of its description file
+// stops as it starts: play says so, in a warning beside the static one,
+// for the compiled files (cut short) as for their description.
+TEST_F(CheckTool, PlayTellsAGameThatStopsAsItStarts) {
+  dir.Write("t.yaml", "game: T\nintro: {past_the_end: 2}\n" + kClean.substr(8));
+  const std::string stops =
+      "warning: in play, the game stops with an error as it starts (\"T.D$$: description line ";
+  EXPECT_EQ(Run("--play t.yaml"), 1);
+  EXPECT_NE(dir.Read("out").find("t.yaml:2:8: warning: the intro text runs 2 lines past the end"),
+            std::string::npos)
+      << dir.Read("out");
+  EXPECT_NE(dir.Read("out").find("t.yaml:1:7: " + stops), std::string::npos) << dir.Read("out");
+  ASSERT_EQ(Shell("cd " + dir.Path() + " && " + PLOVE_PACK + " t.yaml && truncate -s 0 T.D\\$\\$"),
+            0);
+  EXPECT_EQ(Run("--play T"), 1);
+  EXPECT_NE(dir.Read("out").find("T.DA1: " + stops), std::string::npos) << dir.Read("out");
+  EXPECT_EQ(dir.Read("err"), "");
+}
+
 // The walkthrough goes to standard output as "-", before the findings; it
 // needs --play, which finds it, and one that cannot be written is a
 // failure (1) like any output. --quiet counts the findings, not the notes.
