@@ -186,8 +186,7 @@ class Writer {
         num(key, v, def);
     };
     count("max_room", g_.MaxRoom,
-          highestRoom_ =
-              Highest(kFirstRoom, g_.MaxRoom, kFirstRoom - 1, [&](int n) { return RoomNode(n); }));
+          Highest(kFirstRoom, g_.MaxRoom, kFirstRoom - 1, [&](int n) { return RoomNode(n); }));
     count("max_noun", g_.MaxNoun,
           Highest(kFirstNoun, g_.MaxNoun, kFirstNoun - 1, [&](int n) { return NounNode(n); }));
     count("max_creature", g_.MaxCreature,
@@ -393,7 +392,6 @@ class Writer {
   const GameDescription& d_;
   const Game& g_;
   DerivedCounts counts_;
-  int highestRoom_ = 0;
 };
 
 }  // namespace
